@@ -1,0 +1,16 @@
+# All of these come from the Debian packages of tools/scripts/packages.txt.
+find_package(Boost 1.81 REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenAL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Gui Network Svg Widgets)
+find_package(SQLite3 REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
+
+add_compile_definitions(JSON_USE_IMPLICIT_CONVERSIONS=0 QT_NO_KEYWORDS)

@@ -1,0 +1,65 @@
+#include "base/Scope.h"
+
+#include "base/FutureState.h"
+#include "base/TypeName.h"
+
+namespace ombrix {
+
+namespace {
+
+Scope* currentScope = nullptr;
+
+}
+
+Scope::Scope()
+{
+    if (currentScope)
+        throw std::logic_error("Only one Scope can exist at a time");
+    currentScope = this;
+}
+
+Scope::~Scope()
+{
+    // A destructor may still ask for a singleton that has gone. It gets a new one, which a later round ends.
+    while (detail::FutureCore::dropAllCallbacks() || !_members.empty()) {
+        auto ending = _members;
+        for (auto member = ending.rbegin(); member != ending.rend(); ++member)
+            member->second->scopeWillEnd();
+        detail::FutureCore::dropAllCallbacks();
+
+        for (; !ending.empty(); ending.pop_back()) {
+            _byType.erase(ending.back().first);
+            _members.erase(_members.begin() + std::ssize(ending) - 1);
+        }
+    }
+    currentScope = nullptr;
+}
+
+Scope& Scope::current()
+{
+    if (!currentScope)
+        throw std::logic_error("A singleton was used outside a Scope");
+    return *currentScope;
+}
+
+ScopeMember* Scope::find(std::type_index key)
+{
+    if (!currentScope)
+        return nullptr;
+    const auto found = currentScope->_byType.find(key);
+    return found == currentScope->_byType.end() ? nullptr : found->second;
+}
+
+void Scope::throwNotInstalled(const std::type_info& type)
+{
+    throw std::logic_error("No " + shortTypeName(type) + " is installed in the Scope");
+}
+
+void Scope::adopt(std::type_index key, const Ref<ScopeMember>& member)
+{
+    _members.emplace_back(key, member);
+    _byType[key] = member.get();
+    static_cast<Owner&>(*member).init();
+}
+
+}

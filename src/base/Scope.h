@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/Owner.h"
+
+#include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace ombrix {
+
+/// What a Scope owns.
+class ScopeMember : public Owner {
+protected:
+    /// Runs before any member is destroyed: the place to let go of whatever could form a cycle.
+    virtual void scopeWillEnd() { }
+
+private:
+    friend class Scope;
+};
+
+/// One run of the app. It owns every singleton, so ending it and making another is a restart. One exists at a time.
+class Scope {
+public:
+    Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+    /// Drops pending callbacks, then destroys the singletons, the youngest first.
+    ~Scope();
+
+    /// Throws when there is none.
+    static Scope& current();
+
+    /// Makes an `Implementation` and has it serve as its singleton's instance(): `scope.install<VirtualClock>()`.
+    template<class Implementation, class... Args>
+    Implementation& install(Args&&... args)
+    {
+        auto object = std::make_shared<Implementation>(std::forward<Args>(args)...);
+        adopt(typeid(typename Implementation::SingletonType), object);
+        return *object;
+    }
+
+private:
+    template<class>
+    friend class Singleton;
+
+    /// Null when there is no scope, or no such member yet.
+    static ScopeMember* find(std::type_index key);
+    [[noreturn]] static void throwNotInstalled(const std::type_info& type);
+
+    void adopt(std::type_index key, const Ref<ScopeMember>& member);
+
+    std::vector<std::pair<std::type_index, Ref<ScopeMember>>> _members;
+    std::unordered_map<std::type_index, ScopeMember*> _byType;
+};
+
+/// Gives `T` an instance() that the current Scope owns. It is made on first use, unless `T` is abstract or needs
+/// arguments: then Scope::install() must come first. instance() already answers during init(), so singletons that need
+/// each other meet there and not in their constructors.
+template<class T>
+class Singleton : public ScopeMember {
+public:
+    using SingletonType = T;
+
+    static T& instance()
+    {
+        if (auto* existing = Scope::find(typeid(T)))
+            return static_cast<T&>(*existing);
+        if constexpr (std::is_default_constructible_v<T>)
+            return Scope::current().install<T>();
+        else
+            Scope::throwNotInstalled(typeid(T));
+    }
+
+    static bool hasInstance() { return Scope::find(typeid(T)) != nullptr; }
+
+protected:
+    /// Throws `refusal` at a second construction.
+    explicit Singleton(const char* refusal)
+    {
+        if (hasInstance())
+            throw std::logic_error(refusal);
+    }
+
+    Singleton()
+        : Singleton("singleton, use .instance")
+    {
+    }
+};
+
+}

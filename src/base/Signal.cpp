@@ -1,0 +1,91 @@
+#include "base/Signal.h"
+
+#include <algorithm>
+
+namespace ombrix {
+
+struct SignalBase::Listener {
+    OwnerLink owner;
+    Identity identity;
+    Thunk thunk;
+    int priority;
+    bool once;
+    bool isRemoved = false;
+
+    bool isLive() const { return !isRemoved && !owner.isExpired(); }
+};
+
+bool SignalBase::Identity::matches(const Identity& other) const
+{
+    return type && other.type && *type == *other.type && captures == other.captures;
+}
+
+void SignalBase::remove(const Owner* owner)
+{
+    removeIf([&](const Listener& listener) { return listener.owner.refersTo(owner); });
+}
+
+void SignalBase::removeAll()
+{
+    for (const auto& listener : std::exchange(_listeners, {}))
+        listener->isRemoved = true;
+}
+
+std::size_t SignalBase::numListeners() const
+{
+    return static_cast<std::size_t>(std::ranges::count_if(_listeners, &Listener::isLive));
+}
+
+void SignalBase::addListener(const Owner* owner, Identity identity, Thunk thunk, int priority, bool once)
+{
+    removeIf([](const Listener& listener) { return !listener.isLive(); });
+    const auto isSame
+        = [&](const auto& other) { return other->owner.refersTo(owner) && other->identity.matches(identity); };
+    if (std::ranges::any_of(_listeners, isSame))
+        return;
+
+    const auto place = std::ranges::find_if(_listeners, [&](const auto& other) { return other->priority < priority; });
+    _listeners.insert(
+        place, std::make_shared<Listener>(OwnerLink(owner), std::move(identity), std::move(thunk), priority, once));
+}
+
+void SignalBase::callListeners(const void* arguments, const bool* stop)
+{
+    // Any listener may destroy the signal, so nothing below touches it.
+    const auto snapshot = _listeners;
+    for (const auto& listener : snapshot) {
+        if (stop && *stop)
+            return;
+        const auto owner = listener->isRemoved ? nullptr : listener->owner.lock();
+        if (!owner)
+            continue;
+        if (listener->once) {
+            listener->isRemoved = true;
+            std::exchange(listener->thunk, nullptr)(arguments);
+        } else {
+            listener->thunk(arguments);
+        }
+    }
+}
+
+void SignalBase::removeListener(const Owner* owner, const Identity& identity)
+{
+    removeIf([&](const Listener& listener) {
+        return listener.owner.refersTo(owner) && listener.identity.matches(identity);
+    });
+}
+
+void SignalBase::removeIf(const std::function<bool(const Listener&)>& matches)
+{
+    // What the removed listeners captured is released only once the list is whole again.
+    std::vector<Ref<Listener>> removed;
+    for (auto& listener : _listeners) {
+        if (matches(*listener)) {
+            listener->isRemoved = true;
+            removed.push_back(std::move(listener));
+        }
+    }
+    std::erase(_listeners, nullptr);
+}
+
+}
