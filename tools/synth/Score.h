@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace synth {
+namespace ombrix::synth {
 
 /// One sine of an instrument's tone.
 struct Partial {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace synth {
+namespace ombrix::synth {
 
 namespace {
 
@@ -157,8 +157,7 @@ void ScoreReader::beginVoice(const Words& words)
 
     const auto steps = std::find_if_not(words.begin() + 1, words.end(), isOption);
     readOptions(words.begin() + 1, steps,
-        { { "gain", &_line.gain }, { "pan", &voice.pan }, { "strum", &_line.strum },
-            { "up", &_line.transposition } });
+        { { "gain", &_line.gain }, { "pan", &voice.pan }, { "strum", &_line.strum }, { "up", &_line.transposition } });
     std::for_each(steps, words.end(), [this](const std::string& word) { readStep(word); });
 }
 

@@ -5,7 +5,7 @@
 #include <istream>
 #include <map>
 
-namespace synth {
+namespace ombrix::synth {
 
 /// Reads the score format, which `docs/phone.md` describes.
 /// Instruments and chords stay known from one file to the next.

@@ -9,7 +9,7 @@
 #include <random>
 #include <stdexcept>
 
-namespace synth {
+namespace ombrix::synth {
 
 namespace {
 
@@ -95,8 +95,8 @@ Samples play(const Instrument& instrument, const Tone& tone)
                 [&](size_t i) { return std::sin(phases[i] * partial.ratio); });
     }
     TunedNoise noise;
-    addDecaying(samples, instrument.noise, instrument.decay,
-        [&](size_t i) { return noise.next(phases[i + 1] - phases[i]); });
+    addDecaying(
+        samples, instrument.noise, instrument.decay, [&](size_t i) { return noise.next(phases[i + 1] - phases[i]); });
 
     fadeIn(samples.begin(), std::min(samplesIn(instrument.attack), samples.size()));
     fadeIn(samples.rbegin(), samplesIn(instrument.release));
@@ -170,7 +170,8 @@ void foldIntoLoop(Samples& samples, size_t length)
 /// The root mean square of the loudest window.
 double loudnessOf(const Stereo& audio, size_t window)
 {
-    const auto energyAt = [&](size_t i) { return double(audio[0][i]) * audio[0][i] + double(audio[1][i]) * audio[1][i]; };
+    const auto energyAt
+        = [&](size_t i) { return double(audio[0][i]) * audio[0][i] + double(audio[1][i]) * audio[1][i]; };
     double energy = 0;
     double most = 0;
     for (size_t i = 0; i < audio[0].size(); ++i) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <filesystem>
 
-namespace synth {
+namespace ombrix::synth {
 
 inline constexpr int SAMPLE_RATE = 44100;
 

@@ -6,6 +6,8 @@
 #include <future>
 #include <iostream>
 
+using namespace ombrix;
+
 namespace {
 
 std::vector<synth::Score> readScores(const std::vector<std::string>& files)
