@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace ombrix::kivsdk {
+
+class IDeviceUtil {
+public:
+    virtual ~IDeviceUtil() = default;
+
+    virtual std::string getDeviceModel() const = 0;
+};
+
+}

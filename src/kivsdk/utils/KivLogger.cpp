@@ -1,0 +1,17 @@
+#include "kivsdk/utils/KivLogger.h"
+
+#include "base/Lists.h"
+#include "base/Text.h"
+#include "platform/DebugOutput.h"
+
+#include <fmt/format.h>
+
+namespace ombrix::kivsdk {
+
+void KivLogger::write(std::string_view level, std::string_view title, std::initializer_list<LogDetail> details)
+{
+    const auto rest = join(mapped(details, &LogDetail::text), " - ");
+    DebugOutput::write(fmt::format("[{}][KivSdk] - {}{}{}", level, title, rest.empty() ? "" : " - ", rest));
+}
+
+}

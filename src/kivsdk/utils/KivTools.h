@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/Json.h"
+#include "base/Owner.h"
+
+namespace ombrix::kivsdk {
+
+class KivNativeServices;
+
+/// Facts about the device, worded as the back-ends expect them.
+class KivTools {
+public:
+    explicit KivTools(Ref<KivNativeServices> natives);
+
+    static bool isAndroid();
+    static bool isiOS();
+    static bool isiOS6();
+    static bool isiOS7();
+
+    /// An iOS screen of 2048 by 1536.
+    static bool isNewIPad();
+    bool isAmazon() const;
+
+    static std::string getManufacturer();
+
+    /// The manufacturer, then the model.
+    std::string deviceType() const;
+    std::string deviceModel() const;
+
+    /// "iOS 8.1.2", "Android API 19".
+    std::string os() const;
+
+    /// The same for the whole run.
+    const std::string& getDeviceLocale();
+
+    /// The device's own id, or one that is made up once and stored when that is unusable.
+    const std::string& getDeviceID();
+
+    /// Adds the "deviceIds" member to a request's data.
+    void applyDeviceIDs(Json& data);
+
+    /// Logs how much memory the process uses.
+    static void memLog();
+
+private:
+    std::string findDeviceID() const;
+
+    Ref<KivNativeServices> _natives;
+    std::string _deviceId;
+    std::string _locale;
+};
+
+}
