@@ -1,12 +1,12 @@
 #pragma once
 
 /// The library's fixed values.
-namespace ombrix::kivsdk::KivSdkConstants {
+namespace ombrix::KivSdkConstants {
 
 /// Sent with every request as "apiVersion".
-inline constexpr char API_VERSION[] = "1.4.0";
+inline constexpr auto API_VERSION = "1.4.0";
 
 /// Makes the device id of our apps differ from the one that other makers derive on the same device.
-inline constexpr char DEVICE_ID_SALT[] = "net.quibbleware";
+inline constexpr auto DEVICE_ID_SALT = "net.quibbleware";
 
 }

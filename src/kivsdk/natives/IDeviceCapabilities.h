@@ -8,10 +8,8 @@
 #include <vector>
 
 namespace ombrix {
-class BitmapData;
-}
 
-namespace ombrix::kivsdk {
+class BitmapData;
 
 /// What the device and its other apps can do for us: messages, pictures, ratings and addresses.
 class IDeviceCapabilities {

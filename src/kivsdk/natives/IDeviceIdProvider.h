@@ -2,7 +2,7 @@
 
 #include "base/Future.h"
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 /// The device's identifiers. Each is empty while it is unknown.
 class IDeviceIdProvider {

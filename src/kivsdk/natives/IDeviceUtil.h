@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 class IDeviceUtil {
 public:

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 /// The social network: its login, permissions, graph and dialogs. A callback runs once, and may be empty.
 class IFacebook {

@@ -5,19 +5,19 @@
 
 #include <functional>
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 /// Uploads chat media to a cloud storage address.
 class IGoogleCloudStorageUpload {
 public:
     /// Comes with the share that has been sent.
-    static constexpr char FILE_UPLOAD_PROGRESS[] = "FILE_UPLOAD_PROGRESS";
+    static constexpr auto FILE_UPLOAD_PROGRESS = "FILE_UPLOAD_PROGRESS";
 
     /// Comes with the answer as JSON text, which holds "success" or "error".
-    static constexpr char FILE_UPLOAD_DONE[] = "FILE_UPLOAD_DONE";
-    static constexpr char FILE_UPLOAD_ERROR[] = "FILE_UPLOAD_ERROR";
-    static constexpr char NOT_SUPPORTED[] = "NOT_SUPPORTED";
-    static constexpr char FILE_TOO_BIG[] = "FILE_TOO_BIG";
+    static constexpr auto FILE_UPLOAD_DONE = "FILE_UPLOAD_DONE";
+    static constexpr auto FILE_UPLOAD_ERROR = "FILE_UPLOAD_ERROR";
+    static constexpr auto NOT_SUPPORTED = "NOT_SUPPORTED";
+    static constexpr auto FILE_TOO_BIG = "FILE_TOO_BIG";
 
     static constexpr int NO_LIMIT = -1;
 

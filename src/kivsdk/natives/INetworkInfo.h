@@ -2,7 +2,7 @@
 
 #include "base/Signal.h"
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 /// Whether the device has a network. It says nothing about any server.
 class INetworkInfo {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 /// The image-pinning network.
 class IPinterest {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 /// The login that the family's apps share on one device.
 class ISingleSignOn {

@@ -2,7 +2,7 @@
 
 #include "platform/Secrets.h"
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 void IStorageManager::storeSealed(std::string_view key, const Json& value)
 {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 /// Small local files by key. A key is a file name, and storing replaces what it held. Nothing here throws.
 class IStorageManager {

@@ -4,7 +4,7 @@
 #include "kivsdk/utils/KivLogger.h"
 #include "kivsdk/utils/StorageManager.h"
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 namespace {
 
@@ -20,7 +20,7 @@ void fill(Ref<Interface>& slot, Ref<Interface> service)
 
 IStorageManager& KivNativeServices::storage() const
 {
-    return _slots.storage ? *_slots.storage : StorageManager::instance();
+    return _slots.storage ? *_slots.storage : kivsdk::StorageManager::instance();
 }
 
 void KivNativeServices::setDeviceUtil(Ref<IDeviceUtil> service)

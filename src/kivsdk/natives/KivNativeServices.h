@@ -10,7 +10,7 @@
 #include "kivsdk/natives/ISingleSignOn.h"
 #include "kivsdk/natives/IStorageManager.h"
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 /// The device services that the host app lends to the library. A slot is null until it is set, and the host sets every
 /// slot whose operations it uses. Replacing one service by another logs a warning.

@@ -3,7 +3,7 @@
 #include "base/Url.h"
 #include "platform/Files.h"
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 FileStorage::FileStorage(std::filesystem::path folder)
     : _folder(std::move(folder))

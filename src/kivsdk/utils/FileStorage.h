@@ -2,7 +2,7 @@
 
 #include "kivsdk/natives/IStorageManager.h"
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 /// A storage that keeps one file per key in one folder. A subclass says how values lie in the files.
 class FileStorage : public IStorageManager {

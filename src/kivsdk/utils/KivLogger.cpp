@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 void KivLogger::write(std::string_view level, std::string_view title, std::initializer_list<LogDetail> details)
 {

@@ -2,7 +2,7 @@
 
 #include "base/Error.h"
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 /// Anything that can stand in a log line: a text, a number, a flag, JSON or an error. Null reads as an empty text.
 class LogDetail {

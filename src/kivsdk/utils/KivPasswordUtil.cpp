@@ -3,7 +3,7 @@
 #include "platform/Settings.h"
 #include "platform/Sha256.h"
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 std::string KivPasswordUtil::hash(std::string_view password)
 {

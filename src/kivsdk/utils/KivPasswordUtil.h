@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 class KivPasswordUtil {
 public:

@@ -12,7 +12,7 @@
 #include <array>
 #include <regex>
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 namespace {
 

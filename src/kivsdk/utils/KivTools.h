@@ -3,7 +3,7 @@
 #include "base/Json.h"
 #include "base/Owner.h"
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 class KivNativeServices;
 

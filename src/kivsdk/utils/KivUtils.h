@@ -3,7 +3,7 @@
 #include "base/Json.h"
 #include "base/Url.h"
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 /// Form encoding, and the checks of what a user types.
 class KivUtils {

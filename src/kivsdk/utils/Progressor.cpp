@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 void Progress::update(double value)
 {

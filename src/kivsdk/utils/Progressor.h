@@ -2,7 +2,7 @@
 
 #include "base/Future.h"
 
-namespace ombrix::kivsdk {
+namespace ombrix {
 
 /// How far some work has come, whatever it yields.
 class Progress : public Owner {
