@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/Scope.h"
+#include "kivsdk/core/KivModel.h"
+
+#include <unordered_map>
+
+namespace ombrix {
+
+/// Holds back the signals of an answer that is being applied, so that listeners see each change once and see it whole.
+/// A queued signal must belong to its record or to a singleton.
+class KivSignalQueue : public Singleton<KivSignalQueue> {
+public:
+    using Kinds = std::vector<const ModelKind*>;
+
+    KivSignalQueue();
+
+    /// Each of these returns true, and changes nothing, when the pair is queued already.
+    template<class Model>
+    bool queueSignalWithValue(Signal<Ref<Model>>& signal, const std::type_identity_t<Ref<Model>>& value)
+    {
+        return queue(&signal, value, [&signal, value] { signal.dispatch(value); });
+    }
+
+    bool queueSignalWithValue(AnyModelSignal& signal, const Ref<KivModel>& value);
+    bool queueSignalWithValue(Signal<>& signal);
+
+    bool signalIsQueued(const SignalBase& signal, const Ref<KivModel>& value = nullptr) const;
+
+    /// Dispatches record by record, each one's signals in the order queued. What the listeners queue follows in the
+    /// same release.
+    void releaseSignalDispatchQueue();
+
+    void purgeSignalDispatchQueue();
+
+    /// Surround each batch that concerns a record, with the kinds concerned.
+    Signal<Kinds> preQueue;
+    Signal<Kinds> postQueue;
+
+private:
+    struct Queued {
+        const SignalBase* signal;
+        std::function<void()> dispatch;
+    };
+
+    struct Batch {
+        std::vector<std::vector<Queued>> signalsByValue;
+        std::unordered_map<const KivModel*, std::size_t> placeOfValue;
+        Kinds kinds;
+    };
+
+    bool queue(const SignalBase* signal, const Ref<KivModel>& value, std::function<void()> dispatch);
+
+    Batch _batch;
+};
+
+}

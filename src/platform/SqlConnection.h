@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/Future.h"
+#include "base/Json.h"
+
+#include <filesystem>
+#include <map>
+
+namespace SQLite {
+class Database;
+class Statement;
+}
+
+namespace ombrix {
+
+/// A local SQL database. Operations run in the order asked and answer on a later turn of the loop.
+///
+/// A failure is a ServerError whose type is the engine's message. When an insert names a column that the table lacks,
+/// its data is { "detailID": MISSING_COLUMN, "table": ..., "column": ... }.
+class SqlConnection : public Owner {
+public:
+    static constexpr int MISSING_COLUMN = 2409;
+
+    /// An object to a row, with a member for each column.
+    using Rows = std::vector<Json>;
+
+    SqlConnection();
+    ~SqlConnection() override;
+
+    /// Creates the file, for its owner's eyes only, when it is missing.
+    Future<Unit> open(const std::filesystem::path& file);
+    Future<Unit> close();
+
+    /// `parameters` maps ":name" to a value; a parameter that it lacks is null. Each text is prepared once.
+    Future<Rows> execute(const std::string& sql, Json parameters = {});
+
+    Future<std::vector<std::string>> tableNames();
+
+private:
+    template<class T>
+    Future<T> later(std::function<T()> operation);
+
+    Rows run(const std::string& sql, const Json& parameters);
+
+    std::unique_ptr<SQLite::Database> _database;
+    std::map<std::string, std::unique_ptr<SQLite::Statement>> _statements;
+};
+
+}
