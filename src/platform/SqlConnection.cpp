@@ -18,7 +18,8 @@ ServerError describeFailure(const std::string& message)
     if (halves.size() != 2)
         return ServerError(message);
     return ServerError(message,
-        { { "detailID", SqlConnection::MISSING_COLUMN }, { "table", replaceFirst(halves[0], "table ", "") }, { "column", halves[1] } });
+        { { "detailID", SqlConnection::MISSING_COLUMN }, { "table", replaceFirst(halves[0], "table ", "") },
+            { "column", halves[1] } });
 }
 
 void bindParameter(SQLite::Statement& statement, int index, const Json& value)
@@ -50,9 +51,8 @@ SqlConnection::~SqlConnection() = default;
 Future<Unit> SqlConnection::open(const std::filesystem::path& file)
 {
     return later<Unit>([this, file] {
-        std::error_code ignored;
-        if (!exists(file, ignored))
-            writeFile(file, "");
+        if (!files::exists(file) && !files::write(file, ""))
+            throw SQLite::Exception("cannot create " + file.string());
         auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
         // The journal still protects against a crash of the app, and nothing here is worth stalling a frame for.
         database->exec("PRAGMA synchronous = OFF");
@@ -77,9 +77,8 @@ Future<SqlConnection::Rows> SqlConnection::execute(const std::string& sql, Json 
 
 Future<std::vector<std::string>> SqlConnection::tableNames()
 {
-    return execute("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT GLOB 'sqlite_*'").map([](const Rows& rows) {
-        return mapped(rows, [](const Json& row) { return textAt(row, "name"); });
-    });
+    return execute("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT GLOB 'sqlite_*'")
+        .map([](const Rows& rows) { return mapped(rows, [](const Json& row) { return textAt(row, "name"); }); });
 }
 
 template<class T>

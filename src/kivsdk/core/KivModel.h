@@ -21,8 +21,8 @@ enum class ModelState {
 
 /// The base of every record that the Store keeps: one object per kind and id, which knows whether it has changed.
 ///
-/// A kind has a constructor from the id alone, a static modelKind() and an override of kind() that returns it. Its fields
-/// are public so that its service can name them in the change operations; everyone else reads through getters.
+/// A kind has a constructor from the id alone, a static modelKind() and an override of kind() that returns it. Its
+/// fields are public so that its service can name them in the change operations; everyone else reads through getters.
 class KivModel : public Owner {
 public:
     explicit KivModel(std::string id);
@@ -44,7 +44,7 @@ public:
 
     /// Sets a plain field, converting the value. Returns whether that changed it.
     template<class Model, class T>
-        requires requires { FieldTraits<T>::convert; }
+    requires requires { FieldTraits<T>::convert; }
     bool changeProperty(T Model::*field, const Json& value)
     {
         T& current = static_cast<Model&>(*this).*field;
@@ -57,8 +57,8 @@ public:
 
     /// Sets a Ref or a WeakRef. Returns true also when it stays the same record but that record has changed.
     template<class Model, class Child, template<class> class Link>
-        requires(FieldTraits<Link<Child>>::TYPE == FieldType::Record)
-    bool changeProperty(Link<Child> Model::*field, const std::type_identity_t<Ref<Child>>& child)
+    requires(FieldTraits<Link<Child>>::TYPE == FieldType::Record) bool changeProperty(
+        Link<Child> Model::*field, const std::type_identity_t<Ref<Child>>& child)
     {
         auto& current = static_cast<Model&>(*this).*field;
         const bool differs = WeakRef<Child>(current).lock() != child;
@@ -79,7 +79,8 @@ public:
     /// Appends the items that the list lacks and, with `allowDelete`, removes those that `items` lacks.
     /// Returns whether the list itself changed.
     template<class Model, class Item>
-    bool changeIterableProperty(std::vector<Item> Model::*field, std::type_identity_t<std::vector<Item>> items, bool allowDelete = false)
+    bool changeIterableProperty(
+        std::vector<Item> Model::*field, std::type_identity_t<std::vector<Item>> items, bool allowDelete = false)
     {
         auto& list = static_cast<Model&>(*this).*field;
         bool differs = allowDelete && std::erase_if(list, [&](const Item& item) { return !includes(items, item); }) > 0;

@@ -142,8 +142,11 @@ struct ModelField {
         , type(FieldTraits<T>::TYPE)
         , typeName(FieldTraits<T>::typeName())
         , isSecret(secrecy == SECRET)
-        , read([member](const KivModel& model) { return FieldTraits<T>::read(static_cast<const Model&>(model).*member); })
-        , write([member](KivModel& model, const FieldValue& value) { return FieldTraits<T>::write(static_cast<Model&>(model).*member, value); })
+        , read([member](
+                   const KivModel& model) { return FieldTraits<T>::read(static_cast<const Model&>(model).*member); })
+        , write([member](KivModel& model, const FieldValue& value) {
+            return FieldTraits<T>::write(static_cast<Model&>(model).*member, value);
+        })
     {
         if constexpr (std::same_as<T, Json>)
             dynamicObject = static_cast<Json KivModel::*>(member);

@@ -27,7 +27,8 @@ bool KivSignalQueue::queueSignalWithValue(Signal<>& signal)
 bool KivSignalQueue::signalIsQueued(const SignalBase& signal, const Ref<KivModel>& value) const
 {
     const auto place = _batch.placeOfValue.find(value.get());
-    return place != _batch.placeOfValue.end() && std::ranges::count(_batch.signalsByValue[place->second], &signal, &Queued::signal) > 0;
+    return place != _batch.placeOfValue.end()
+        && std::ranges::count(_batch.signalsByValue[place->second], &signal, &Queued::signal) > 0;
 }
 
 void KivSignalQueue::releaseSignalDispatchQueue()

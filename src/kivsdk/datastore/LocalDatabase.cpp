@@ -14,7 +14,7 @@ namespace ombrix {
 
 namespace {
 
-using Keys = KivSdkStorageConstants;
+namespace Keys = KivSdkStorageConstants;
 
 constexpr auto PURGED = "the database was purged";
 
@@ -47,7 +47,10 @@ struct Query {
         return *this;
     }
 
-    Future<LocalDatabase::Rows> enqueue() const { return LocalDatabase::instance().executeStatementInQueue(sql, params); }
+    Future<LocalDatabase::Rows> enqueue() const
+    {
+        return LocalDatabase::instance().executeStatementInQueue(sql, params);
+    }
 };
 
 void discardOtherVersion(IStorageManager& storage)
@@ -66,8 +69,10 @@ void logConnectionError(const Error& error)
     KivLogger::error(error.code(), Keys::DB_KEY);
 }
 
-/// Adds the columns that a table from an older build lacks. The insert keeps its turn, so it never overwrites a newer row.
-Future<LocalDatabase::Rows> insertWithRepair(const Ref<SqlConnection>& connection, const std::string& sql, const Json& params)
+/// Adds the columns that a table from an older build lacks. The insert keeps its turn, so it never overwrites a newer
+/// row.
+Future<LocalDatabase::Rows> insertWithRepair(
+    const Ref<SqlConnection>& connection, const std::string& sql, const Json& params)
 {
     using Rows = LocalDatabase::Rows;
     return connection->execute(sql, params).chainResult([=](const Either<Rows>& result) {
@@ -76,7 +81,8 @@ Future<LocalDatabase::Rows> insertWithRepair(const Ref<SqlConnection>& connectio
         if (intAt(detail, "detailID") != SqlConnection::MISSING_COLUMN)
             return Future<Rows>::completedEither(result);
 
-        const auto repair = fmt::format("ALTER TABLE {} ADD {} TEXT", textAt(detail, "table"), textAt(detail, "column"));
+        const auto repair
+            = fmt::format("ALTER TABLE {} ADD {} TEXT", textAt(detail, "table"), textAt(detail, "column"));
         KivLogger::warn("SQL correcting...", repair);
         return connection->execute(repair).chain([=] { return insertWithRepair(connection, sql, params); });
     });
@@ -90,7 +96,8 @@ void LocalDatabase::insertModel(const KivModel& model)
     write(model, visited);
 }
 
-Future<LocalDatabase::Rows> LocalDatabase::removeEntriesOfTableWithValue(const std::string& table, const std::string& valName, const Json& val)
+Future<LocalDatabase::Rows> LocalDatabase::removeEntriesOfTableWithValue(
+    const std::string& table, const std::string& valName, const Json& val)
 {
     return Query { "DELETE FROM " + qualified(table), {} }.where(valName, std::vector(1, val)).enqueue();
 }
@@ -100,27 +107,34 @@ Future<LocalDatabase::Rows> LocalDatabase::getEntriesOfTable(const std::string& 
     return Query::over(table).enqueue();
 }
 
-Future<LocalDatabase::Rows> LocalDatabase::getEntriesWithValue(const std::string& table, const std::string& valName, const Json& val)
+Future<LocalDatabase::Rows> LocalDatabase::getEntriesWithValue(
+    const std::string& table, const std::string& valName, const Json& val)
 {
     return getEntriesWithValues(table, valName, std::vector(1, val));
 }
 
-Future<LocalDatabase::Rows> LocalDatabase::getEntriesWithValues(const std::string& table, const std::string& valName, const std::vector<Json>& vals)
+Future<LocalDatabase::Rows> LocalDatabase::getEntriesWithValues(
+    const std::string& table, const std::string& valName, const std::vector<Json>& vals)
 {
     return Query::over(table).where(valName, vals).enqueue();
 }
 
-Future<LocalDatabase::Rows> LocalDatabase::getSortedEntries(const std::string& table, const std::string& sortOnValName, bool descending, int limit)
+Future<LocalDatabase::Rows> LocalDatabase::getSortedEntries(
+    const std::string& table, const std::string& sortOnValName, bool descending, int limit)
 {
     return Query::over(table).sortedBy(sortOnValName, descending, limit).enqueue();
 }
 
-Future<LocalDatabase::Rows> LocalDatabase::getSortedEntriesWithValue(const std::string& table, const std::string& valName, const Json& val, const std::string& sortOnValName, bool descending, int limit)
+Future<LocalDatabase::Rows> LocalDatabase::getSortedEntriesWithValue(const std::string& table,
+    const std::string& valName, const Json& val, const std::string& sortOnValName, bool descending, int limit)
 {
-    return getSortedEntriesWithValues(table, valName, std::vector<Json>(1, toText(val)), sortOnValName, descending, limit);
+    return getSortedEntriesWithValues(
+        table, valName, std::vector<Json>(1, toText(val)), sortOnValName, descending, limit);
 }
 
-Future<LocalDatabase::Rows> LocalDatabase::getSortedEntriesWithValues(const std::string& table, const std::string& valName, const std::vector<Json>& vals, const std::string& sortOnValName, bool descending, int limit)
+Future<LocalDatabase::Rows> LocalDatabase::getSortedEntriesWithValues(const std::string& table,
+    const std::string& valName, const std::vector<Json>& vals, const std::string& sortOnValName, bool descending,
+    int limit)
 {
     return Query::over(table).where(valName, vals).sortedBy(sortOnValName, descending, limit).enqueue();
 }
@@ -137,7 +151,8 @@ Future<LocalDatabase::Rows> LocalDatabase::executeStatementInQueue(const std::st
 
 Future<std::vector<std::string>> LocalDatabase::tableNames()
 {
-    return connection().chain([](const Ref<SqlConnection>& open) { return open->tableNames().onError(&logConnectionError); });
+    return connection().chain(
+        [](const Ref<SqlConnection>& open) { return open->tableNames().onError(&logConnectionError); });
 }
 
 std::string LocalDatabase::tableNameForObj(const KivModel& model)
@@ -200,7 +215,8 @@ void LocalDatabase::runFirstInQueue()
 Future<LocalDatabase::Rows> LocalDatabase::run(const Statement& statement)
 {
     return connection().chain([statement](const Ref<SqlConnection>& open) {
-        return statement.repairsColumns ? insertWithRepair(open, statement.sql, statement.params) : open->execute(statement.sql, statement.params);
+        return statement.repairsColumns ? insertWithRepair(open, statement.sql, statement.params)
+                                        : open->execute(statement.sql, statement.params);
     });
 }
 
@@ -240,7 +256,8 @@ const LocalDatabase::Layout& LocalDatabase::layoutOf(const KivModel& model)
         columns.push_back(field.name + ' ' + ModelCells::columnType(field));
     }
     const auto table = qualified(tableNameForObj(model));
-    layout.insertSql = fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES (:{})", table, join(names, ", "), join(names, ", :"));
+    layout.insertSql
+        = fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES (:{})", table, join(names, ", "), join(names, ", :"));
     executeStatementInQueue(fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table, join(columns, ", ")));
     return layout;
 }

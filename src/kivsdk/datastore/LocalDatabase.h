@@ -25,12 +25,16 @@ public:
 
     Future<Rows> getEntriesOfTable(const std::string& table);
     Future<Rows> getEntriesWithValue(const std::string& table, const std::string& valName, const Json& val);
-    Future<Rows> getEntriesWithValues(const std::string& table, const std::string& valName, const std::vector<Json>& vals);
+    Future<Rows> getEntriesWithValues(
+        const std::string& table, const std::string& valName, const std::vector<Json>& vals);
 
     /// A `limit` of 0 is none.
-    Future<Rows> getSortedEntries(const std::string& table, const std::string& sortOnValName, bool descending = false, int limit = 0);
-    Future<Rows> getSortedEntriesWithValue(const std::string& table, const std::string& valName, const Json& val, const std::string& sortOnValName, bool descending = false, int limit = 0);
-    Future<Rows> getSortedEntriesWithValues(const std::string& table, const std::string& valName, const std::vector<Json>& vals, const std::string& sortOnValName, bool descending = false, int limit = 0);
+    Future<Rows> getSortedEntries(
+        const std::string& table, const std::string& sortOnValName, bool descending = false, int limit = 0);
+    Future<Rows> getSortedEntriesWithValue(const std::string& table, const std::string& valName, const Json& val,
+        const std::string& sortOnValName, bool descending = false, int limit = 0);
+    Future<Rows> getSortedEntriesWithValues(const std::string& table, const std::string& valName,
+        const std::vector<Json>& vals, const std::string& sortOnValName, bool descending = false, int limit = 0);
 
     /// Runs as soon as the database is open, whatever is queued.
     Future<Rows> executeStatement(const std::string& sql, const Json& params = {});

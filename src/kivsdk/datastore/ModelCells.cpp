@@ -20,7 +20,8 @@ std::string encodeList(const char* tag, const std::vector<std::string>& items)
 Reference Reference::parse(std::string_view text)
 {
     const auto bar = text.find('|');
-    return { std::string(text.substr(0, bar)), bar == std::string_view::npos ? std::string() : std::string(text.substr(bar + 1)) };
+    return { std::string(text.substr(0, bar)),
+        bar == std::string_view::npos ? std::string() : std::string(text.substr(bar + 1)) };
 }
 
 std::string referenceTo(const KivModel& model)
@@ -41,7 +42,8 @@ Json encode(const ModelField& field, const FieldValue& value)
     case FieldType::Record:
         return value.records.empty() ? Json() : Json(referenceTo(*value.records.front()));
     case FieldType::RecordList:
-        return encodeList("model", mapped(value.records, [](const Ref<KivModel>& record) { return referenceTo(*record); }));
+        return encodeList(
+            "model", mapped(value.records, [](const Ref<KivModel>& record) { return referenceTo(*record); }));
     case FieldType::TextList:
         return encodeList("basic", toTexts(value.plain));
     case FieldType::DynamicObject:

@@ -73,7 +73,9 @@ public:
 private:
     Future<Unit> restoreChild(const ModelField& field, const std::string& reference) const
     {
-        return acquireChild(reference, _allRows).chain([self = *this, field = &field](const Ref<KivModel>& child) { return self.assign(*field, child); });
+        return acquireChild(reference, _allRows).chain([self = *this, field = &field](const Ref<KivModel>& child) {
+            return self.assign(*field, child);
+        });
     }
 
     Future<Unit> restoreList(const ModelField& field, const Json& cell) const
@@ -86,7 +88,8 @@ private:
         if (field.type == FieldType::TextList)
             return assign(field, *items);
 
-        const auto children = mapped(*items, [this](const std::string& reference) { return acquireChild(reference, _allRows); });
+        const auto children
+            = mapped(*items, [this](const std::string& reference) { return acquireChild(reference, _allRows); });
         auto acquired = Future<Unit>::completed();
         for (const auto& child : children)
             acquired = afterBoth(acquired, child);
@@ -123,10 +126,12 @@ Future<Ref<const AllRows>> readTables(const std::vector<std::string>& tables)
     const auto allRows = std::make_shared<AllRows>();
     auto read = Future<Unit>::completed();
     for (const auto& table : tables) {
-        read = afterBoth(read, LocalDatabase::instance().getEntriesOfTable(table).onSuccess([allRows, table](const LocalDatabase::Rows& rows) {
-            for (const Json& row : rows)
-                (*allRows)[table].emplace(textAt(row, "id"), row);
-        }));
+        read = afterBoth(read,
+            LocalDatabase::instance().getEntriesOfTable(table).onSuccess(
+                [allRows, table](const LocalDatabase::Rows& rows) {
+                    for (const Json& row : rows)
+                        (*allRows)[table].emplace(textAt(row, "id"), row);
+                }));
     }
     return read.map([allRows] { return Ref<const AllRows>(allRows); });
 }
@@ -162,7 +167,8 @@ Future<Unit> ModelDatabaseService::loadModelsFromDatabase(const std::vector<std:
         });
 }
 
-Future<Ref<KivModel>> ModelDatabaseService::modelFromSqlResponse(const Json& data, const Ref<const AllRows>& fullModelData)
+Future<Ref<KivModel>> ModelDatabaseService::modelFromSqlResponse(
+    const Json& data, const Ref<const AllRows>& fullModelData)
 {
     if (data.is_null()) {
         KivLogger::error("null model data in modelFromSqlResponse");
@@ -186,7 +192,9 @@ Future<Ref<KivModel>> ModelDatabaseService::modelFromSqlResponse(const Json& dat
         if (const Json& cell = member(data, field.name); !cell.is_null() && !leftOut.contains(field.name))
             restored = afterBoth(restored, rebuilder.restore(field, cell));
     }
-    return restored.onError([model] { model->remove(); }).map([model] { return Store::instance().updateModel(model, false, false); });
+    return restored.onError([model] { model->remove(); }).map([model] {
+        return Store::instance().updateModel(model, false, false);
+    });
 }
 
 }

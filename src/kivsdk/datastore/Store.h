@@ -97,16 +97,20 @@ public:
         }
     }
 
-    /// Fetches the custom data that the game back-end keeps under `fieldName`, and gives the records in the order of `ids`.
+    /// Fetches the custom data that the game back-end keeps under `fieldName`, and gives the records in the order of
+    /// `ids`.
     template<class Model>
-    Future<std::vector<Ref<Model>>> getCustomModels(const std::vector<std::string>& ids, const std::string& fieldName, bool dispatchSignals = true)
+    Future<std::vector<Ref<Model>>> getCustomModels(
+        const std::vector<std::string>& ids, const std::string& fieldName, bool dispatchSignals = true)
     {
         return fetchCustomData(Model::modelKind(), ids, fieldName, dispatchSignals).map(&downcast<Model>);
     }
 
-    /// Saves a record's custom data and merges the answer into the record, unless a `delegate` takes the answer instead.
+    /// Saves a record's custom data and merges the answer into the record, unless a `delegate` takes the answer
+    /// instead.
     template<class Model>
-    Future<Ref<Model>> setCustomModel(const Ref<Model>& model, const Json& data, const std::string& fieldName, std::function<void(const Json&)> delegate = {})
+    Future<Ref<Model>> setCustomModel(const Ref<Model>& model, const Json& data, const std::string& fieldName,
+        std::function<void(const Json&)> delegate = {})
     {
         return saveCustomData(model, data, fieldName, std::move(delegate)).map([model] { return model; });
     }
@@ -119,7 +123,8 @@ public:
     template<class Processor>
     static auto processMultipleModelsWithData(const Json& data, std::string_view groupName, Processor processor)
     {
-        return processModelsDictionaryWithData(data, groupName, [&](const std::string& key, const Json& entry) { return processor(withId(entry, key)); });
+        return processModelsDictionaryWithData(
+            data, groupName, [&](const std::string& key, const Json& entry) { return processor(withId(entry, key)); });
     }
 
     /// Calls `processor(key, value)` for each member of the group. Returns the records that it gave.
@@ -173,8 +178,10 @@ private:
     Models select(const ModelKind& kind, const Properties& properties) const;
     void update(const Ref<KivModel>& model, bool dispatchNow, bool write);
     void queue(Change change, const Ref<KivModel>& model);
-    Future<Models> fetchCustomData(const ModelKind& kind, const std::vector<std::string>& ids, const std::string& fieldName, bool dispatchSignals);
-    Future<Unit> saveCustomData(const Ref<KivModel>& model, const Json& data, const std::string& fieldName, std::function<void(const Json&)> delegate);
+    Future<Models> fetchCustomData(
+        const ModelKind& kind, const std::vector<std::string>& ids, const std::string& fieldName, bool dispatchSignals);
+    Future<Unit> saveCustomData(const Ref<KivModel>& model, const Json& data, const std::string& fieldName,
+        std::function<void(const Json&)> delegate);
 
     std::map<const ModelKind*, std::map<std::string, Ref<KivModel>>> _models;
     std::map<const ModelKind*, std::array<Ref<AnyModelSignal>, CHANGE_COUNT>> _signals;

@@ -64,9 +64,16 @@ std::string fieldString(const ModelField& field, const FieldValue& value, int de
     if (field.isSecret)
         return start + "***";
     if (field.type == FieldType::RecordList)
-        return start + block("[]", mapped(value.records, [&](const auto& record) { return ReflectUtils::objString(*record, {}, depth + 1); }), depth);
+        return start
+            + block("[]",
+                mapped(
+                    value.records, [&](const auto& record) { return ReflectUtils::objString(*record, {}, depth + 1); }),
+                depth);
     if (field.type == FieldType::TextList)
-        return start + block("[]", mapped(toTexts(value.plain), [&](const auto& text) { return heading({}, "String", depth + 1) + text; }), depth);
+        return start
+            + block("[]",
+                mapped(toTexts(value.plain), [&](const auto& text) { return heading({}, "String", depth + 1) + text; }),
+                depth);
     if (!value.records.empty())
         return ReflectUtils::objString(*value.records.front(), field.name, depth);
     return start + (value.plain.is_null() ? "null" : toText(value.plain));
@@ -93,7 +100,8 @@ bool ReflectUtils::isClassOfType(const ModelKind* sub, const ModelKind* parent)
 
 bool ReflectUtils::isRegisteredTable(const std::string& table)
 {
-    return std::ranges::any_of(instance()._kinds, [&](const auto& entry) { return entry.second->tableName() == table; });
+    return std::ranges::any_of(
+        instance()._kinds, [&](const auto& entry) { return entry.second->tableName() == table; });
 }
 
 const std::string& ReflectUtils::getTypeXMLForObject(const KivModel& obj)
@@ -128,14 +136,16 @@ bool ReflectUtils::valueCompare(const Json& a, const Json& b)
 
     const auto others = entries(b);
     return std::ranges::all_of(entries(a), [&](const auto& entry) {
-        const auto other = std::ranges::find_if(others, [&](const auto& candidate) { return candidate.first == entry.first; });
+        const auto other
+            = std::ranges::find_if(others, [&](const auto& candidate) { return candidate.first == entry.first; });
         return other == others.end() ? entry.second.is_null() : valueCompare(entry.second, other->second);
     });
 }
 
 bool ReflectUtils::valueCopy(const FieldValue& to, const FieldValue& from)
 {
-    if (from.records.empty() || to.records.empty() || !isClassOfType(&to.records.front()->kind(), &from.records.front()->kind()))
+    if (from.records.empty() || to.records.empty()
+        || !isClassOfType(&to.records.front()->kind(), &from.records.front()->kind()))
         return true;
 
     auto& target = *to.records.front();
@@ -166,7 +176,8 @@ Json ReflectUtils::toDynamic(const KivModel& from)
 
 std::string ReflectUtils::objString(const KivModel& obj, const std::string& name, int depth)
 {
-    const auto lines = mapped(obj.kind().fields, [&](const ModelField& field) { return fieldString(field, field.read(obj), depth + 1); });
+    const auto lines = mapped(
+        obj.kind().fields, [&](const ModelField& field) { return fieldString(field, field.read(obj), depth + 1); });
     return heading(name, obj.kind().name, depth) + block("{}", lines, depth);
 }
 

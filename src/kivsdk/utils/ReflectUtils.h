@@ -34,7 +34,8 @@ public:
     /// Attributes become texts, and child elements become entries of a list of their name.
     static Json jsonFromXml(const std::string& xml);
 
-    /// Compares shapes and not values: every member of `a` must have one of the same kind in `b`. Any two texts are equal.
+    /// Compares shapes and not values: every member of `a` must have one of the same kind in `b`. Any two texts are
+    /// equal.
     static bool valueCompare(const Json& a, const Json& b);
 
     /// Copies field by field, and into the records that `to` refers to. Returns true when `from` is no record: then

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ombrix {
+
+/// Registers every kind of record that the library stores.
+void registerLibraryModels();
+
+}

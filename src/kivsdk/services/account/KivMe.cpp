@@ -1,0 +1,23 @@
+#include "kivsdk/services/account/KivMe.h"
+
+#include "kivsdk/services/account/KivAccount.h"
+
+namespace ombrix {
+
+const ModelKind& KivMe::modelKind()
+{
+    static const auto kind = ModelKind::describe<KivMe, KivModel>({
+        { "_account", &KivMe::_account },
+        { "_purchasedItems", &KivMe::_purchasedItems },
+        { "_isAnonymous", &KivMe::_isAnonymous },
+    });
+    return kind;
+}
+
+void KivMe::applyCustomData(const Json& entry)
+{
+    KivModel::applyCustomData(entry);
+    applyMember(entry, "purchasedItems", &KivMe::_purchasedItems);
+}
+
+}
