@@ -29,8 +29,8 @@ public:
     /// Nothing more arrives from these channels, not even what is on its way.
     void unsubscribe(const std::vector<std::string>& channels);
 
-    /// Each message with its channel, in the order of publication.
-    Signal<Json, std::string> messageReceived;
+    /// Each message, in the order of publication.
+    Signal<Json> messageReceived;
 
 private:
     void follow(std::set<std::string> channels);

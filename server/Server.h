@@ -1,0 +1,50 @@
+#pragma once
+
+#include "server/accounts/Login.h"
+#include "server/chat/Messaging.h"
+#include "server/client/ClientSync.h"
+#include "server/client/Notifications.h"
+#include "server/services/Tracking.h"
+
+namespace ombrix::server {
+
+/// The core with every module. A module uses only those listed above it; it reaches later ones through a `Hook`.
+struct Server {
+    explicit Server(Options options)
+        : core(std::move(options))
+    {
+    }
+
+    Core core;
+
+    Apps apps { core };
+    Outbox outbox { core };
+    Users users { core };
+    PubSub pubSub { core };
+    Tracking tracking { core };
+
+    Sessions sessions { core };
+    Passwords passwords { core };
+    Addresses addresses { core };
+    SocialIdentities socialIdentities { core };
+    Accounts accounts { core, users, addresses, passwords, sessions, socialIdentities, pubSub };
+    MailLinks mailLinks { core, accounts, addresses, passwords, sessions, outbox };
+    Pairing pairing { core, users, accounts, addresses, socialIdentities, mailLinks, outbox };
+    Devices devices { core, apps, users, addresses };
+    Login login { core,
+        { users, accounts, addresses, passwords, sessions, socialIdentities, mailLinks, pairing, devices } };
+
+    Chats chats { core, pubSub };
+    Contacts contacts { core, users, chats };
+    Suggestions suggestions { core, users, contacts };
+    Directory directory { core, users, addresses, accounts, contacts };
+    Groups groups { core, users, contacts, directory, chats, pubSub };
+    Uploads uploads { core, chats, contacts };
+    Messaging messaging { core, chats, contacts, groups, directory, uploads };
+
+    Notifications notifications { core, users, accounts, contacts, pubSub };
+    ClientSync clientSync { core,
+        { apps, accounts, addresses, devices, chats, contacts, groups, suggestions, pubSub } };
+};
+
+}

@@ -1,0 +1,111 @@
+#include "loopback/LocalBackend.h"
+
+#include "base/Text.h"
+#include "loopback/LoopbackTransport.h"
+#include "platform/Clock.h"
+#include "server/Server.h"
+
+namespace ombrix {
+
+std::optional<std::string> SeenRequest::field(std::string_view name) const
+{
+    const auto found = std::ranges::find(fields, name, &FormFields::value_type::first);
+    return found == fields.end() ? std::nullopt : std::optional(found->second);
+}
+
+Json SeenRequest::json(std::string_view name) const
+{
+    return parseJson(field(name).value_or("")).value_or(nullptr);
+}
+
+LocalBackend::LocalBackend(server::Options options)
+    : _options(std::move(options))
+{
+    _options.clock = [this] { return now(); };
+    restartServer();
+}
+
+LocalBackend::~LocalBackend() = default;
+
+void LocalBackend::connect(Scope& scope)
+{
+    _transport = retain(&scope.install<LoopbackTransport>(*this));
+}
+
+void LocalBackend::restartServer()
+{
+    if (const auto transport = _transport.lock())
+        transport->cutConnections();
+    _server.reset();
+    _server = std::make_unique<server::Server>(_options);
+}
+
+void LocalBackend::dropRequests(Selection selection)
+{
+    _faults.push_back({ std::move(selection), { .losesRequest = true } });
+}
+
+void LocalBackend::dropAnswers(Selection selection)
+{
+    _faults.push_back({ std::move(selection), { .losesAnswer = true } });
+}
+
+void LocalBackend::delayAnswers(Selection selection, double milliseconds)
+{
+    _faults.push_back({ std::move(selection), { .delay = milliseconds } });
+}
+
+void LocalBackend::replaceAnswers(Selection selection, std::string body, int status)
+{
+    _faults.push_back({ std::move(selection), { .body = std::move(body), .status = status } });
+}
+
+void LocalBackend::setReachable(bool isReachable)
+{
+    _isReachable = isReachable;
+    if (const auto transport = _transport.lock(); transport && !isReachable)
+        transport->cutConnections();
+}
+
+std::vector<SeenRequest> LocalBackend::requests(std::string_view path) const
+{
+    auto found = _requests;
+    std::erase_if(found, [&](const SeenRequest& request) { return !contains(request.url, path); });
+    return found;
+}
+
+LocalBackend::Fate LocalBackend::admit(SeenRequest request)
+{
+    const std::string url = request.url;
+    if (request.path == server::PubSub::POLL_PATH)
+        ++_pollCount;
+    else
+        _requests.push_back(std::move(request));
+    if (!_isReachable)
+        return { .losesRequest = true };
+
+    Fate fate;
+    for (auto& [selection, imposed] : _faults) {
+        if (selection.times == 0 || !contains(url, selection.path))
+            continue;
+        if (selection.skip > 0) {
+            --selection.skip;
+            continue;
+        }
+        --selection.times;
+        fate = imposed;
+        break;
+    }
+    fate.delay += _latency;
+    return fate;
+}
+
+/// Between two scopes there is no clock, and a device's calendar may be set back.
+double LocalBackend::now()
+{
+    if (Clock::hasInstance())
+        _latestTime = std::max(_latestTime, Clock::instance().nowInSeconds());
+    return _latestTime;
+}
+
+}
