@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Signal.h"
+#include "platform/display/Color.h"
+
+namespace ombrix {
+
+class DisplayObject;
+class Pixels;
+
+/// A picture in memory, which any number of Bitmaps can show. Its sides are at least 1.
+class BitmapData : public Owner {
+public:
+    /// Fully transparent.
+    BitmapData(int width, int height);
+
+    /// Opaque, and stays so.
+    BitmapData(int width, int height, Color fill);
+    explicit BitmapData(std::unique_ptr<Pixels> pixels);
+    ~BitmapData() override;
+
+    /// A transparent picture with as many real pixels to each of its own as the stage has, so that what is drawn into it
+    /// stays sharp in a large window.
+    static Ref<BitmapData> forScreen(int width, int height);
+
+    /// Null for anything but a JPEG, PNG, GIF or WebP of a sensible size. It may be called from any thread.
+    static Ref<BitmapData> decode(std::string_view bytes);
+
+    int width() const;
+    int height() const;
+    Rect rect() const { return { 0, 0, static_cast<double>(width()), static_cast<double>(height()) }; }
+
+    /// Black and transparent outside the picture.
+    Color pixel(int x, int y) const;
+    double alphaAt(int x, int y) const;
+
+    Ref<BitmapData> clone() const;
+
+    /// A copy in which each pixel is the mean of a box of that many pixels around it. Less than 2 is no blur.
+    Ref<BitmapData> blurred(double amountX, double amountY) const;
+
+    /// Replaces the pixels that lie in the rectangle.
+    void fillRect(const Rect& rect, Color color, double alpha = 1);
+
+    /// Paints an object, on stage or off, from its own coordinates: its position, scale, opacity and visibility do not count.
+    void draw(const DisplayObject& object, const Matrix& matrix = {});
+
+    std::string encodePng() const;
+
+    /// `quality` runs from 0 to 100. What is transparent becomes white.
+    std::string encodeJpeg(int quality = 90) const;
+
+    /// For code that uses qt/Pixels.h.
+    const Pixels& pixels() const { return *_pixels; }
+
+    Signal<> changed;
+
+private:
+    std::unique_ptr<Pixels> _pixels;
+};
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Owner.h"
+
+namespace ombrix {
+
+struct PaintCache;
+
+/// What painting remembers about one display object between frames.
+struct PaintState {
+    /// Around whatever the object and its descendants paint, in its own coordinates; nothing until measured.
+    std::optional<Rect> extent;
+
+    /// Where it was when the stage last looked, in its parent's coordinates.
+    Rect shown;
+
+    /// Where the children were that have left since, in its own coordinates.
+    Rect vacated;
+
+    bool hasChanged = true;
+    bool hasChangedWithin = false;
+
+    /// Counts the changes that spoil the cached bitmap.
+    unsigned revision = 0;
+    Ref<PaintCache> cache;
+};
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+
+#include <vector>
+
+namespace ombrix {
+
+/// The storage of a BitmapData: 32 bits to a pixel, opaque or premultiplied.
+class Pixels {
+public:
+    /// `density` is the number of the image's pixels to one of the picture's.
+    explicit Pixels(QImage image, double density = 1);
+
+    const QImage& image() const { return _image; }
+    double density() const { return _density; }
+
+    /// The image, for changing it.
+    QImage& edit();
+
+    /// The image, halved until it is no more than twice as fine as `resolution` asks. Smoothing alone would skip pixels.
+    const QImage& reducedFor(double resolution) const;
+
+private:
+    QImage _image;
+    double _density;
+    mutable std::vector<QImage> _halvings;
+};
+
+}
