@@ -20,8 +20,8 @@ public:
     explicit BitmapData(std::unique_ptr<Pixels> pixels);
     ~BitmapData() override;
 
-    /// A transparent picture with as many real pixels to each of its own as the stage has, so that what is drawn into it
-    /// stays sharp in a large window.
+    /// A transparent picture with as many real pixels to each of its own as the stage has, so that what is drawn into
+    /// it stays sharp in a large window.
     static Ref<BitmapData> forScreen(int width, int height);
 
     /// Null for anything but a JPEG, PNG, GIF or WebP of a sensible size. It may be called from any thread.
@@ -43,7 +43,8 @@ public:
     /// Replaces the pixels that lie in the rectangle.
     void fillRect(const Rect& rect, Color color, double alpha = 1);
 
-    /// Paints an object, on stage or off, from its own coordinates: its position, scale, opacity and visibility do not count.
+    /// Paints an object, on stage or off, from its own coordinates: its position, scale, opacity and visibility do not
+    /// count.
     void draw(const DisplayObject& object, const Matrix& matrix = {});
 
     std::string encodePng() const;

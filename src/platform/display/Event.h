@@ -22,7 +22,8 @@ public:
     static constexpr EventType<> ADDED_TO_STAGE {};
     static constexpr EventType<> REMOVED_FROM_STAGE {};
 
-    /// The steps of a frame, in order. They reach whatever listens, hidden or off stage too; the middle two are the clips'.
+    /// The steps of a frame, in order. They reach whatever listens, hidden or off stage too; the middle two are the
+    /// clips'.
     static constexpr EventType<> FRAME {};
     static constexpr EventType<> ADVANCE {};
     static constexpr EventType<> RUN_SCRIPTS {};

@@ -8,7 +8,8 @@
 
 namespace ombrix {
 
-/// The fonts that a TextFormat can name. Whatever a font lacks is drawn from the device's fonts for other scripts and emoji.
+/// The fonts that a TextFormat can name. Whatever a font lacks is drawn from the device's fonts for other scripts and
+/// emoji.
 class Fonts : public Singleton<Fonts> {
 public:
     /// Gives a font file a name. The file is read when it is first needed; an unreadable one throws then.
@@ -23,7 +24,8 @@ public:
     /// The fonts that the device offers.
     static std::vector<std::string> deviceFontNames();
 
-    /// Chinese, Japanese and Korean write some characters differently: "zh", "ja" or "ko" picks the form for later texts.
+    /// Chinese, Japanese and Korean write some characters differently: "zh", "ja" or "ko" picks the form for later
+    /// texts.
     const std::string& language() const { return _language; }
     void setLanguage(std::string language) { _language = std::move(language); }
 

@@ -23,7 +23,10 @@ struct Paint {
     {
     }
 
-    static Paint linear(Point from, Point to, std::vector<Stop> stops) { return { Kind::Linear, from, to, std::move(stops) }; }
+    static Paint linear(Point from, Point to, std::vector<Stop> stops)
+    {
+        return { Kind::Linear, from, to, std::move(stops) };
+    }
 
     static Paint radial(Point center, double radius, std::vector<Stop> stops)
     {

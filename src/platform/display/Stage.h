@@ -24,8 +24,8 @@ private:
     Orientation _after;
 };
 
-/// The top of the display tree: the device's upright screen, one unit to a pixel, from its top left corner. A touch that
-/// hits nothing else hits the stage.
+/// The top of the display tree: the device's upright screen, one unit to a pixel, from its top left corner. A touch
+/// that hits nothing else hits the stage.
 class Stage final : public Sprite {
 public:
     /// The Scope's one stage, as large as the Device's screen.

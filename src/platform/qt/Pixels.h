@@ -18,7 +18,8 @@ public:
     /// The image, for changing it.
     QImage& edit();
 
-    /// The image, halved until it is no more than twice as fine as `resolution` asks. Smoothing alone would skip pixels.
+    /// The image, halved until it is no more than twice as fine as `resolution` asks. Smoothing alone would skip
+    /// pixels.
     const QImage& reducedFor(double resolution) const;
 
 private:
