@@ -1,0 +1,14 @@
+#pragma once
+
+/// An identifier reaches a person: one of these prefixes, followed directly by the value.
+namespace ombrix::UserIdentifier {
+
+inline constexpr auto KIV_ID = "kivId_";
+inline constexpr auto EMAIL = "email_";
+inline constexpr auto PHONE_NUMBER = "phoneNumber_";
+inline constexpr auto FACEBOOK_ID = "facebookId_";
+
+/// Before an identifier, this makes the user id of somebody who has no account yet.
+inline constexpr auto PENDING = "pending_";
+
+}
