@@ -35,6 +35,11 @@ void HttpTransfer::init()
     _idleTimer.start();
 }
 
+bool HttpTransfer::hasFailureStatus() const
+{
+    return _status >= FIRST_FAILURE_STATUS;
+}
+
 void HttpTransfer::cancel()
 {
     end();
@@ -60,7 +65,7 @@ void HttpTransfer::receiveBytes(std::string_view bytes)
 
 void HttpTransfer::finish()
 {
-    if (_status >= FIRST_FAILURE_STATUS)
+    if (hasFailureStatus())
         fail(HttpFailure::Status);
     else if (end())
         completed.dispatch();

@@ -38,6 +38,7 @@ public:
 
     /// 0 until the server has answered.
     int status() const { return _status; }
+    bool hasFailureStatus() const;
 
     /// The bytes received so far.
     const std::string& body() const { return _body; }

@@ -15,7 +15,6 @@ private:
     class Network;
 
     void start(const Ref<HttpTransfer>& transfer) override;
-    void scopeWillEnd() override;
 
     std::unique_ptr<Network> _network;
 };

@@ -1,0 +1,51 @@
+#include "support/FakeNatives.h"
+
+namespace ombrix {
+
+void FakeFacebook::loginWithFacebook(Callbacks callbacks)
+{
+    const auto call = [](const auto& callback, const auto&... arguments) {
+        if (callback)
+            callback(arguments...);
+    };
+    if (userCancels)
+        return call(callbacks.onCancel);
+    if (!loginError.empty())
+        return call(callbacks.onError, loginError);
+    loggedIn = true;
+    call(callbacks.onSuccess);
+}
+
+void FakeFacebook::inviteFriends(const std::string&, const Names& friendIds, AnswerCallback callback, const Json&)
+{
+    if (friendIds.empty())
+        return;
+    invited.push_back(friendIds);
+    answer("invite", callback);
+}
+
+void FakeFacebook::postOGAction(
+    const std::string& nameSpace, const std::string& action, const Json& parameters, const std::string&)
+{
+    postedActions.emplace_back(nameSpace + ':' + action, parameters);
+}
+
+void FakeFacebook::answer(std::string_view question, const AnswerCallback& callback) const
+{
+    if (callback)
+        callback(member(answers, question));
+}
+
+Ref<KivNativeServices> FakeNatives::services() const
+{
+    return std::make_shared<KivNativeServices>(KivNativeServices::Slots {
+        .deviceUtil = std::make_shared<FakeDeviceUtil>(),
+        .networkInfo = std::make_shared<FakeNetworkInfo>(),
+        .deviceIDProvider = deviceIds,
+        .deviceCapabilities = capabilities,
+        .facebook = facebook,
+        .singleSignOn = singleSignOn,
+    });
+}
+
+}
