@@ -1,5 +1,6 @@
 #include "support/BackendTest.h"
 
+#include "base/Text.h"
 #include "server/Server.h"
 #include "server/accounts/PasswordPage.h"
 
@@ -87,6 +88,14 @@ std::string BackendTest::mailedToken(const std::string& email)
         throw std::runtime_error("No mail went to " + email);
     const std::string rest = mails.back().substr(mails.back().find(MARK) + MARK.size());
     return rest.substr(0, rest.find('\r'));
+}
+
+std::string BackendTest::textedCode(const std::string& number)
+{
+    const auto mails = backend.server().outbox.mailsTo(number + "@sms.invalid");
+    if (mails.empty())
+        throw std::runtime_error("No text message went to " + number);
+    return trim(split(mails.back(), " ").back());
 }
 
 void BackendTest::resetPassword(const std::string& email, const std::string& password)

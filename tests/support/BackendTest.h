@@ -46,6 +46,9 @@ protected:
     /// The token in the link of the latest mail to an address.
     std::string mailedToken(const std::string& email);
 
+    /// The code in the latest text message to a phone number.
+    std::string textedCode(const std::string& number);
+
     /// Asks for a reset mail and fills in the page behind its link, which logs the account out everywhere.
     void resetPassword(const std::string& email, const std::string& password);
 
