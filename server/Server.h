@@ -28,7 +28,7 @@ struct Server {
     Addresses addresses { core };
     SocialIdentities socialIdentities { core };
     Accounts accounts { core, users, addresses, passwords, sessions, socialIdentities, pubSub };
-    MailLinks mailLinks { core, accounts, addresses, passwords, sessions, outbox };
+    MailLinks mailLinks { core, accounts, addresses, passwords, outbox };
     Pairing pairing { core, users, accounts, addresses, socialIdentities, mailLinks, outbox };
     Devices devices { core, apps, users, addresses };
     Login login { core,

@@ -58,6 +58,12 @@ UserId Accounts::allocate(std::string_view socialId)
     return standIn;
 }
 
+void Accounts::logOutEverywhere(UserId user)
+{
+    _sessions.closeAll(user);
+    _pubSub.abandonChannel(user);
+}
+
 bool Accounts::hasPushEnabled(UserId user) const
 {
     return _core.db().exists("SELECT 1 FROM accounts WHERE user = ? AND has_push_enabled", user);

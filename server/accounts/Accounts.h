@@ -29,6 +29,9 @@ public:
     /// The user who holds a social id; when nobody does, a stand-in that its owner takes over by signing up.
     UserId allocate(std::string_view socialId);
 
+    /// Ends every token, and the channel whose name their holders know.
+    void logOutEverywhere(UserId user);
+
     bool hasPushEnabled(UserId user) const;
 
     /// The me record, without a token.

@@ -35,13 +35,11 @@ constexpr double REPEAT_SECONDS = 10;
 
 }
 
-MailLinks::MailLinks(
-    Core& core, Accounts& accounts, Addresses& addresses, Passwords& passwords, Sessions& sessions, Outbox& outbox)
+MailLinks::MailLinks(Core& core, Accounts& accounts, Addresses& addresses, Passwords& passwords, Outbox& outbox)
     : _core(core)
     , _accounts(accounts)
     , _addresses(addresses)
     , _passwords(passwords)
-    , _sessions(sessions)
     , _outbox(outbox)
 {
     core.db().migrate("mailLinks", { R"(
@@ -112,7 +110,7 @@ Response MailLinks::submitPage(const Call& call)
     _passwords.set(link->owner, _passwords.digestOf(password));
     // Whoever held the lost password, or signed up with an address that was not theirs, is logged out.
     if (link->purpose == LinkPurpose::Reset)
-        _sessions.closeAll(link->owner);
+        _accounts.logOutEverywhere(link->owner);
     spend(*link);
     return password_page::done();
 }

@@ -11,8 +11,7 @@ enum class LinkPurpose { Welcome, Verification, Reset };
 /// works once, and expires.
 class MailLinks {
 public:
-    MailLinks(
-        Core& core, Accounts& accounts, Addresses& addresses, Passwords& passwords, Sessions& sessions, Outbox& outbox);
+    MailLinks(Core& core, Accounts& accounts, Addresses& addresses, Passwords& passwords, Outbox& outbox);
 
     /// Throws "NOT_FOUND" unless the address is the user's. A verified address gets no mail.
     void sendWelcome(UserId user, const Address& address);
@@ -43,7 +42,6 @@ private:
     Accounts& _accounts;
     Addresses& _addresses;
     Passwords& _passwords;
-    Sessions& _sessions;
     Outbox& _outbox;
 };
 

@@ -46,6 +46,11 @@ Json PubSub::channelRecord(UserId user)
     return { { "subscribeKey", SUBSCRIBE_KEY }, { "channelNames", Json::array({ name }) } };
 }
 
+void PubSub::abandonChannel(UserId user)
+{
+    _core.db().run("DELETE FROM channels WHERE user = ?", user);
+}
+
 Response PubSub::poll(const Call& call)
 {
     require(call.text("subscribeKey") == SUBSCRIBE_KEY);

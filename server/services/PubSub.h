@@ -20,6 +20,8 @@ public:
 
     /// What a client needs to listen: "subscribeKey" and "channelNames".
     Json channelRecord(UserId user);
+    /// Nothing more goes to the present channel; the next `channelRecord` names another.
+    void abandonChannel(UserId user);
 
 private:
     Response poll(const Call& call);

@@ -26,8 +26,15 @@ protected:
 TEST_F(AccountsTest, ANameIsWellFormedUniqueAndChosenOnce)
 {
     const std::pair<std::string, std::string> cases[] = {
-        { "cy.2_", "" }, { "ada", "" }, { "bob", "ALREADY_TAKEN" }, { "ombot", "ALREADY_TAKEN" }, { "Cy", "INVALID_INPUT" },
-        { "c", "INVALID_INPUT" }, { "2cy", "INVALID_INPUT" }, { "kiv_cy", "INVALID_INPUT" }, { std::string(26, 'c'), "INVALID_INPUT" },
+        { "cy.2_", "" },
+        { "ada", "" },
+        { "bob", "ALREADY_TAKEN" },
+        { "ombot", "ALREADY_TAKEN" },
+        { "Cy", "INVALID_INPUT" },
+        { "c", "INVALID_INPUT" },
+        { "2cy", "INVALID_INPUT" },
+        { "kiv_cy", "INVALID_INPUT" },
+        { std::string(26, 'c'), "INVALID_INPUT" },
     };
     for (const auto& [name, error] : cases)
         EXPECT_EQ(textAt(call(ada, "/user/username/check", { { "username", name } }), "error"), error) << name;
@@ -57,7 +64,8 @@ TEST_F(AccountsTest, APairedAddressIsAReminderUntilItsLinkIsOpened)
     const Json work = { { "email", "ada@work.example" } };
     EXPECT_TRUE(hasMember(pair(ada, "add", work)["pendingReminders"], "ada@work.example"));
     EXPECT_EQ(pair(bob, "add", work)["error"], "LINKED_TO_ANOTHER_ACCOUNT");
-    EXPECT_EQ(call(ada, "/user/account/update", { { "primaryEmail", "ada@work.example" } })["error"], "REQUIRE_VERIFIED_EMAIL");
+    EXPECT_EQ(call(ada, "/user/account/update", { { "primaryEmail", "ada@work.example" } })["error"],
+        "REQUIRE_VERIFIED_EMAIL");
 
     const std::string token = mailedToken("ada@work.example");
     succeed({}, "/user/email/open", { { "token", token } });
@@ -72,11 +80,16 @@ TEST_F(AccountsTest, ANumberChangesHandsOnlyWithItsCode)
 {
     const std::string number = "+33123456";
     pair(ada, "add", { { "phoneNumber", "+33 (1) 23-456" } });
-    EXPECT_EQ(member(pair(ada, "confirm", { { "phoneNumber", number }, { "code", textedCode(number) } }), "verified", "content"), number);
+    EXPECT_EQ(member(pair(ada, "confirm", { { "phoneNumber", number }, { "code", textedCode(number) } }), "verified",
+                  "content"),
+        number);
 
-    EXPECT_EQ(pair(bob, "add", { { "phoneNumber", number } })["error"], "PHONE_NUMBER_ALREADY_PAIRED_WITH_OTHER_ACCOUNT_ERROR");
+    EXPECT_EQ(pair(bob, "add", { { "phoneNumber", number } })["error"],
+        "PHONE_NUMBER_ALREADY_PAIRED_WITH_OTHER_ACCOUNT_ERROR");
     const auto reclaim = [&] { pair(bob, "add", { { "phoneNumber", number }, { "reclaim", true } }); };
-    const auto confirm = [&](const std::string& code) { return pair(bob, "confirm", { { "phoneNumber", number }, { "code", code } }); };
+    const auto confirm = [&](const std::string& code) {
+        return pair(bob, "confirm", { { "phoneNumber", number }, { "code", code } });
+    };
     reclaim();
     for (int guess = 0; guess < 5; ++guess)
         EXPECT_EQ(confirm("guess")["error"], "INVALID_VERIFICATION_CODE");

@@ -43,7 +43,8 @@ private:
 
 TEST_F(ChatTest, AMessageSentTwiceIsStoredAndPushedOnce)
 {
-    Json fields = { { "type", "text" }, { "data", "Ciao 👋" }, { "sentStamp", "1.5" }, { "appData", { { "pollId", nullptr } } } };
+    Json fields = { { "type", "text" }, { "data", "Ciao 👋" }, { "sentStamp", "1.5" },
+        { "appData", { { "pollId", nullptr } } } };
     const Json message = succeed(ada, base + "send", fields)["message"];
     wait(2000);
     EXPECT_EQ(succeed(ada, base + "send", fields)["message"], message);
@@ -98,7 +99,8 @@ TEST_F(ChatTest, TheReadMarkOnlyAdvancesAndNeverPastTheLatestMessage)
 
 TEST_F(ChatTest, UploadingAVideosContentSendsItsMessage)
 {
-    const Json upload = succeed(ada, base + "initUpload", { { "contentType", "video/mp4" }, { "previewType", "image/jpg" }, { "previewMeta", { { "width", 4 } } } });
+    const Json upload = succeed(ada, base + "initUpload",
+        { { "contentType", "video/mp4" }, { "previewType", "image/jpg" }, { "previewMeta", { { "width", 4 } } } });
     const auto pathOf = [](const Json& url) { return Url::parse(toText(url)).value().path; };
     const std::string bytes("\0\xff\x01", 3);
 
@@ -129,7 +131,8 @@ TEST_F(ChatTest, AMemberFollowsAGroupFromItsCreationToLeavingIt)
     const auto renaming = pushedToBob();
     ASSERT_EQ(renaming.size(), 2u);
     EXPECT_EQ(renaming[0]["group"]["topic"], "Turin");
-    EXPECT_EQ(member(renaming[1], "group", "chat", "latestMessage", "data"), R"({"type":"UPDATE_GROUP_TOPIC","topic":"Turin"})");
+    EXPECT_EQ(member(renaming[1], "group", "chat", "latestMessage", "data"),
+        R"({"type":"UPDATE_GROUP_TOPIC","topic":"Turin"})");
 
     for (int repeat = 0; repeat < 2; ++repeat)
         succeed(ada, path + "/leave");
@@ -141,10 +144,19 @@ TEST_F(ChatTest, AMemberFollowsAGroupFromItsCreationToLeavingIt)
     EXPECT_EQ(call(bob, "/group/" + contact + "/leave")["error"], "NOT_FOUND");
 }
 
+TEST_F(ChatTest, WhoeverKnewTheChannelBeforeAPasswordResetHearsNothingAfterIt)
+{
+    resetPassword(bob.email, "a new start");
+    pushedToBob();
+    say(ada, contact, "Between us");
+    EXPECT_TRUE(pushedToBob().empty());
+}
+
 TEST_F(ChatTest, ANotificationReachesOnlyThoseWhoWantThemAndOnlyInTheSendersName)
 {
     const auto nudge = [&](const std::string& senderId) {
-        call(ada, "/client/notification/send", { { "recipientId", bob.id }, { "text", "Your turn" }, { "senderId", senderId } });
+        call(ada, "/client/notification/send",
+            { { "recipientId", bob.id }, { "text", "Your turn" }, { "senderId", senderId } });
         return pushedToBob().size();
     };
     EXPECT_EQ(nudge(ada.id), 1u);

@@ -61,7 +61,9 @@ TEST_F(CoreTest, ARequestThatFailsLeavesNothingBehindAndOnlyOurOwnFaultsAreLogge
 TEST_F(CoreTest, HostileFieldsAreRefused)
 {
     core->router().api(Access::Public, "/echo", [](const Call& call) {
-        return call.has("text") ? Json { { "text", call.text("text") } } : call.object("data");
+        if (call.has("text"))
+            return Json(call.text("text"));
+        return call.object("data");
     });
     std::string wideList = "data={\"a\":[0";
     for (int i = 0; i < Call::MOST_JSON_VALUES; ++i)
@@ -98,7 +100,8 @@ TEST_F(CoreTest, LiteralSegmentsWinAndNoPathClimbsOut)
 TEST_F(CoreTest, AParkedRequestIsAnsweredOnceByNewsByReleaseOrByTheCrowd)
 {
     core->router().get("/wait", [this](const Call&) {
-        return notes().empty() ? Response { .body = "nothing", .awaitedTopics = { "notes" } } : Response { .body = "news" };
+        return notes().empty() ? Response { .body = "nothing", .awaitedTopics = { "notes" } }
+                               : Response { .body = "news" };
     });
     std::vector<std::string> answers;
     const auto park = [&] {

@@ -29,7 +29,10 @@ protected:
         return succeed(seeker, "/user/search", { { field, Json::array({ value }) } });
     }
 
-    Json clientInit(const Player& player) { return succeed(player, "/client/init", { { "fields", { "contacts", "users" } } }); }
+    Json clientInit(const Player& player)
+    {
+        return succeed(player, "/client/init", { { "fields", { "contacts", "users" } } });
+    }
 
     Player ada;
     Player bob;
@@ -41,8 +44,10 @@ TEST_F(PeopleTest, EveryWayOfFindingSomebodyLeadsToTheirOneContact)
 
     EXPECT_GT(std::stoll(contact), 1004);
     EXPECT_THAT(keysOf(search(bob, "identifiers", "email_ADA@example.com")["contact"]), ElementsAre(contact));
-    EXPECT_THAT(keysOf(succeed(ada, "/contact/get", { { "identifier", "kivId_" + bob.id } })["contact"]), ElementsAre(contact));
-    EXPECT_EQ(member(succeed(ada, "/user/get", { { "userIds", { bob.id, "42" } } }), "users", bob.id, "contactId"), contact);
+    EXPECT_THAT(
+        keysOf(succeed(ada, "/contact/get", { { "identifier", "kivId_" + bob.id } })["contact"]), ElementsAre(contact));
+    EXPECT_EQ(
+        member(succeed(ada, "/user/get", { { "userIds", { bob.id, "42" } } }), "users", bob.id, "contactId"), contact);
     EXPECT_EQ(member(clientInit(bob), "contacts", contact, "userId"), ada.id);
     EXPECT_THAT(keysOf(clientInit(bob)["users"]), ElementsAre(bob.id, ada.id));
     EXPECT_THAT(keysOf(succeed(signUp("cy"), "/contact/get", { { "contactIds", { contact } } })["contact"]), IsEmpty());
@@ -51,7 +56,10 @@ TEST_F(PeopleTest, EveryWayOfFindingSomebodyLeadsToTheirOneContact)
 TEST_F(PeopleTest, SearchingForNobodyOrOneselfGivesAContactThatIsNotSaved)
 {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
-        { "email_nobody@example.com", {} }, { "email_@", {} }, { "facebookId_5", {} }, { "email_" + ada.email, { ada.id } },
+        { "email_nobody@example.com", {} },
+        { "email_@", {} },
+        { "facebookId_5", {} },
+        { "email_" + ada.email, { ada.id } },
     };
     for (const auto& [identifier, users] : cases) {
         const Json answer = search(ada, "identifiers", identifier);
@@ -75,7 +83,8 @@ TEST_F(PeopleTest, ABlockStopsEverythingBothWaysUntilTheBlockerLiftsIt)
     EXPECT_EQ(member(clientInit(bob), "contacts", contact, "state"), "live");
     EXPECT_EQ(say(bob, contact, "Hello?")["error"], "NOT_AVAILABLE");
     EXPECT_EQ(say(ada, contact, "Bye")["error"], "NOT_AVAILABLE");
-    EXPECT_EQ(call(bob, "/client/notification/send", { { "recipientId", ada.id }, { "text", "Hey" } })["error"], "NOT_AVAILABLE");
+    EXPECT_EQ(call(bob, "/client/notification/send", { { "recipientId", ada.id }, { "text", "Hey" } })["error"],
+        "NOT_AVAILABLE");
     EXPECT_EQ(call(bob, "/group/create", { { "userIds", { ada.id } } })["error"], "NOT_AVAILABLE");
     EXPECT_EQ(search(bob, "usernames", "ada")["user"], Json::object());
 
@@ -95,7 +104,8 @@ TEST_F(PeopleTest, SuggestionsAreTheThreeLatestPlayersWhoAreFreeToBeChallenged)
     succeed(flo, "/contact/id/" + connect(flo, ada.id) + "/block");
     succeed(ed, "/user/account/update", { { "privacySettings", { { "appearInSearch", false } } } });
     succeed(ada, "/contact/suggestion/" + di.id + "/delete");
-    backend.server().suggestions.listingOpponents.add([id = cy.id](auto& opponents, server::UserId) { opponents.insert(*server::UserId::parse(id)); });
+    backend.server().suggestions.listingOpponents.add(
+        [id = cy.id](auto& opponents, server::UserId) { opponents.insert(*server::UserId::parse(id)); });
     EXPECT_THAT(suggested(), ElementsAre(bob.id));
     EXPECT_EQ(search(ada, "usernames", "ed")["user"], Json::object());
 }
@@ -104,7 +114,9 @@ TEST_F(PeopleTest, ARemovedContactLeavesInitAndIsNamedByTheNextRefresh)
 {
     const std::string contact = connect(ada, bob.id);
     say(ada, contact, "Hello");
-    const auto refresh = [&](const Json& earlier) { return succeed(bob, "/client/refresh", { { "latestUpdateTime", earlier["updateTime"] } }); };
+    const auto refresh = [&](const Json& earlier) {
+        return succeed(bob, "/client/refresh", { { "latestUpdateTime", earlier["updateTime"] } });
+    };
     const Json before = clientInit(bob);
 
     auto& server = backend.server();

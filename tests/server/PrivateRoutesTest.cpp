@@ -8,7 +8,8 @@ namespace {
 enum Stranger { MayCall, IsRefused };
 
 /// A call that succeeds, with only the fields that it cannot do without. In both texts `{me}` is the caller, `{user}`
-/// another player, `{contact}` their contact, `{group}` their group, and `{code}` what was texted to the caller's `{number}`.
+/// another player, `{contact}` their contact, `{group}` their group, and `{code}` what was texted to the caller's
+/// `{number}`.
 struct Sample {
     std::string pattern;
     Stranger stranger;
@@ -118,7 +119,8 @@ TEST_F(PrivateRoutesTest, EveryRouteIsEitherSampledHereOrMeantToBePublic)
             continue;
         const std::string pattern = replaceFirst(route.pattern, "/api", "");
         if (route.access == server::Access::Private)
-            EXPECT_GT(std::ranges::count(SAMPLES, pattern, &Sample::pattern), 0) << "SAMPLES needs a row for " << pattern;
+            EXPECT_GT(std::ranges::count(SAMPLES, pattern, &Sample::pattern), 0)
+                << "SAMPLES needs a row for " << pattern;
         else
             EXPECT_THAT(PUBLIC_PATTERNS, testing::Contains(pattern));
     }

@@ -20,7 +20,8 @@ TEST_F(TrackingTest, AShortLinkRedirectsToWebAddressesOnly)
     const Player ada = signUp("ada");
     const auto shorten = [&](const char* url) { return call(ada, "/tracking/link/encode", { { "url", url } }); };
 
-    const auto redirect = request({ "GET", Url::parse(textAt(shorten("https://example.com/?a=1"), "url")).value().path });
+    const auto redirect
+        = request({ "GET", Url::parse(textAt(shorten("https://example.com/?a=1"), "url")).value().path });
     EXPECT_EQ(redirect.status, 302);
     EXPECT_THAT(redirect.headers, testing::Contains(testing::Pair("Location", "https://example.com/?a=1")));
     for (const char* url : { "javascript:alert(1)", "https://example.com/\r\nSet-Cookie: a=b" })
