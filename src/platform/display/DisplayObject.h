@@ -162,7 +162,8 @@ private:
 
     virtual std::span<const Ref<DisplayObject>> childSpan() const { return {}; }
     void listenerAdded(Kind kind) final;
-    bool propagate(Kind kind, bool bubbles, Delivery delivery, Event& event);
+    void runFrameStep(std::size_t index);
+    bool propagate(Kind kind, bool bubbles, Delivery delivery, Event& event, const DisplayObject* top = nullptr);
     void announceStage(bool isOnStage);
 
     void place(Point& member, Point value);
@@ -170,6 +171,10 @@ private:
 
     /// From the mask's coordinates to the object's.
     Matrix maskMatrix() const;
+    bool isWithinMask(Point point) const;
+
+    /// Whether the point, in the object's coordinates, lies on it or on a descendant, hidden or not.
+    bool covers(Point point) const;
 
     bool isPainted() const { return _isVisible && _alpha > 0 && !_masked; }
     Rect paintedExtent() const;

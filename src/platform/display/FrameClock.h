@@ -26,10 +26,11 @@ public:
     Signal<> readyToPaint;
 
 private:
-    void runFrame();
+    void runFrame(double beat);
 
     double _rate = 60;
     double _lastBeat = 0;
+    bool _isInFrame = false;
     std::optional<EventLoop::Ticket> _nextFrame;
     std::array<Signal<>, STEPS.size()> _steps;
 };

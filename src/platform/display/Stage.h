@@ -77,8 +77,12 @@ public:
     Signal<std::vector<Rect>> damaged;
 
 private:
+    friend class Sprite;
+
     void init() override;
     Rect ownBounds() const override;
+    bool hitsOwn(Point) const override { return false; }
+    void releaseFocusWithin(const DisplayObject& leaving);
     void reportDamage();
 
     Size _size;

@@ -23,9 +23,11 @@ private:
 
     /// `point` is in the coordinates of the object's parent.
     static DisplayObject* hitTest(DisplayObject& object, Point point, Refusals refusals);
-    static bool covers(const DisplayObject& mask, Point localPoint);
-    static bool takesTouches(const DisplayObject& object);
-    static void send(const Ref<DisplayObject>& target, const EventType<TouchEvent>& type, Point point);
+    bool takesTouches(const DisplayObject& object) const;
+
+    /// The last object to hear of a touch on the target; null where that is the stage.
+    const DisplayObject* topOfRoute(const DisplayObject& target) const;
+    void send(const Ref<DisplayObject>& target, const EventType<TouchEvent>& type, Point point) const;
 
     /// Sends OUT and OVER as needed, and returns the object under the finger.
     Ref<DisplayObject> slideTo(Point point);

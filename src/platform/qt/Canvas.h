@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 namespace ombrix {
 
 /// Where a display object paints. The painter is in the object's own coordinates, with its clip, its opacity and
@@ -16,13 +18,16 @@ public:
     QPainter& painter() const { return _painter; }
 
     /// Real pixels to one unit of the object, along the axis that has more.
-    double resolution() const
-    {
-        const auto transform = _painter.deviceTransform();
-        return std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
-    }
+    double resolution() const;
+
+    /// Unless they are turned, these two put their edges on whole pixels, which is fast and leaves no seams.
+    void fillRect(const QRectF& rect, const QBrush& brush);
+    void drawImage(const QRectF& target, const QImage& image);
 
 private:
+    /// Nothing when the rectangle is turned, or too thin to be moved to whole pixels.
+    std::optional<QRectF> snapped(const QRectF& rect) const;
+
     QPainter& _painter;
 };
 

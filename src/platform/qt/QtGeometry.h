@@ -33,6 +33,9 @@ inline Rect fromQt(const QRectF& rect)
     return { rect.x(), rect.y(), rect.width(), rect.height() };
 }
 
+/// Each edge moves to the nearest whole pixel.
+QRect toPixels(const QRectF& rect);
+
 /// The rectangle that a path is, if it is an upright one.
 std::optional<QRectF> asRectangle(const QPainterPath& path);
 

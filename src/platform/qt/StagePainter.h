@@ -6,7 +6,7 @@
 
 namespace ombrix {
 
-/// Paints the stage and its native layer through the painter's transform. Only `region` is touched, which is in the
+/// Paints the stage and its native layer through the painter's transform. At least `region` is painted, which is in the
 /// paint device's own coordinates, as that of a paint event is.
 void paintStage(QPainter& painter, const QRegion& region);
 

@@ -1,0 +1,92 @@
+#include "platform/qt/BoxBlur.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace ombrix {
+
+namespace {
+
+/// The sum of 255 pixels still fits 16 bits to a channel.
+constexpr int LARGEST_RADIUS = 127;
+
+/// The four channels of a pixel with 16 bits each, so that one addition serves them all.
+using Sum = std::uint64_t;
+
+Sum spread(QRgb pixel)
+{
+    return (pixel & 0x00FF00FF) | (Sum { pixel & 0xFF00FF00 } << 24);
+}
+
+/// A row or a column of pixels that slides along the image.
+class Window {
+public:
+    explicit Window(double size)
+        : _radius(size >= 2 ? static_cast<int>(std::min<double>(size / 2, LARGEST_RADIUS)) : 0)
+        , _reciprocal(0x10000u / static_cast<unsigned>(2 * _radius + 1) + 1)
+    {
+    }
+
+    int radius() const { return _radius; }
+
+    /// Divides two channels at a time, by multiplying.
+    QRgb mean(Sum sum) const
+    {
+        constexpr Sum EVERY_OTHER = 0x0000FFFF0000FFFF;
+        constexpr Sum WHOLE_PARTS = 0x000000FF000000FF;
+        const Sum blueGreen = ((sum & EVERY_OTHER) * _reciprocal >> 16) & WHOLE_PARTS;
+        const Sum redAlpha = ((sum >> 16 & EVERY_OTHER) * _reciprocal) & (WHOLE_PARTS << 16);
+        const Sum channels = blueGreen | redAlpha;
+        return static_cast<QRgb>(channels | channels >> 24);
+    }
+
+private:
+    int _radius;
+    Sum _reciprocal;
+};
+
+void blurRow(const QRgb* in, QRgb* out, int width, Window window)
+{
+    const auto at = [&](int x) { return spread(in[std::clamp(x, 0, width - 1)]); };
+    Sum sum = 0;
+    for (int x = -window.radius(); x <= window.radius(); ++x)
+        sum += at(x);
+    for (int x = 0; x < width; ++x) {
+        out[x] = window.mean(sum);
+        sum += at(x + window.radius() + 1) - at(x - window.radius());
+    }
+}
+
+}
+
+QImage boxBlur(const QImage& image, double boxWidth, double boxHeight)
+{
+    const Window across(boxWidth);
+    const Window down(boxHeight);
+    if (across.radius() == 0 && down.radius() == 0)
+        return image;
+
+    const int width = image.width();
+    const auto row
+        = [&](int y) { return reinterpret_cast<const QRgb*>(image.scanLine(std::clamp(y, 0, image.height() - 1))); };
+    std::vector<Sum> columns(static_cast<std::size_t>(width));
+    for (int y = -down.radius(); y <= down.radius(); ++y)
+        std::transform(columns.begin(), columns.end(), row(y), columns.begin(),
+            [](Sum sum, QRgb pixel) { return sum + spread(pixel); });
+
+    QImage result(image.size(), image.format());
+    std::vector<QRgb> means(columns.size());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* entering = row(y + down.radius() + 1);
+        const auto* leaving = row(y - down.radius());
+        for (std::size_t x = 0; x < columns.size(); ++x) {
+            means[x] = down.mean(columns[x]);
+            columns[x] += spread(entering[x]) - spread(leaving[x]);
+        }
+        blurRow(means.data(), reinterpret_cast<QRgb*>(result.scanLine(y)), width, across);
+    }
+    return result;
+}
+
+}

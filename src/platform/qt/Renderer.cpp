@@ -1,0 +1,249 @@
+#include "platform/qt/Renderer.h"
+
+#include "platform/display/DisplayObject.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/QtGeometry.h"
+
+namespace ombrix {
+
+namespace {
+
+/// Antialiasing and snapping reach this many pixels beyond an object's bounds.
+constexpr int BLEED = 2;
+constexpr qint64 LARGEST_CACHE = 2048 * 2048;
+
+QRect pixelsAround(const QRectF& area)
+{
+    return area.isEmpty() ? QRect() : toPixels(area).adjusted(-BLEED, -BLEED, BLEED, BLEED);
+}
+
+QTransform withTranslation(const QTransform& transform, QPointF translation)
+{
+    return { transform.m11(), transform.m12(), transform.m21(), transform.m22(), translation.x(), translation.y() };
+}
+
+/// The pixel nearest to where the transform puts the origin.
+QPoint originPixel(const QTransform& transform)
+{
+    return toPixels({ transform.dx(), transform.dy(), 0, 0 }).topLeft();
+}
+
+/// One of the three bands that a scale-9 grid cuts an axis into: where it lies in the drawing, and where it goes.
+struct Band {
+    double from;
+    double length;
+    double newFrom;
+    double newLength;
+};
+
+std::array<Band, 3> bands(double start, double gridStart, double gridEnd, double end, double scale)
+{
+    const double head = std::clamp(gridStart, start, end) - start;
+    const double tail = end - std::clamp(gridEnd, start + head, end);
+    const double length = end - start;
+    const double shrink = std::min(1 / std::abs(scale), length / (head + tail));
+    return { {
+        { start, head, start, head * shrink },
+        { start + head, length - head - tail, start + head * shrink, length - (head + tail) * shrink },
+        { end - tail, tail, end - tail * shrink, tail * shrink },
+    } };
+}
+
+}
+
+Renderer::Renderer(QPainter& painter, const QRect& clip, Caches caches)
+    : _painter(painter)
+    , _clip(clip)
+    , _caches(caches)
+{
+    _painter.save();
+    _painter.setWorldTransform({});
+    _fromDevice = _painter.deviceTransform().inverted();
+    use({}, 1);
+    _painter.setClipRect(clip);
+    _painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+}
+
+Renderer::~Renderer()
+{
+    _painter.restore();
+}
+
+void Renderer::draw(const DisplayObject& object, const QTransform& parentToDevice, double opacity)
+{
+    if (pixelsAround(parentToDevice.mapRect(toQt(object.paintedBounds()))).intersects(_clip))
+        drawMasked({ object, toQt(object.matrix()) * parentToDevice, opacity * std::min(object.alpha(), 1.0) });
+}
+
+void Renderer::drawInPlace(const DisplayObject& object, const QTransform& toDevice)
+{
+    const auto scroll = object.scrollRect().value_or(Rect());
+    drawMasked({ object, QTransform::fromTranslate(-scroll.x, -scroll.y) * toDevice, 1 });
+}
+
+void Renderer::drawMasked(const Job& job)
+{
+    if (!job.object.mask())
+        return drawScrolled(job);
+
+    const auto window = (toQt(job.object.maskMatrix()) * job.toDevice).map(outline(*job.object.mask()));
+    if (const auto rect = asRectangle(window))
+        return clipped(*rect, {}, [&] { drawScrolled(job); });
+
+    // Clipping to a path would leave its edge jagged.
+    const auto area = visibleExtent(job) & pixelsAround(window.boundingRect());
+    if (area.isEmpty())
+        return;
+    QBrush content(layer(area, job, &Renderer::drawScrolled));
+    content.setTransform(QTransform::fromTranslate(area.x(), area.y()));
+    clipped(area, {}, [&] {
+        use({}, job.opacity);
+        _painter.fillPath(window, content);
+    });
+}
+
+void Renderer::drawScrolled(const Job& job)
+{
+    const auto& window = job.object.scrollRect();
+    if (!window)
+        return drawCached(job);
+
+    // Scrolling by whole pixels keeps cached and uncached rows in step.
+    const Job snapped { job.object, withTranslation(job.toDevice, originPixel(job.toDevice)), job.opacity };
+    clipped(toQt(*window), job.toDevice, [&] { drawCached(snapped); });
+}
+
+void Renderer::drawCached(const Job& job)
+{
+    const auto& object = job.object;
+    if (!(object._isCached || object._scale9Grid) || _caches == Caches::Leave)
+        return drawBlended(job);
+
+    const auto origin = originPixel(job.toDevice);
+    const Job atOrigin { object, withTranslation(job.toDevice, {}), 1 };
+    auto& cache = object._paint.cache;
+    if (!cache || cache->transform != atOrigin.toDevice || cache->revision != object._paint.revision) {
+        // Whatever has just changed is likely to change again, so its picture waits for the next time it is painted.
+        cache = std::make_shared<PaintCache>(atOrigin.toDevice, object._paint.revision);
+    } else if (const auto area = extent(atOrigin);
+               cache->image.isNull() && qint64(area.width()) * area.height() <= LARGEST_CACHE) {
+        cache->image = layer(area, atOrigin, &Renderer::drawBlended);
+        cache->offset = area.topLeft();
+    }
+
+    if (cache->image.isNull())
+        drawBlended({ object, withTranslation(job.toDevice, origin), job.opacity });
+    else
+        blit(cache->image, origin + cache->offset, job.opacity);
+}
+
+void Renderer::drawBlended(const Job& job)
+{
+    const auto tint = job.object.tint().value_or(Tint { .amount = 0 });
+    if (tint.amount <= 0 && (job.opacity >= 1 || !job.object.overlapsItself()))
+        return drawSliced(job);
+
+    const auto area = visibleExtent(job);
+    auto image = layer(area, job, &Renderer::drawSliced);
+    if (tint.amount > 0 && !image.isNull()) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        painter.fillRect(image.rect(), toQColor(tint.color, tint.amount));
+    }
+    blit(image, area.topLeft(), job.opacity);
+}
+
+void Renderer::drawSliced(const Job& job)
+{
+    const auto& object = job.object;
+    if (!object._scale9Grid)
+        return drawContent(job);
+
+    const auto& grid = *object._scale9Grid;
+    const auto all = object.contentBounds();
+    for (const auto& row : bands(all.y, grid.y, grid.bottom(), all.bottom(), object.scaleY())) {
+        for (const auto& column : bands(all.x, grid.x, grid.right(), all.right(), object.scaleX())) {
+            const QRectF target(column.newFrom, row.newFrom, column.newLength, row.newLength);
+            if (target.isEmpty() || column.length <= 0 || row.length <= 0)
+                continue;
+            auto toDevice = job.toDevice;
+            toDevice.translate(column.newFrom, row.newFrom)
+                .scale(column.newLength / column.length, row.newLength / row.length)
+                .translate(-column.from, -row.from);
+            clipped(target, job.toDevice, [&] { drawContent({ object, toDevice, job.opacity }); });
+        }
+    }
+}
+
+void Renderer::drawContent(const Job& job)
+{
+    if (!job.object.ownBounds().isEmpty()) {
+        use(job.toDevice, job.opacity);
+        Canvas canvas(_painter);
+        job.object.paint(canvas);
+    }
+    for (const auto& child : job.object.childSpan())
+        draw(*child, job.toDevice, job.opacity);
+}
+
+QPainterPath Renderer::outline(const DisplayObject& mask)
+{
+    QPainterPath result;
+    for (const auto& path : mask.ownOutlines())
+        result |= toQt(path);
+    for (const auto& child : mask.childSpan())
+        result |= toQt(child->matrix()).map(outline(*child));
+    return result;
+}
+
+QRect Renderer::extent(const Job& job)
+{
+    return pixelsAround(job.toDevice.mapRect(toQt(job.object.paintedExtent())));
+}
+
+QImage Renderer::layer(const QRect& area, const Job& job, void (Renderer::*step)(const Job&)) const
+{
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(0);
+    {
+        QPainter painter(&image);
+        Renderer renderer(painter, image.rect(), _caches);
+        (renderer.*step)({ job.object, job.toDevice * QTransform::fromTranslate(-area.x(), -area.y()), 1 });
+    }
+    return image;
+}
+
+void Renderer::blit(const QImage& image, QPoint position, double opacity)
+{
+    use({}, opacity);
+    _painter.drawImage(position, image);
+}
+
+void Renderer::clipped(const QRectF& rect, const QTransform& toDevice, const std::function<void()>& paint)
+{
+    const bool isUpright = toDevice.type() <= QTransform::TxScale;
+    const auto clip = (isUpright ? toPixels(toDevice.mapRect(rect)) : pixelsAround(toDevice.mapRect(rect))) & _clip;
+    if (rect.isEmpty() || clip.isEmpty())
+        return;
+
+    _painter.save();
+    use(isUpright ? QTransform() : toDevice, 1);
+    if (isUpright)
+        _painter.setClipRect(clip, Qt::IntersectClip);
+    else
+        _painter.setClipRect(rect, Qt::IntersectClip);
+    const auto outer = std::exchange(_clip, clip);
+    paint();
+    _clip = outer;
+    _painter.restore();
+}
+
+void Renderer::use(const QTransform& toDevice, double opacity)
+{
+    _painter.setWorldTransform(toDevice * _fromDevice);
+    _painter.setOpacity(opacity);
+}
+
+}

@@ -1,0 +1,132 @@
+#include "platform/qt/TextLayout.h"
+
+#include "base/Text.h"
+#include "platform/display/TextField.h"
+#include "platform/qt/QtFonts.h"
+#include "platform/qt/QtGeometry.h"
+
+#include <QPainter>
+
+namespace ombrix {
+
+namespace {
+
+/// How far down a line its baseline lies: this centres capitals, and leaves room for their accents.
+constexpr double BASELINE = 0.8;
+constexpr double UNLIMITED_WIDTH = 1e6;
+constexpr QChar PASSWORD_DOT(0x2022);
+constexpr QChar ZERO_WIDTH_SPACE(0x200B);
+
+QString shownText(const FormattedText& content, bool isPassword)
+{
+    if (isPassword)
+        return QString(content.length(), PASSWORD_DOT);
+    return QString::fromStdU16String(toUtf16(content.text()))
+        .replace('\n', QChar::LineSeparator)
+        .replace('\r', ZERO_WIDTH_SPACE);
+}
+
+double largestSize(const FormattedText& content, const QTextLine& line)
+{
+    double size = content.formatAt(line.textStart()).size;
+    for (const auto& run : content.runs()) {
+        if (run.begin < line.textStart() + line.textLength() && run.end > line.textStart())
+            size = std::max(size, run.format.size);
+    }
+    return std::max(size, 1.0);
+}
+
+}
+
+TextLayout::TextLayout(const FormattedText& content, std::optional<double> wrapWidth, bool isPassword)
+    : _layout(shownText(content, isPassword), toQFont(content.formatAt(0)))
+{
+    QList<QTextLayout::FormatRange> ranges;
+    for (const auto& run : content.runs()) {
+        QTextCharFormat format;
+        format.setFont(toQFont(run.format));
+        format.setForeground(toQColor(run.format.color));
+        ranges.push_back({ run.begin, run.end - run.begin, format });
+    }
+    _layout.setFormats(ranges);
+
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    option.setFlags(wrapWidth ? QTextOption::Flags() : QTextOption::IncludeTrailingSpaces);
+    _layout.setTextOption(option);
+    _layout.setCacheEnabled(true);
+    breakLines(content, wrapWidth);
+}
+
+void TextLayout::breakLines(const FormattedText& content, std::optional<double> wrapWidth)
+{
+    double top = 0;
+    _layout.beginLayout();
+    for (auto line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
+        line.setLineWidth(std::clamp(wrapWidth.value_or(UNLIMITED_WIDTH), 1.0, UNLIMITED_WIDTH));
+
+        // The fonts' own line heights differ, and a text must not move when it falls back to another one.
+        const double height = largestSize(content, line) * TextField::LINE_HEIGHT;
+        line.setPosition({ 0, top + height * BASELINE - line.ascent() });
+
+        const auto& format = content.formatAt(line.textStart());
+        _lines.push_back({ line, top, height, format.align });
+        _size = { std::max(_size.width, line.naturalTextWidth()), top + height };
+        top += height + format.leading;
+    }
+    _layout.endLayout();
+}
+
+double TextLayout::indent(const Line& line) const
+{
+    const double spare = std::max(0.0, _alignWidth - line.glyphs.naturalTextWidth());
+    return line.align == Align::Center ? spare / 2 : line.align == Align::Right ? spare : 0;
+}
+
+const TextLayout::Line& TextLayout::lineAt(double y) const
+{
+    return *std::find_if(
+        _lines.begin(), _lines.end() - 1, [&](const Line& line) { return y < line.top + line.height; });
+}
+
+int TextLayout::caretIndexAt(Point point) const
+{
+    const auto& line = lineAt(point.y);
+    return line.glyphs.xToCursor(std::clamp(point.x - indent(line), 0.0, UNLIMITED_WIDTH));
+}
+
+Rect TextLayout::caretBounds(int index) const
+{
+    const auto& line = *std::find_if(
+        _lines.rbegin(), _lines.rend() - 1, [&](const Line& each) { return each.glyphs.textStart() <= index; });
+    return { indent(line) + line.glyphs.cursorToX(index), line.top, 0, line.height };
+}
+
+std::optional<int> TextLayout::charIndexAt(Point point) const
+{
+    const int caret = caretIndexAt(point);
+    for (const int index : { caret, previousBoundary(caret) }) {
+        if (const auto bounds = charBounds(index); bounds && bounds->contains(point))
+            return index;
+    }
+    return std::nullopt;
+}
+
+std::optional<Rect> TextLayout::charBounds(int index) const
+{
+    if (index < 0 || index >= _layout.text().size() || _layout.text().at(index) == QChar::LineSeparator)
+        return std::nullopt;
+    const auto start = caretBounds(index);
+    const auto& line = lineAt(start.center().y);
+    const auto [left, right] = std::minmax({ start.x, indent(line) + line.glyphs.cursorToX(nextBoundary(index)) });
+    return Rect::fromEdges(left, start.y, right, start.bottom());
+}
+
+void TextLayout::draw(QPainter& painter, Point origin) const
+{
+    for (const auto& line : _lines)
+        line.glyphs.draw(&painter, { origin.x + indent(line), origin.y });
+}
+
+}
