@@ -4,6 +4,11 @@
 #include "server/chat/Messaging.h"
 #include "server/client/ClientSync.h"
 #include "server/client/Notifications.h"
+#include "server/game/Feedback.h"
+#include "server/game/Invitations.h"
+#include "server/game/Matching.h"
+#include "server/game/Polls.h"
+#include "server/game/Shop.h"
 #include "server/services/Tracking.h"
 
 namespace ombrix::server {
@@ -45,6 +50,17 @@ struct Server {
     Notifications notifications { core, users, accounts, contacts, pubSub };
     ClientSync clientSync { core,
         { apps, accounts, addresses, devices, chats, contacts, groups, suggestions, pubSub } };
+
+    Bucket bucket { core };
+    Catalogue catalogue { bucket };
+    Wallets wallets { core, accounts };
+    Shop shop { core, catalogue, users, wallets };
+    CustomModels customModels { core, catalogue, tracking, wallets };
+    Matches matches { core, contacts, suggestions, wallets };
+    Invitations invitations { core, accounts, contacts, matches };
+    Matching matching { core, suggestions, customModels };
+    Feedback feedback { core };
+    Polls polls { core };
 };
 
 }

@@ -52,6 +52,10 @@ MailLinks::MailLinks(Core& core, Accounts& accounts, Addresses& addresses, Passw
         CREATE INDEX mail_links_by_address ON mail_links (address))" });
 
     Router& router = core.router();
+    router.api(Access::Private, "/user/account/email/welcome", [this](const Call& call) {
+        sendWelcome(call.caller(), Address::emailIn(call));
+        return success();
+    });
     router.api(Access::Public, "/user/account/password/reset", std::bind_front(&MailLinks::sendReset, this));
     router.api(Access::Public, "/user/email/open", std::bind_front(&MailLinks::open, this));
     router.get(std::string(password_page::PATH), std::bind_front(&MailLinks::showPage, this));

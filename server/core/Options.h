@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Installation.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -21,6 +23,8 @@ inline constexpr PasswordCost CHEAPEST_PASSWORD_COST = { .passes = 1, .memoryByt
 struct Options {
     /// Holds the database and the mail outbox. Created when missing.
     std::filesystem::path dataDirectory;
+    /// Holds the baked catalogue, its photos and the static pages.
+    std::filesystem::path bucketDirectory = assetsDirectory() / "bucket";
     /// Seconds since the epoch.
     std::function<double()> clock;
     /// The name and port under which clients reach the server.

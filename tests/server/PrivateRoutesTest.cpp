@@ -7,8 +7,9 @@ namespace {
 
 enum Stranger { MayCall, IsRefused };
 
-/// A call that succeeds, with only the fields that it cannot do without. In both texts `{me}` is the caller, `{user}`
-/// another player, `{contact}` their contact, `{group}` their group, and `{code}` what was texted to the caller's
+/// A call that succeeds, with only the fields that it cannot do without. In both texts `{me}` is the caller, `{email}`
+/// their address, `{user}` another player, `{contact}` their contact, `{group}` their group, and `{code}` what was
+/// texted to the caller's
 /// `{number}`.
 struct Sample {
     std::string pattern;
@@ -61,6 +62,23 @@ const Sample SAMPLES[] = {
     { "/group/{group}/message/read", IsRefused, R"({"messageSentAt": 1})" },
     { "/group/{group}/message/send", IsRefused, R"({"type": "text", "data": "Hello"})" },
     { "/group/{group}/message/initUpload", IsRefused, R"({"contentType": "audio/wav"})" },
+
+    { "/game/update", IsRefused, R"({"connectionId": "{contact}", "state": "turn_{me}", "data": {}})" },
+    { "/game/update", IsRefused, R"({"connectionId": "{contact}", "state": "deleted"})" },
+    { "/game/get", IsRefused, R"({"connectionId": "{contact}"})" },
+    { "/game/list", MayCall },
+    { "/games/list", MayCall },
+    { "/multiplayerGame/contact/{contact}/list", IsRefused },
+    { "/game/invite", MayCall, R"({"userState": "canPlay", "inviteData": {"fbName": "Zoe Tester"}, "data": {}})" },
+    { "/matching/find", MayCall },
+    { "/models/get", MayCall, R"({"batch": {"user": ["{user}"]}})" },
+    { "/models/set", IsRefused, R"({"update": {"user": {"{me}": {"data": {}}}}})" },
+    { "/batching/saveAndTrack/batch", IsRefused, R"({"batch": {"/models/set": {"update": {"user": {"{me}": {"data": {}}}}}}})" },
+    { "/shop/list", MayCall },
+    { "/shop/purchase", MayCall, R"({"store": "Local", "receipt": {"storeId": "category.102"}})" },
+    { "/user/feedback/rate", MayCall, R"({"rate": 3})" },
+    { "/user/account/email/welcome", IsRefused, R"({"email": "{email}"})" },
+    { "/poll/get", MayCall, R"({"pollIds": ["1"]})" },
 };
 
 const std::string PUBLIC_PATTERNS[] = {
@@ -82,6 +100,7 @@ protected:
         succeed(me, "/user/account/pairing/add", { { "phoneNumber", serial } });
         const std::pair<std::string, std::string> names[] = {
             { "{me}", me.id },
+            { "{email}", me.email },
             { "{user}", user.id },
             { "{contact}", connect(me, user.id) },
             { "{group}", textAt(succeed(me, "/group/create", { { "userIds", { user.id } } })["group"], "groupId") },

@@ -9,6 +9,7 @@ namespace ombrix {
 BackendTest::BackendTest()
     : backend({
         .dataDirectory = directory.path() / "server",
+        .bucketDirectory = assetsDirectory() / "test-bucket",
         .passwordCost = server::CHEAPEST_PASSWORD_COST,
         .syncsToDisk = false,
         .logFault = [](std::string_view fault) { ADD_FAILURE() << "The server failed at " << fault; },

@@ -1,0 +1,151 @@
+#include "ServerProcess.h"
+#include "base/Url.h"
+#include "server/people/Users.h"
+#include "support/TemporaryDirectory.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+#include <future>
+
+namespace ombrix {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class ProgramTest : public testing::Test {
+protected:
+    static Json signUp(const ServerProcess& server)
+    {
+        return server.call("/user/account/create", { { "email", "ada@example.com" } });
+    }
+
+    TemporaryDirectory directory;
+    const std::filesystem::path data = directory.path() / "server";
+};
+
+TEST_F(ProgramTest, EveryFileAndPhotoOfTheCatalogueLoadsOverHttps)
+{
+    ServerProcess server(data);
+    const auto load = [&](const std::string& target) {
+        const auto answer = server.https(target);
+        EXPECT_EQ(answer.status, 200) << target;
+        return answer.body;
+    };
+    const auto loadData = [&](const std::string& name) { return Json::parse(load("/quizData/" + name + ".json")); };
+
+    Json photos = Json::object();
+    for (const Json& destination : loadData("destinations"))
+        photos.update(loadData("images-" + textAt(destination, "id")));
+
+    std::set<std::string> addresses;
+    for (const Json& category : loadData("categories")) {
+        for (const char* pool : { "rightImages", "wrongImages" }) {
+            for (const std::string& photoId : toTexts(category.at(pool))) {
+                for (const Json& file : photos.at(photoId).at("files"))
+                    addresses.insert(textAt(file, "src"));
+            }
+        }
+    }
+    ASSERT_FALSE(addresses.empty());
+    for (const std::string& address : addresses) {
+        ASSERT_THAT(address, StartsWith(server.origin()));
+        const std::string bytes = load(address.substr(server.origin().size()));
+        EXPECT_TRUE(bytes.starts_with("\xFF\xD8") && bytes.ends_with("\xFF\xD9")) << address << " is no whole JPEG";
+    }
+
+    loadData("interstitialData-v2");
+    load("/static/website/raw-terms.html");
+    load("/static/website/raw-privacy.html");
+    load(Url::parse(textAt(signUp(server), "pictureUrl")).value().path);
+    EXPECT_EQ(server.stop(SIGTERM), 0);
+}
+
+TEST_F(ProgramTest, NoPathLeavesTheBucket)
+{
+    const auto bucket = directory.path() / "bucket";
+    const auto secret = directory.path() / "bucket-secret.json";
+    std::filesystem::create_directories(bucket / "static/folder.json");
+    std::ofstream(bucket / "static/open.json") << "{}";
+    std::ofstream(secret) << "{}";
+    std::filesystem::create_symlink(secret, bucket / "static/link.json");
+    const ServerProcess server(data, { "--bucket", bucket });
+
+    EXPECT_EQ(server.https("/static/open.json").status, 200);
+    for (const std::string& path : std::vector<std::string> { "../../bucket-secret.json",
+             "%2e%2e/%2E%2E/bucket-secret.json", "..%2f..%2fbucket-secret.json", secret, "link.json", "folder.json",
+             "open.json%00.png", "", std::string(5000, 'a') + ".json" })
+        EXPECT_EQ(server.https("/static/" + path).status, 404) << path;
+}
+
+TEST_F(ProgramTest, PlainHttpServesPagesButNoCallsAndBigBodiesAreCutOff)
+{
+    const ServerProcess server(data);
+    EXPECT_EQ(server.http("/static/website/raw-terms.html").status, 200);
+    EXPECT_EQ(server.http("/api/time/get").status, 404);
+    EXPECT_EQ(server.http("/%61pi/time/get").status, 404);
+    EXPECT_EQ(server.http("not a target").status, 0);
+    EXPECT_EQ(server.https("/api/time/get", std::string(server::Core::LARGEST_BODY + 1, 'a')).status, 0);
+    EXPECT_EQ(server.https("/api/time/get").status, 200);
+}
+
+TEST_F(ProgramTest, AParkedPollHoldsNobodyUpAndHearsOfAPurchase)
+{
+    ServerProcess server(data);
+    const Json token = signUp(server).at("authToken");
+    const Json channel = server.call("/realtime/subscribe", { { "authToken", token } }).at("channel");
+    const auto poll = [&](FormFields fields) {
+        fields.emplace_back("subscribeKey", textAt(channel, "subscribeKey"));
+        fields.emplace_back("channels", toJsonText(channel.at("channelNames")));
+        return server.https("/pubsub/poll", encodeForm(fields)).body;
+    };
+    const std::string cursor = textAt(Json::parse(poll({})), "cursor");
+
+    auto heard = std::async(std::launch::async, poll, FormFields { { "cursor", cursor } });
+    server.call("/time/get", { { "authToken", token } });
+    server.call("/shop/purchase",
+        { { "authToken", token }, { "store", "Local" }, { "receipt", { { "storeId", "signup.premium" } } } });
+    EXPECT_THAT(heard.get(), HasSubstr(R"("coins":300)"));
+    EXPECT_EQ(server.stop(SIGINT), 0);
+}
+
+TEST_F(ProgramTest, EverythingAnsweredSurvivesSigkillAmidWrites)
+{
+    constexpr int MOVES_BEFORE_KILL = 20;
+    ServerProcess doomed(data);
+    const Json me = signUp(doomed);
+    const Json token = me.at("authToken");
+    const std::string contact = textAt(
+        doomed.call("/user/" + server::BOT_IDS.front().text() + "/get", { { "authToken", token } }), "contactId");
+    const auto issuedAt = std::filesystem::last_write_time(data / "certificate.pem");
+
+    std::promise<void> underWay;
+    auto writer = std::async(std::launch::async, [&] {
+        for (int moves = 0;; ++moves) {
+            const Json answer = doomed.call("/game/update",
+                { { "authToken", token }, { "connectionId", contact }, { "state", "turn_" + textAt(me, "userId") },
+                    { "data", { { "createdAt", moves }, { "move" + std::to_string(moves), true } } } });
+            const bool hasEnded = !hasMember(answer, "update");
+            if (moves == MOVES_BEFORE_KILL || (hasEnded && moves < MOVES_BEFORE_KILL))
+                underWay.set_value();
+            if (hasEnded)
+                return moves;
+        }
+    });
+    underWay.get_future().wait();
+    doomed.stop(SIGKILL);
+    const int answered = writer.get();
+    ASSERT_GE(answered, MOVES_BEFORE_KILL);
+
+    const ServerProcess restarted(data);
+    const Json list = restarted.call("/game/list", { { "authToken", token } });
+    for (int move = 0; move < answered; ++move)
+        EXPECT_EQ(member(list, "update", "game", contact, "data", "move" + std::to_string(move)), true) << move;
+    EXPECT_EQ(std::filesystem::last_write_time(data / "certificate.pem"), issuedAt);
+    EXPECT_ANY_THROW(ServerProcess { data }) << "two servers must not share a folder";
+}
+
+}
+}
