@@ -6,7 +6,7 @@ namespace ombrix {
 
 const ModelKind& KivMe::modelKind()
 {
-    static const auto kind = ModelKind::describe<KivMe, KivModel>({
+    static const auto kind = ModelKind::describe<KivMe, KivUser>({
         { "_account", &KivMe::_account },
         { "_purchasedItems", &KivMe::_purchasedItems },
         { "_isAnonymous", &KivMe::_isAnonymous },
@@ -16,7 +16,7 @@ const ModelKind& KivMe::modelKind()
 
 void KivMe::applyCustomData(const Json& entry)
 {
-    KivModel::applyCustomData(entry);
+    KivUser::applyCustomData(entry);
     applyMember(entry, "purchasedItems", &KivMe::_purchasedItems);
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "kivsdk/core/KivModel.h"
+#include "kivsdk/services/user/KivUser.h"
 
 namespace ombrix {
 
 class KivAccount;
 
 /// The player who is logged in on this device.
-class KivMe : public KivModel {
+class KivMe : public KivUser {
 public:
-    using KivModel::KivModel;
+    using KivUser::KivUser;
 
     static const ModelKind& modelKind();
     const ModelKind& kind() const override { return modelKind(); }

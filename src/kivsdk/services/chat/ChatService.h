@@ -81,10 +81,6 @@ private:
     Future<Ref<KivChat>> enqueueSend(const Ref<KivMessage>& msg, std::function<Future<Json>()> deliver);
     Future<Ref<KivChat>> confirmSend(const Ref<KivMessage>& msg, const Json& record);
 
-    Future<KivChat::Messages> fetchPage(const Ref<KivChat>& chat, const Json& variables);
-    KivChat::Messages convertPage(const Ref<KivChat>& chat, Json answer);
-    void changeUnreadCount(KivChat& chat, int count);
-
     Future<Ref<KivChat>> _lastSend = Future<Ref<KivChat>>::completed();
 };
 

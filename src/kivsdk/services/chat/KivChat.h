@@ -45,10 +45,13 @@ public:
     bool hasMore() const;
 
     /// Pending for as long as the messages that lead up to the latest one have not been fetched.
-    Future<Unit> messagesInitialized();
+    Future<Unit> messagesInitialized() { return initialization(); }
     bool hasLoadedMessages() { return messagesInitialized().isComplete(); }
 
     // Library-internal.
+
+    /// The completing side of messagesInitialized().
+    TriggerFuture<Unit> initialization();
 
     /// Lists an outgoing message as pending, and signals that at once.
     Ref<KivMessage> pushPending(const Ref<KivMessage>& msg);
@@ -57,6 +60,9 @@ public:
     /// answer; any other message of the player may be the back-end's copy of a pending one, which then takes its place.
     /// Returns false when it was loaded already, or nobody is logged in.
     bool addMessage(Ref<KivMessage> message, bool isSent = false);
+
+    /// A count of 0 also moves the read mark to the latest message.
+    void setNbUnread(int count);
 
     /// Adds a page, which has its newest message first. The loaded ones go if it does not reach back to them.
     void addPage(const Messages& page);
@@ -78,15 +84,17 @@ public:
     bool _chatNotifications = true;
     Json _readTimes;
     Ref<KivMessage> _latest;
-    TriggerFuture<Unit> _messagesInitialized = TriggerFuture<Unit>::completed();
     Messages _messages;
     Messages _pending;
 
 private:
+    double latestTime() const { return _latest ? _latest->sentAt() : 0; }
     Ref<KivMessage> findOriginalOf(const KivMessage& copy) const;
     void replaceCopy(const Ref<KivMessage>& copy, const Ref<KivMessage>& original);
     void advanceLatest(const Ref<KivMessage>& message, bool isMine);
     void queue(Signal<Ref<KivChat>>& signal);
+
+    TriggerFuture<Unit> _messagesInitialized = TriggerFuture<Unit>::completed();
 
     /// The latest time known when the present run of sends began. Nothing up to it can be a copy of one of them.
     double _latestBeforeSending = 0;

@@ -58,6 +58,9 @@ public:
     const std::string& sentAtString() const { return _sentAtStr; }
     void setSentAtString(const std::string& text);
 
+    /// Whether the message before this one is known only to the back-end.
+    bool followsGap() const { return prevMsgState == PREV_STATE_ON_SERVER; }
+
     /// Makes this a message that the player writes now, in the running app.
     void setDefaultsForSending();
 

@@ -17,6 +17,9 @@ public:
     static const ModelKind& modelKind();
     const ModelKind& kind() const override { return modelKind(); }
 
+    /// Where the social network shows the picture of one of its members; empty without an id.
+    static std::string socialPictureURL(const std::string& facebookId);
+
     /// The cached user with this id, which may be the player; else null.
     Ref<KivUser> user() const;
 

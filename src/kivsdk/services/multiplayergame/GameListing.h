@@ -1,0 +1,33 @@
+#pragma once
+
+#include "kivsdk/services/multiplayergame/MultiplayerGameService.h"
+
+namespace ombrix {
+
+/// One fetch of a list of matches: those of an app, those of a connection, or those of both.
+class GameListing final : public Owner {
+public:
+    using Games = MultiplayerGameService::Games;
+
+    /// One of the two may be null.
+    GameListing(Ref<KivConnection> connection, Ref<KivApp> app);
+
+    Future<Games> fetch();
+
+private:
+    Future<Json> request() const;
+    Future<Games> apply(const Json& answer);
+    void applyLegacyList(const Json& games);
+    void attach(const Json& record, const Ref<KivConnection>& owner, std::string_view logTitle);
+    Games finish();
+
+    /// Then whatever the answer leaves out is gone.
+    bool isComplete() const { return !_connection; }
+
+    Ref<KivConnection> _connection;
+    Ref<KivApp> _app;
+    Games _games;
+    std::vector<Ref<KivConnection>> _owners;
+};
+
+}
