@@ -8,12 +8,14 @@
 
 namespace ombrix {
 
-Future<Json> callOnRecord(std::string_view prefix, std::string_view id, std::string_view suffix, Json data, double timeout)
+Future<Json> callOnRecord(
+    std::string_view prefix, std::string_view id, std::string_view suffix, Json data, double timeout)
 {
     const auto segment = encodePathSegment(id);
     if (!segment)
         return Future<Json>::failed(KivSdkErrors::INVALID_INPUT);
-    return KivSDKRequest::call(fmt::format("{}{}{}", prefix, *segment, suffix), std::move(data), KivSDKRequest::POST, timeout);
+    return KivSDKRequest::call(
+        fmt::format("{}{}{}", prefix, *segment, suffix), std::move(data), KivSDKRequest::POST, timeout);
 }
 
 }

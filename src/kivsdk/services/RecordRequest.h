@@ -8,6 +8,7 @@ namespace ombrix {
 ///
 /// A stranger can choose an id, so it always makes exactly one segment of the path. One that cannot fails with
 /// "INVALID_INPUT", and nothing is sent.
-Future<Json> callOnRecord(std::string_view prefix, std::string_view id, std::string_view suffix, Json data = {}, double timeout = 0);
+Future<Json> callOnRecord(
+    std::string_view prefix, std::string_view id, std::string_view suffix, Json data = {}, double timeout = 0);
 
 }

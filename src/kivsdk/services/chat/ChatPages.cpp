@@ -13,7 +13,8 @@ using Messages = KivChat::Messages;
 
 constexpr std::size_t LATEST_PAGE_SIZE = 20;
 constexpr std::size_t OLDER_PAGE_SIZE = 40;
-constexpr auto SELECT_PAGE = "SELECT * FROM table_Message WHERE _chat=:chat AND _sentAt<=:sentAt ORDER BY _sentAt DESC LIMIT :limit";
+constexpr auto SELECT_PAGE
+    = "SELECT * FROM table_Message WHERE _chat=:chat AND _sentAt<=:sentAt ORDER BY _sentAt DESC LIMIT :limit";
 
 Future<Messages> rebuild(const LocalDatabase::Rows& rows)
 {
@@ -45,10 +46,13 @@ Future<StoredPage> loadStored(const Ref<KivChat>& chat, const Ref<KivMessage>& n
 
     const auto limit = newest == chat->latestMessage() ? LATEST_PAGE_SIZE : OLDER_PAGE_SIZE;
     const Json parameters = { { ":chat", chat->rowReference() }, { ":sentAt", newest->sentAt() }, { ":limit", limit } };
-    return LocalDatabase::instance().executeStatement(SELECT_PAGE, parameters).chain(&rebuild).mapResult([limit](const Either<Messages>& rebuilt) {
-        const auto page = rebuilt.isRight() ? rebuilt.getRight() : Messages();
-        return Either<StoredPage>::Right({ page, isSufficient(page, limit) });
-    });
+    return LocalDatabase::instance()
+        .executeStatement(SELECT_PAGE, parameters)
+        .chain(&rebuild)
+        .mapResult([limit](const Either<Messages>& rebuilt) {
+            const auto page = rebuilt.isRight() ? rebuilt.getRight() : Messages();
+            return Either<StoredPage>::Right({ page, isSufficient(page, limit) });
+        });
 }
 
 Messages fromAnswer(const Ref<KivChat>& chat, Json answer)

@@ -32,12 +32,15 @@ constexpr double PAGE_OVERLAP = 0.001;
 
 Future<Json> callOnChat(const KivChat& chat, std::string_view action, Json variables, double timeout = 0)
 {
-    return callOnRecord(as<KivGroup>(chat.connection()) ? "/group/" : "/contact/id/", chat.id(), action, std::move(variables), timeout);
+    return callOnRecord(
+        as<KivGroup>(chat.connection()) ? "/group/" : "/contact/id/", chat.id(), action, std::move(variables), timeout);
 }
 
 PageFuture fetchPage(const Ref<KivChat>& chat, Json variables)
 {
-    return callOnChat(*chat, "/message/get", std::move(variables)).map([chat](const Json& answer) { return ChatPages::fromAnswer(chat, answer); });
+    return callOnChat(*chat, "/message/get", std::move(variables)).map([chat](const Json& answer) {
+        return ChatPages::fromAnswer(chat, answer);
+    });
 }
 
 /// Stores the chat and releases the signals. An answer that outlives its chat does not bring the chat back.
@@ -53,7 +56,8 @@ Ref<KivChat> publish(const Ref<KivChat>& chat)
 Either<Json> storedRecord(const Json& answer)
 {
     const Json& record = member(answer, "message");
-    return numberAt(record, "sentAt") > 0 ? Either<Json>::Right(record) : Either<Json>::Left(ServerError(KivSdkErrors::SERVER_ERROR, answer));
+    return numberAt(record, "sentAt") > 0 ? Either<Json>::Right(record)
+                                          : Either<Json>::Left(ServerError(KivSdkErrors::SERVER_ERROR, answer));
 }
 
 bool isDisplayed(const Ref<KivConnection>& connection)
@@ -106,7 +110,8 @@ std::vector<Ref<KivConnection>> ChatService::getCachedDisplayedChatConnections()
 
 int ChatService::unreadChatCount() const
 {
-    return static_cast<int>(std::ranges::count_if(getCachedChats(), [](const Ref<KivChat>& chat) { return chat->nbUnread() > 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(getCachedChats(), [](const Ref<KivChat>& chat) { return chat->nbUnread() > 0; }));
 }
 
 Ref<KivTextMessage> ChatService::typicalMessage() const
@@ -136,7 +141,8 @@ ChatFuture ChatService::sendMessage(const Ref<KivMessage>& msg, const Json& appD
         { "canNotify", canNotify },
         { "sentStamp", msg->sentAtString() },
     };
-    return enqueueSend(msg, [msg, variables] { return callOnChat(*msg->chat(), "/message/send", variables, SEND_TIMEOUT); });
+    return enqueueSend(
+        msg, [msg, variables] { return callOnChat(*msg->chat(), "/message/send", variables, SEND_TIMEOUT); });
 }
 
 ChatFuture ChatService::sendDataMessage(const Ref<KivDataMessage>& msg, ProgressDelegate progressDelegate)
@@ -145,9 +151,9 @@ ChatFuture ChatService::sendDataMessage(const Ref<KivDataMessage>& msg, Progress
         return ChatFuture::failed(KivSdkErrors::MESSAGE_NOT_PREPARED_FOR_SENDING);
 
     const auto deliver = [msg, progressDelegate] {
-        return callOnChat(*msg->chat(), "/message/initUpload", msg->sendData()).chain([msg, progressDelegate](const Json& addresses) {
-            return make<MediaUpload>(msg, addresses, progressDelegate)->start();
-        });
+        return callOnChat(*msg->chat(), "/message/initUpload", msg->sendData())
+            .chain([msg, progressDelegate](
+                       const Json& addresses) { return make<MediaUpload>(msg, addresses, progressDelegate)->start(); });
     };
     return enqueueSend(msg, deliver).onSuccess([msg] {
         for (const auto& file : { msg->_previewLocalURL, msg->_localURL }) {
@@ -220,10 +226,11 @@ ChatFuture ChatService::getMessages(const Ref<KivChat>& chat, bool markAsRead, b
     const auto chooseSource = [chat, markAsRead, forceRefresh](const ChatPages::StoredPage& stored) {
         if (stored.isSufficient && !forceRefresh)
             return PageFuture::completed(stored.messages);
-        return fetchPage(chat, { { "markAsRead", markAsRead } }).mapResult([stored](const Either<KivChat::Messages>& fetched) {
-            const bool isFinal = fetched.isRight() || fetched.getLeft() == KivSdkErrors::REQUEST_PURGED;
-            return isFinal ? fetched : Either<KivChat::Messages>::Right(stored.messages);
-        });
+        return fetchPage(chat, { { "markAsRead", markAsRead } })
+            .mapResult([stored](const Either<KivChat::Messages>& fetched) {
+                const bool isFinal = fetched.isRight() || fetched.getLeft() == KivSdkErrors::REQUEST_PURGED;
+                return isFinal ? fetched : Either<KivChat::Messages>::Right(stored.messages);
+            });
     };
     return ChatPages::loadStored(chat, chat->latestMessage())
         .chain(chooseSource)
@@ -296,12 +303,14 @@ Ref<KivChat> ChatService::processChatData(const Json& chatData, const Ref<KivCon
     if (hasMember(chatData, "nbUnread"))
         chat->setNbUnread(intAt(chatData, "nbUnread"));
     chat->applyMember(chatData, "newMessageNotif", &KivChat::_chatNotifications);
-    if (hasMember(chatData, "readTimes") && chat->changeDynamicProperty(&KivChat::_readTimes, member(chatData, "readTimes")))
+    if (hasMember(chatData, "readTimes")
+        && chat->changeDynamicProperty(&KivChat::_readTimes, member(chatData, "readTimes")))
         Kiv::signalQueue().queueSignalWithValue(chat->updatedReadTimes, chat);
     return Kiv::store().updateModel(chat, dispatchNow);
 }
 
-Ref<KivMessage> ChatService::processMessageData(const Json& msgData, const Ref<KivChat>& chat, const Ref<KivMessage>& existing, bool dispatchNow)
+Ref<KivMessage> ChatService::processMessageData(
+    const Json& msgData, const Ref<KivChat>& chat, const Ref<KivMessage>& existing, bool dispatchNow)
 {
     const auto sentAt = textAt(msgData, "sentAt");
     const auto senderId = textAt(msgData, "fromUserId");
@@ -333,7 +342,8 @@ Ref<KivMessage> ChatService::processMessageData(const Json& msgData, const Ref<K
     if (hasMember(msgData, "data"))
         applyContent(*message, member(msgData, "data"));
     if (hasMember(msgData, "fromApp"))
-        message->changeProperty(&KivMessage::_app, Kiv::appService().processAppData({ { "appId", member(msgData, "fromApp") } }));
+        message->changeProperty(
+            &KivMessage::_app, Kiv::appService().processAppData({ { "appId", member(msgData, "fromApp") } }));
     if (hasMember(msgData, "appData"))
         message->changeDynamicProperty(&KivMessage::_appData, member(msgData, "appData"));
     return Kiv::store().updateModel(message, dispatchNow, Kiv::chatSync());

@@ -11,24 +11,6 @@
 
 namespace ombrix {
 
-namespace {
-
-/// The back-end knows a repeated send by its stamp, so two messages made within a millisecond must not share one.
-class SendStamps : public Singleton<SendStamps> {
-public:
-    /// In seconds since the epoch.
-    double next()
-    {
-        _lastMilliseconds = std::max(std::floor(Clock::instance().now()), _lastMilliseconds + 1);
-        return _lastMilliseconds / 1000;
-    }
-
-private:
-    double _lastMilliseconds = 0;
-};
-
-}
-
 KivMessage::KivMessage(std::string id, std::string type)
     : KivModel(std::move(id))
     , _type(std::move(type))
@@ -37,17 +19,19 @@ KivMessage::KivMessage(std::string id, std::string type)
 
 const ModelKind& KivMessage::modelKind()
 {
-    static const auto kind = ModelKind::describe<KivMessage, KivModel>({
-        { "_type", &KivMessage::_type },
-        { "_appData", &KivMessage::_appData },
-        { "_sentAt", &KivMessage::_sentAt },
-        { "_sentAtStr", &KivMessage::_sentAtStr },
-        { "_sender", &KivMessage::_sender },
-        { "_app", &KivMessage::_app },
-        { "_chat", &KivMessage::_chat },
-        { "_status", &KivMessage::_status },
-        { "prevMsgState", &KivMessage::prevMsgState },
-    }, TABLE_NAME);
+    static const auto kind = ModelKind::describe<KivMessage, KivModel>(
+        {
+            { "_type", &KivMessage::_type },
+            { "_appData", &KivMessage::_appData },
+            { "_sentAt", &KivMessage::_sentAt },
+            { "_sentAtStr", &KivMessage::_sentAtStr },
+            { "_sender", &KivMessage::_sender },
+            { "_app", &KivMessage::_app },
+            { "_chat", &KivMessage::_chat },
+            { "_status", &KivMessage::_status },
+            { "prevMsgState", &KivMessage::prevMsgState },
+        },
+        TABLE_NAME);
     return kind;
 }
 
@@ -63,7 +47,7 @@ void KivMessage::setDefaultsForSending()
     _app = Kiv::app();
     _sender = me ? me->profile() : nullptr;
     _status = MESSAGE_STATUS_CREATED;
-    setSentAtString(numberToText(SendStamps::instance().next()));
+    setSentAtString(numberToText(std::floor(Clock::instance().now()) / 1000));
 }
 
 }

@@ -12,7 +12,8 @@ namespace ombrix {
 namespace {
 
 /// Handles the two events with which the upload of any file can end.
-void endUpload(const std::string& event, const Json& value, const TriggerFuture<Json>& result, std::string_view fileLabel)
+void endUpload(
+    const std::string& event, const Json& value, const TriggerFuture<Json>& result, std::string_view fileLabel)
 {
     if (event == IGoogleCloudStorageUpload::FILE_UPLOAD_ERROR) {
         KivLogger::warn("Upload failed", fileLabel);
@@ -52,7 +53,8 @@ Future<Json> MediaUpload::start()
 
 MediaUpload::Service::Upload MediaUpload::target(std::string_view part, const std::string& localPath) const
 {
-    return { localPath, textAt(member(_addresses, part), "uploadUrl"), toJsonText(member(_addresses, part, "uploadFields")) };
+    return { localPath, textAt(member(_addresses, part), "uploadUrl"),
+        toJsonText(member(_addresses, part, "uploadFields")) };
 }
 
 Future<Json> MediaUpload::uploadPreview()
@@ -67,7 +69,9 @@ Future<Json> MediaUpload::uploadContent()
 {
     const TriggerFuture<Json> result;
     const auto upload = target("content", _message->localURL());
-    const auto callback = [self = retain(this), result](const std::string& event, const Json& value) { self->onContentEvent(event, value, result); };
+    const auto callback = [self = retain(this), result](const std::string& event, const Json& value) {
+        self->onContentEvent(event, value, result);
+    };
 
     if (hasPreview())
         service()->uploadVideoToServer(upload, KivVideoMessage::maxDuration(), callback);

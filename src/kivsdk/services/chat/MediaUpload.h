@@ -5,7 +5,8 @@
 
 namespace ombrix {
 
-/// Takes the files of one message to the addresses that the back-end has handed out: first the preview, if there is one.
+/// Takes the files of one message to the addresses that the back-end has handed out: first the preview, if there is
+/// one.
 class MediaUpload final : public Owner {
 public:
     /// `addresses` is the answer of "initUpload".

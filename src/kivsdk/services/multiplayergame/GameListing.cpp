@@ -44,7 +44,8 @@ Future<GameListing::Games> GameListing::apply(const Json& answer)
 {
     if (isComplete())
         Kiv::store().flagGarbage<KivMultiplayerGame>(APP_FIELD, _app);
-    Store::processMultipleModelsWithData(answer, "app", [](const Json& record) { return Kiv::appService().processAppData(record); });
+    Store::processMultipleModelsWithData(
+        answer, "app", [](const Json& record) { return Kiv::appService().processAppData(record); });
 
     const Json& records = member(answer, "update", "game");
     std::vector<std::string> missingIds;

@@ -57,7 +57,8 @@ std::string KivMultiplayerGame::openURL() const
     const auto appURL = _app ? _app->openURL() : std::string();
     if (appURL.empty() || !opponent() || !Kiv::me() || !Kiv::app())
         return {};
-    return fmt::format("{}challenge/{}/?userId={}&appId={}", appURL, encodeUrlComponent(opponent()->id()), Kiv::me()->id(), Kiv::appId());
+    return fmt::format("{}challenge/{}/?userId={}&appId={}", appURL, encodeUrlComponent(opponent()->id()),
+        Kiv::me()->id(), Kiv::appId());
 }
 
 unsigned KivMultiplayerGame::score(const Ref<KivUser>& user) const

@@ -67,7 +67,8 @@ MultiplayerGameService::Games MultiplayerGameService::getCachedGames() const
 
 MultiplayerGameService::Games MultiplayerGameService::getCachedGamesOfUser(const Ref<KivUser>& user) const
 {
-    return filtered(getCachedGames(), [&](const Ref<KivMultiplayerGame>& game) { return user && game->opponent() == user; });
+    return filtered(
+        getCachedGames(), [&](const Ref<KivMultiplayerGame>& game) { return user && game->opponent() == user; });
 }
 
 MultiplayerGameService::Games MultiplayerGameService::getCachedGamesOfApp(const Ref<KivApp>& app) const
@@ -75,7 +76,8 @@ MultiplayerGameService::Games MultiplayerGameService::getCachedGamesOfApp(const 
     return filtered(getCachedGames(), [&](const Ref<KivMultiplayerGame>& game) { return game->app() == app; });
 }
 
-GameFuture MultiplayerGameService::createOrUpdateGame(const Ref<KivConnection>& connection, const std::string& state, const Json& gameData)
+GameFuture MultiplayerGameService::createOrUpdateGame(
+    const Ref<KivConnection>& connection, const std::string& state, const Json& gameData)
 {
     const auto player = connection && canHaveGames(connection, Kiv::app()) ? playerToMove(*connection, state) : nullptr;
     if (!player)
@@ -86,17 +88,19 @@ GameFuture MultiplayerGameService::createOrUpdateGame(const Ref<KivConnection>& 
         { "connectionId", connection->id() },
         { "data", gameData.is_null() ? Json::object() : gameData },
     };
-    return KivServerRequest::call(UPDATE_PATH, request).map(this, [this, connection](const Json& answer) -> Ref<KivMultiplayerGame> {
-        const Json& record = member(answer, "update", "game", connection->id());
-        if (record.is_null())
-            return nullptr;
-        auto game = attachGame(record, connection, Kiv::app(), "MultiplayerGameService.createOrUpdateGame");
-        Kiv::store().updateModel(connection, true);
-        return game;
-    });
+    return KivServerRequest::call(UPDATE_PATH, request)
+        .map(this, [this, connection](const Json& answer) -> Ref<KivMultiplayerGame> {
+            const Json& record = member(answer, "update", "game", connection->id());
+            if (record.is_null())
+                return nullptr;
+            auto game = attachGame(record, connection, Kiv::app(), "MultiplayerGameService.createOrUpdateGame");
+            Kiv::store().updateModel(connection, true);
+            return game;
+        });
 }
 
-GameFuture MultiplayerGameService::nudgeGame(const Ref<KivMultiplayerGame>& game, const std::string& message, bool useFacebook)
+GameFuture MultiplayerGameService::nudgeGame(
+    const Ref<KivMultiplayerGame>& game, const std::string& message, bool useFacebook)
 {
     if (!game->opponent() || !Kiv::me())
         return GameFuture::failed();
@@ -108,7 +112,9 @@ GameFuture MultiplayerGameService::nudgeGame(const Ref<KivMultiplayerGame>& game
         { "useFacebook", useFacebook },
         { "senderId", Kiv::me()->id() },
     };
-    return update.join<Json>(KivSDKRequest::call("/client/notification/send", notification)).map([game] { return game; });
+    return update.join<Json>(KivSDKRequest::call("/client/notification/send", notification)).map([game] {
+        return game;
+    });
 }
 
 GameFuture MultiplayerGameService::deleteGame(const Ref<KivMultiplayerGame>& game)
@@ -120,7 +126,8 @@ GameFuture MultiplayerGameService::deleteGame(const Ref<KivMultiplayerGame>& gam
         return GameFuture::failed();
     }
 
-    const auto rawState = game->state() == KivMultiplayerGame::DELETED ? KivMultiplayerGame::DELETED : DELETED_BY + Kiv::me()->id();
+    const auto rawState
+        = game->state() == KivMultiplayerGame::DELETED ? KivMultiplayerGame::DELETED : DELETED_BY + Kiv::me()->id();
     const Json request = { { "state", rawState }, { "connectionId", game->connection()->id() } };
     return KivServerRequest::call(UPDATE_PATH, request).map([game, rawState] {
         game->changeProperty(&KivMultiplayerGame::_rawState, rawState);
@@ -129,7 +136,8 @@ GameFuture MultiplayerGameService::deleteGame(const Ref<KivMultiplayerGame>& gam
     });
 }
 
-Future<MultiplayerGameService::Games> MultiplayerGameService::getGames(const Ref<KivConnection>& connection, Ref<KivApp> app)
+Future<MultiplayerGameService::Games> MultiplayerGameService::getGames(
+    const Ref<KivConnection>& connection, Ref<KivApp> app)
 {
     if (!connection && !app)
         app = Kiv::app();
@@ -138,7 +146,8 @@ Future<MultiplayerGameService::Games> MultiplayerGameService::getGames(const Ref
     return make<GameListing>(connection, app)->fetch();
 }
 
-Ref<KivMultiplayerGame> MultiplayerGameService::processGameData(const Json& record, const Ref<KivConnection>& owner, bool dispatchNow)
+Ref<KivMultiplayerGame> MultiplayerGameService::processGameData(
+    const Json& record, const Ref<KivConnection>& owner, bool dispatchNow)
 {
     const auto appId = textAt(record, "appId");
     if (appId.empty()) {
@@ -170,7 +179,8 @@ Ref<KivMultiplayerGame> MultiplayerGameService::processGameData(const Json& reco
     return Kiv::store().updateModel(game, dispatchNow);
 }
 
-Ref<KivMultiplayerGame> MultiplayerGameService::attachGame(Json record, const Ref<KivConnection>& owner, const Ref<KivApp>& app, std::string_view logTitle)
+Ref<KivMultiplayerGame> MultiplayerGameService::attachGame(
+    Json record, const Ref<KivConnection>& owner, const Ref<KivApp>& app, std::string_view logTitle)
 {
     if (app && record.is_object())
         record.emplace("appId", app->id());

@@ -110,7 +110,9 @@ Future<Ref<KivUser>> UserService::getUser(const std::string& userId, bool withCu
         return Kiv::accountService().getMe(withCustomData).map([](const Ref<KivMe>& me) -> Ref<KivUser> { return me; });
 
     const auto customData = fetchCustomData({ userId }, withCustomData);
-    const auto user = callOnRecord("/user/", userId, "/get").map(this, [this](const Json& answer) { return processUserData(answer); });
+    const auto user = callOnRecord("/user/", userId, "/get").map(this, [this](const Json& answer) {
+        return processUserData(answer);
+    });
     return whenBothFetched(user, customData);
 }
 
@@ -120,7 +122,10 @@ Future<UserService::Users> UserService::getUsers(Texts userIds, bool withCustomD
         KivLogger::warn("userService.getUsers", "cannot acquire custom data for Kiv.me.id", "use accountService.getMe");
 
     const auto customData = fetchCustomData(userIds, withCustomData);
-    const auto users = KivSDKRequest::call("/user/get", { { "userIds", userIds } }).map(this, [this](const Json& answer) { return processUsers(answer, "users"); });
+    const auto users
+        = KivSDKRequest::call("/user/get", { { "userIds", userIds } }).map(this, [this](const Json& answer) {
+              return processUsers(answer, "users");
+          });
     return whenBothFetched(users, customData);
 }
 
@@ -131,7 +136,8 @@ Future<Ref<KivUser>> UserService::updateUser(const Ref<KivUser>& user, const Jso
 
 Future<Ref<KivUser>> UserService::allocateAccount(const std::string& facebookId)
 {
-    return KivSDKRequest::call("/user/account/allocate", { { "facebookId", facebookId } }).map(this, [this](const Json& answer) { return processUserData(member(answer, "user"), true); });
+    return KivSDKRequest::call("/user/account/allocate", { { "facebookId", facebookId } })
+        .map(this, [this](const Json& answer) { return processUserData(member(answer, "user"), true); });
 }
 
 Future<UserService::Users> UserService::findUsersByUserNames(const Texts& userNames)
@@ -176,7 +182,8 @@ Future<Ref<KivUser>> UserService::searchUserByFacebookID(const std::string& face
 
 Future<Ref<KivUser>> UserService::setContactFlags(const Ref<KivUser>& user, const Texts& flags)
 {
-    return callOnRecord("/contact/id/", user->id(), "/update", { { "flags", flags } }).map(this, [this](const Json& answer) { return processUserData(answer); });
+    return callOnRecord("/contact/id/", user->id(), "/update", { { "flags", flags } })
+        .map(this, [this](const Json& answer) { return processUserData(answer); });
 }
 
 Ref<KivUser> UserService::typicalUser() const
@@ -228,17 +235,19 @@ Ref<KivProfile> UserService::processProfileData(const Json& record)
 
 UserService::Users UserService::processUsers(const Json& answer, std::string_view groupName)
 {
-    return Store::processMultipleModelsWithData(answer, groupName, [this](const Json& record) { return processUserData(record); });
+    return Store::processMultipleModelsWithData(
+        answer, groupName, [this](const Json& record) { return processUserData(record); });
 }
 
 Future<UserService::Users> UserService::findUsersByIdentifiers(const std::string& prefix, const Texts& values)
 {
     const auto identifiers = mapped(values, [&](const std::string& value) { return prefix + value; });
-    return KivSDKRequest::call(SEARCH_PATH, { { "identifiers", identifiers } }).mapResult(this, [this](const Either<Json>& outcome) {
-        if (outcome.isLeft() || entries(member(outcome.getRight(), "contact")).empty())
-            return Either<Users>::Left(KivSdkErrors::INVALID_INPUT);
-        return Either<Users>::Right(applySearchAnswer(outcome.getRight()));
-    });
+    return KivSDKRequest::call(SEARCH_PATH, { { "identifiers", identifiers } })
+        .mapResult(this, [this](const Either<Json>& outcome) {
+            if (outcome.isLeft() || entries(member(outcome.getRight(), "contact")).empty())
+                return Either<Users>::Left(KivSdkErrors::INVALID_INPUT);
+            return Either<Users>::Right(applySearchAnswer(outcome.getRight()));
+        });
 }
 
 UserService::Users UserService::applySearchAnswer(const Json& answer)

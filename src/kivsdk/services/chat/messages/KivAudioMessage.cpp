@@ -13,7 +13,8 @@ const ModelKind& KivAudioMessage::modelKind()
     return kind;
 }
 
-Ref<KivAudioMessage> KivAudioMessage::createForSending(const Ref<KivChat>& chat, const std::string& localURL, int lengthMS)
+Ref<KivAudioMessage> KivAudioMessage::createForSending(
+    const Ref<KivChat>& chat, const std::string& localURL, int lengthMS)
 {
     const Json content = { { "lengthMS", lengthMS } };
     auto message = createOutgoing<KivAudioMessage>(chat, content);

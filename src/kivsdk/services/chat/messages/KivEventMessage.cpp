@@ -42,7 +42,8 @@ std::vector<std::string> KivEventMessage::usersNames()
     for (const auto& identifier : toTexts(getData("pendingIdentifiers"))) {
         const auto facebookId = UserIdentifier::valueOf(identifier, UserIdentifier::FACEBOOK_ID);
         if (facebookId.empty())
-            names.push_back(replaceFirst(replaceFirst(identifier, UserIdentifier::PHONE_NUMBER, ""), UserIdentifier::EMAIL, ""));
+            names.push_back(
+                replaceFirst(replaceFirst(identifier, UserIdentifier::PHONE_NUMBER, ""), UserIdentifier::EMAIL, ""));
         else if (const auto profile = Kiv::facebookService().getCachedFacebookProfile(facebookId))
             names.push_back(profile->displayName());
         else

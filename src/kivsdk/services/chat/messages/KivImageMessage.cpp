@@ -26,7 +26,8 @@ const ModelKind& KivImageMessage::modelKind()
     return kind;
 }
 
-Ref<KivImageMessage> KivImageMessage::createForSending(const Ref<KivChat>& chat, const std::string& localURL, int w, int h, const std::string& provider)
+Ref<KivImageMessage> KivImageMessage::createForSending(
+    const Ref<KivChat>& chat, const std::string& localURL, int w, int h, const std::string& provider)
 {
     Json content = { { "width", w }, { "height", h } };
     if (const auto& uploader = Kiv::natives().googleCloudStorageUploadManager()) {

@@ -13,7 +13,8 @@ const ModelKind& KivMusicMessage::modelKind()
     return kind;
 }
 
-Ref<KivMusicMessage> KivMusicMessage::createForSending(const Ref<KivChat>& chat, const Json& songObj, const std::string& messageText)
+Ref<KivMusicMessage> KivMusicMessage::createForSending(
+    const Ref<KivChat>& chat, const Json& songObj, const std::string& messageText)
 {
     Json content = { { "song", songObj } };
     if (!messageText.empty())

@@ -13,9 +13,11 @@ const ModelKind& KivStickerMessage::modelKind()
     return kind;
 }
 
-Ref<KivStickerMessage> KivStickerMessage::createForSending(const Ref<KivChat>& chat, const std::string& stickerID, int stickerWidth, int stickerHeight)
+Ref<KivStickerMessage> KivStickerMessage::createForSending(
+    const Ref<KivChat>& chat, const std::string& stickerID, int stickerWidth, int stickerHeight)
 {
-    return createOutgoing<KivStickerMessage>(chat, { { "id", stickerID }, { "width", stickerWidth }, { "height", stickerHeight } });
+    return createOutgoing<KivStickerMessage>(
+        chat, { { "id", stickerID }, { "width", stickerWidth }, { "height", stickerHeight } });
 }
 
 }

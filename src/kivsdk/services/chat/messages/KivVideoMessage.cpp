@@ -24,12 +24,14 @@ const ModelKind& KivVideoMessage::modelKind()
     return kind;
 }
 
-Ref<KivVideoMessage> KivVideoMessage::createForSending(const Ref<KivChat>& chat, int previewWidth, int previewHeight, const std::string& localURL, const std::string& previewLocalURL)
+Ref<KivVideoMessage> KivVideoMessage::createForSending(const Ref<KivChat>& chat, int previewWidth, int previewHeight,
+    const std::string& localURL, const std::string& previewLocalURL)
 {
     const Json preview = { { "width", previewWidth }, { "height", previewHeight } };
     auto message = createOutgoing<KivVideoMessage>(chat, { { "preview", preview } });
     message->_previewLocalURL = previewLocalURL;
-    message->prepareUpload(localURL, { { "contentType", "video/mp4" }, { "previewType", PICTURE_TYPE }, { "previewMeta", preview } });
+    message->prepareUpload(
+        localURL, { { "contentType", "video/mp4" }, { "previewType", PICTURE_TYPE }, { "previewMeta", preview } });
     return message;
 }
 

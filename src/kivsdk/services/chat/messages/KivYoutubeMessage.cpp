@@ -19,9 +19,11 @@ const ModelKind& KivYoutubeMessage::modelKind()
     return kind;
 }
 
-Ref<KivYoutubeMessage> KivYoutubeMessage::createForSending(const Ref<KivChat>& chat, const std::string& id, const std::string& preview)
+Ref<KivYoutubeMessage> KivYoutubeMessage::createForSending(
+    const Ref<KivChat>& chat, const std::string& id, const std::string& preview)
 {
-    return createOutgoing<KivYoutubeMessage>(chat, { { "pid", id }, { "preview", { { "url", preview } } }, { "provider", PROVIDER } });
+    return createOutgoing<KivYoutubeMessage>(
+        chat, { { "pid", id }, { "preview", { { "url", preview } } }, { "provider", PROVIDER } });
 }
 
 bool KivYoutubeMessage::isLink(const Json& content)

@@ -29,13 +29,15 @@ constexpr std::pair<std::string_view, const ModelKind& (*)()> KINDS_BY_TYPE[] = 
 
 void registerAll()
 {
-    ReflectUtils::registerKinds<KivTextMessage, KivStickerMessage, KivImageMessage, KivAudioMessage, KivVideoMessage, KivYoutubeMessage, KivEventMessage, KivMusicMessage>();
+    ReflectUtils::registerKinds<KivTextMessage, KivStickerMessage, KivImageMessage, KivAudioMessage, KivVideoMessage,
+        KivYoutubeMessage, KivEventMessage, KivMusicMessage>();
 }
 
 const ModelKind* kindOf(const Json& record)
 {
     const auto type = textAt(record, "type");
-    if (type == KivMessage::MESSAGE_TYPE_VIDEO && KivYoutubeMessage::isLink(parseJson(toText(member(record, "data"))).value_or(Json())))
+    if (type == KivMessage::MESSAGE_TYPE_VIDEO
+        && KivYoutubeMessage::isLink(parseJson(toText(member(record, "data"))).value_or(Json())))
         return &KivYoutubeMessage::modelKind();
     for (const auto& [name, kind] : KINDS_BY_TYPE) {
         if (name == type)

@@ -107,9 +107,10 @@ Future<DuoService::Duos> DuoService::getDuosFromIds(bool includeUserData, const 
     const Json request = { { "contactIds", contactIds }, { "includeUserData", includeUserData } };
     return KivSDKRequest::call(GET_PATH, request).map(this, [this](const Json& answer) {
         processUsersByKey(answer);
-        return Store::processModelsDictionaryWithData(answer, "contact", [this](const std::string& id, const Json& record) {
-            return processDuoData(withMember(record, "contactId", id));
-        });
+        return Store::processModelsDictionaryWithData(
+            answer, "contact", [this](const std::string& id, const Json& record) {
+                return processDuoData(withMember(record, "contactId", id));
+            });
     });
 }
 
@@ -128,12 +129,14 @@ Future<Ref<KivDuo>> DuoService::createDuoFromId(const std::string& identifier, b
 
 Future<Json> DuoService::blockDuo(const Ref<KivDuo>& duo)
 {
-    return duo->isBlocking() ? Future<Json>::completed() : changeContactState(duo, "/block", KivDuo::CONTACT_STATE_BLOCKING);
+    return duo->isBlocking() ? Future<Json>::completed()
+                             : changeContactState(duo, "/block", KivDuo::CONTACT_STATE_BLOCKING);
 }
 
 Future<Json> DuoService::unblockDuo(const Ref<KivDuo>& duo)
 {
-    return duo->isBlocking() ? changeContactState(duo, "/unblock", KivDuo::CONTACT_STATE_LIVE) : Future<Json>::completed();
+    return duo->isBlocking() ? changeContactState(duo, "/unblock", KivDuo::CONTACT_STATE_LIVE)
+                             : Future<Json>::completed();
 }
 
 Future<Json> DuoService::changeContactState(const Ref<KivDuo>& duo, const std::string& action, const std::string& state)
@@ -219,7 +222,8 @@ Ref<KivDuo> DuoService::processDuoData(const Json& record, bool dispatchNow)
 
 DuoService::Duos DuoService::processDuos(const Json& answer, std::string_view groupName)
 {
-    return Store::processMultipleModelsWithData(answer, groupName, [this](const Json& record) { return processDuoData(record); });
+    return Store::processMultipleModelsWithData(
+        answer, groupName, [this](const Json& record) { return processDuoData(record); });
 }
 
 void DuoService::linkUser(const Ref<KivDuo>& duo, const std::string& userId)

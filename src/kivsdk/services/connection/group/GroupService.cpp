@@ -56,14 +56,16 @@ GroupService::Groups GroupService::getCachedGroupsWithUsers(const Users& users) 
 
 Ref<KivGroup> GroupService::getCachedGroupWithUsers(const Users& users) const
 {
-    return firstWhere(getCachedGroupsWithUsers(users), [&](const Ref<KivGroup>& group) { return group->_users.size() == users.size(); });
+    return firstWhere(getCachedGroupsWithUsers(users),
+        [&](const Ref<KivGroup>& group) { return group->_users.size() == users.size(); });
 }
 
 Future<GroupService::Groups> GroupService::getGroups()
 {
     return KivSDKRequest::call("/group/list").map(this, [this](const Json& answer) {
         Kiv::userService().processUsers(answer, "users");
-        return Store::processMultipleModelsWithData(answer, "groups", [this](const Json& record) { return processGroupData(record); });
+        return Store::processMultipleModelsWithData(
+            answer, "groups", [this](const Json& record) { return processGroupData(record); });
     });
 }
 
@@ -87,7 +89,8 @@ Future<Ref<KivGroup>> GroupService::createGroup(const Users& users, const Identi
     });
 }
 
-Future<Ref<KivGroup>> GroupService::inviteUsersAndIdsToGroup(const Ref<KivGroup>& group, const Users& users, const Identifiers& ids)
+Future<Ref<KivGroup>> GroupService::inviteUsersAndIdsToGroup(
+    const Ref<KivGroup>& group, const Users& users, const Identifiers& ids)
 {
     if (users.empty() && ids.empty())
         return Future<Ref<KivGroup>>::failed();
@@ -103,7 +106,8 @@ Future<Ref<KivGroup>> GroupService::updateTopicForGroup(const Ref<KivGroup>& gro
 {
     group->changeProperty(&KivGroup::_topic, topic);
     Kiv::store().updateModel(group, true);
-    return callOnRecord(GROUP_PATH, group->id(), "/update", { { "topic", topic } }).map(this, &GroupService::applyAnswer);
+    return callOnRecord(GROUP_PATH, group->id(), "/update", { { "topic", topic } })
+        .map(this, &GroupService::applyAnswer);
 }
 
 Ref<KivGroup> GroupService::applyAnswer(const Json& answer)
@@ -128,7 +132,8 @@ Ref<KivGroup> GroupService::processGroupData(const Json& groupData, bool dispatc
     if (hasMember(groupData, "chat"))
         group->changeProperty(&KivGroup::_chat, Kiv::chatService().processChatData(member(groupData, "chat"), group));
     if (hasMember(groupData, "pendingIdentifiers"))
-        group->changeIterableProperty(&KivGroup::_pendingIdentifiers, toTexts(member(groupData, "pendingIdentifiers")), true);
+        group->changeIterableProperty(
+            &KivGroup::_pendingIdentifiers, toTexts(member(groupData, "pendingIdentifiers")), true);
 
     const Json& options = member(groupData, "options");
     group->applyMember(options, "canAddMembers", &KivGroup::_canAddMembers);
