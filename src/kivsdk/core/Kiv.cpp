@@ -6,9 +6,19 @@
 #include "kivsdk/datastore/ModelDatabaseService.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/natives/KivNativeServices.h"
-#include "kivsdk/services/account/KivAccount.h"
-#include "kivsdk/services/account/KivMe.h"
-#include "kivsdk/services/app/KivApp.h"
+#include "kivsdk/services/account/AccountService.h"
+#include "kivsdk/services/app/AppService.h"
+#include "kivsdk/services/chat/ChatService.h"
+#include "kivsdk/services/client/ClientService.h"
+#include "kivsdk/services/connection/duo/DuoService.h"
+#include "kivsdk/services/connection/group/GroupService.h"
+#include "kivsdk/services/facebook/FacebookService.h"
+#include "kivsdk/services/login/LoginService.h"
+#include "kivsdk/services/multiplayergame/MultiplayerGameService.h"
+#include "kivsdk/services/notification/NotificationService.h"
+#include "kivsdk/services/realtime/RealTimeService.h"
+#include "kivsdk/services/tracking/TrackingService.h"
+#include "kivsdk/services/user/UserService.h"
 #include "kivsdk/utils/KivLogger.h"
 #include "kivsdk/utils/KivPasswordUtil.h"
 #include "kivsdk/utils/KivTools.h"
@@ -52,6 +62,14 @@ Library& library()
     return Library::instance();
 }
 
+/// A service that only config() may make.
+template<class Service>
+Service& configuredService()
+{
+    library();
+    return Service::instance();
+}
+
 void finishConfiguration(const Ref<KivMe>& me)
 {
     if (me)
@@ -61,7 +79,7 @@ void finishConfiguration(const Ref<KivMe>& me)
 
 void configureFromUserFile()
 {
-    finishConfiguration(nullptr);
+    finishConfiguration(Kiv::accountService().loadMeData());
 }
 
 void configureFromCache()
@@ -82,6 +100,12 @@ Future<Ref<KivMe>> Kiv::config(Options options)
 {
     Scope::current().install<Library>(std::move(options));
     registerLibraryModels();
+    tracking().sdkConfig(appId(), configured());
+
+    // These three have to be there before the first real-time message is.
+    userService();
+    duoService();
+    groupService();
 
     if (library().options.loadLocal)
         ModelDatabaseService::loadModelsFromDatabase({ MESSAGE_TABLE }).onResult(&configureFromCache);
@@ -105,10 +129,19 @@ Future<Unit> Kiv::initialize()
     return library().initialize;
 }
 
+Future<Json> Kiv::clientInit(std::vector<std::string> fields, const std::string& pushToken)
+{
+    return configuredService<ClientService>().clientInit(std::move(fields), pushToken).onSuccess([] { library().initialize.complete(); });
+}
+
 Future<Json> Kiv::init(const std::vector<std::string>&, const std::string&)
 {
     return Future<Json>::failed();
 }
+
+Future<Json> Kiv::deviceLogin(const std::string& pushToken) { return notifications().setPushToken(pushToken); }
+
+void Kiv::setRefresh(bool isEnabled) { client().setClientRefresh(isEnabled); }
 
 Signal<Json>& Kiv::dataLoaded()
 {
@@ -163,6 +196,32 @@ Signal<bool>& Kiv::onConnectionStatusChange()
     return ConnectionStatus::instance().changed;
 }
 
+AccountService& Kiv::accountService() { return configuredService<AccountService>(); }
+
+AppService& Kiv::appService() { return AppService::instance(); }
+
+ChatService& Kiv::chatService() { return ChatService::instance(); }
+
+ClientService& Kiv::client() { return ClientService::instance(); }
+
+DuoService& Kiv::duoService() { return DuoService::instance(); }
+
+FacebookService& Kiv::facebookService() { return configuredService<FacebookService>(); }
+
+GroupService& Kiv::groupService() { return GroupService::instance(); }
+
+LoginService& Kiv::loginService() { return configuredService<LoginService>(); }
+
+MultiplayerGameService& Kiv::multiplayerGameService() { return MultiplayerGameService::instance(); }
+
+NotificationService& Kiv::notifications() { return configuredService<NotificationService>(); }
+
+RealTimeService& Kiv::realTime() { return RealTimeService::instance(); }
+
+TrackingService& Kiv::tracking() { return TrackingService::instance(); }
+
+UserService& Kiv::userService() { return configuredService<UserService>(); }
+
 Store& Kiv::store()
 {
     return Store::instance();
@@ -209,6 +268,8 @@ void Kiv::reset()
 {
     store().purgeStore();
     LocalDatabase::instance().purgeDatabase();
+    accountService().purgeMeData();
+    library().meId.clear();
     library().initialize = {};
 }
 

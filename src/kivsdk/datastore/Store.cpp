@@ -37,6 +37,11 @@ Ref<KivModel> Store::getOrCreateModel(const ModelKind& kind, const std::string& 
     return cached ? cached : updateModel(kind.create(id));
 }
 
+std::string Store::idOf(const Json& record, std::string_view name)
+{
+    return textAt(record, hasMember(record, name) ? name : "id");
+}
+
 void Store::logStore() const
 {
     for (const auto& [kind, models] : _models) {

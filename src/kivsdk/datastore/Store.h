@@ -139,6 +139,9 @@ public:
         return models;
     }
 
+    /// The id of a server's record: its member `name`, or else its "id". Empty when it has neither.
+    static std::string idOf(const Json& record, std::string_view name);
+
     /// Lists the cache in the debug output.
     void logStore() const;
 

@@ -120,6 +120,13 @@ void KivTools::applyDeviceIDs(Json& data)
     ensureMember(data, "deviceIds") = std::move(ids);
 }
 
+void KivTools::describeDevice(Json& data)
+{
+    applyDeviceIDs(data);
+    data["deviceType"] = deviceType();
+    data["deviceOSVersion"] = _natives->deviceCapabilities()->getOSVersion();
+}
+
 void KivTools::memLog()
 {
     KivLogger::info("Memory Usage", numberToText(static_cast<double>(privateMemory()) / BYTES_PER_MEGABYTE) + " MB");

@@ -39,6 +39,9 @@ public:
     /// Adds the "deviceIds" member to a request's data.
     void applyDeviceIDs(Json& data);
 
+    /// Adds "deviceIds", "deviceType" and "deviceOSVersion".
+    void describeDevice(Json& data);
+
     /// Logs how much memory the process uses.
     static void memLog();
 

@@ -1,0 +1,16 @@
+#include "kivsdk/services/account/KivReminder.h"
+
+namespace ombrix {
+
+const ModelKind& KivReminder::modelKind()
+{
+    static const auto kind = ModelKind::describe<KivReminder, KivModel>({
+        { "_type", &KivReminder::_type },
+        { "_content", &KivReminder::_content },
+        { "_deadline", &KivReminder::_deadline },
+        { "_error", &KivReminder::_error },
+    });
+    return kind;
+}
+
+}

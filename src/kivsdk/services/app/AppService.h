@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/Future.h"
+#include "base/Scope.h"
+#include "kivsdk/services/app/KivApp.h"
+
+namespace ombrix {
+
+/// Keeps a record for every app of the family that has been named anywhere.
+class AppService : public Singleton<AppService> {
+public:
+    using Apps = std::vector<Ref<KivApp>>;
+
+    AppService();
+
+    Signal<Ref<KivApp>>& addedApp();
+    Signal<Ref<KivApp>>& updatedApp();
+    Signal<Ref<KivApp>>& changedApp();
+
+    Apps getCachedApps() const;
+    Apps getCachedAppsAvailableToUser() const;
+    Apps getCachedAppsAvailableToDevice() const;
+    Apps getCachedAppsAvailableToUserAndDevice() const;
+    Ref<KivApp> getCachedApp(const std::string& appId) const;
+
+    /// Null when the back-end knows no such app.
+    Future<Ref<KivApp>> getApp(const std::string& appId);
+
+    // Library-internal.
+
+    /// Null for a record without an id.
+    Ref<KivApp> processAppData(const Json& record);
+
+    /// The apps that a list of bare ids names.
+    Apps processAppIds(const Json& appIds);
+};
+
+}
