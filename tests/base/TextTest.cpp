@@ -1,0 +1,48 @@
+#include "base/Text.h"
+
+#include "base/Url.h"
+
+#include <gtest/gtest.h>
+
+namespace ombrix {
+namespace {
+
+TEST(Text, CountsUtf16UnitsAndNeverCutsACharacter)
+{
+    const std::string text = "é😀日";
+    EXPECT_EQ(utf16Length(text), 4);
+    EXPECT_EQ(utf16Substring(text, 0, 2), "é");
+    EXPECT_EQ(utf16Substring(text, 0, 3), "é😀");
+    EXPECT_EQ(utf16Substring(text, 2), "日");
+    EXPECT_LT(toUtf16("😀"), toUtf16("\uFFFD"));
+}
+
+TEST(Text, ReplacesWhatIsNotUtf8)
+{
+    for (const auto* bytes : { "\x80", "\xE6\x97", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80" })
+        EXPECT_EQ(toValidUtf8(std::string("a") + bytes + "z"), "a\uFFFDz");
+}
+
+TEST(Text, ChangesCaseBeyondAscii)
+{
+    EXPECT_EQ(toUpper("école привет"), "ÉCOLE ПРИВЕТ");
+    EXPECT_EQ(toLower("ÄΩ"), "äω");
+}
+
+TEST(Url, AFormSurvivesTheRoundTrip)
+{
+    const FormFields fields = { { "email", "a+b@example.com" }, { "text & more", "50% = 半分" }, { "empty", "" } };
+    EXPECT_EQ(encodeForm({ fields[0] }), "email=a%2Bb%40example.com");
+    EXPECT_EQ(decodeForm(encodeForm(fields)), fields);
+    EXPECT_EQ(decodeForm("a=1+2%&&b"), (FormFields { { "a", "1 2%" }, { "b", "" } }));
+}
+
+TEST(Url, OutsideInputStaysOneSegment)
+{
+    EXPECT_EQ(encodePathSegment("../a?b#c"), "..%2Fa%3Fb%23c");
+    for (const auto* text : { "", ".", ".." })
+        EXPECT_FALSE(encodePathSegment(text));
+}
+
+}
+}
