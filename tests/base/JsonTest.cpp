@@ -9,7 +9,8 @@ namespace {
 
 TEST(Json, WritesNumbersInTheirShortestFormAndKeepsTheOrderOfMembers)
 {
-    const Json value = { { "z", 4.0 }, { "id", 6473924464345088.0 }, { "time", 1781092800.002 }, { "a", { NAN, "\xFF" } } };
+    const Json value
+        = { { "z", 4.0 }, { "id", 6473924464345088.0 }, { "time", 1781092800.002 }, { "a", { NAN, "\xFF" } } };
     EXPECT_EQ(toJsonText(value), R"({"z":4,"id":6473924464345088,"time":1781092800.002,"a":[null,"�"]})");
 }
 

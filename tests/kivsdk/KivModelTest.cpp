@@ -133,8 +133,10 @@ TEST_F(KivModelTest, ARecordIsDescribedCopiedAndPrintedThroughItsFields)
     EXPECT_FALSE(ReflectUtils::valueCopy(target, source));
     EXPECT_EQ(target->twin, ownTwin);
     EXPECT_EQ(ReflectUtils::toDynamic(*target), ReflectUtils::toDynamic(*source));
-    EXPECT_THAT(ReflectUtils::objString(*target), AllOf(testing::HasSubstr("\n        label (String) : inner\n"), Not(testing::HasSubstr("1234"))));
-    EXPECT_EQ(toJsonText(element(member(ReflectUtils::getTypeJsonForObject(*source), "variable"), 2)), R"({"name":"weight","type":"Number"})");
+    EXPECT_THAT(ReflectUtils::objString(*target),
+        AllOf(testing::HasSubstr("\n        label (String) : inner\n"), Not(testing::HasSubstr("1234"))));
+    EXPECT_EQ(toJsonText(element(member(ReflectUtils::getTypeJsonForObject(*source), "variable"), 2)),
+        R"({"name":"weight","type":"Number"})");
     EXPECT_TRUE(ReflectUtils::isClassOfType(&source->kind(), &KivModel::modelKind()));
     EXPECT_FALSE(ReflectUtils::isClassOfType(&KivModel::modelKind(), &source->kind()));
 }

@@ -56,7 +56,8 @@ TEST_F(LocalDatabaseTest, AKindFromOutsideTheLibraryRoundTripsWithItsChildrenAnd
 
     suitcase = reload("big");
     ASSERT_TRUE(suitcase);
-    EXPECT_EQ(std::tie(suitcase->label, suitcase->weight, suitcase->stickers, suitcase->isLocked, suitcase->code), std::tuple("007", 1781092800.002, -3, true, "open sesame"));
+    EXPECT_EQ(std::tie(suitcase->label, suitcase->weight, suitcase->stickers, suitcase->isLocked, suitcase->code),
+        std::tuple("007", 1781092800.002, -3, true, "open sesame"));
     EXPECT_THAT(suitcase->places, ElementsAre("a \"quoted\" \\ place", "^|"));
     EXPECT_EQ(toJsonText(suitcase->_data) + toJsonText(suitcase->twin->_data), R"("123"{"a":{}})");
     EXPECT_EQ(suitcase->twin->twin, suitcase);
@@ -126,7 +127,9 @@ TEST_F(LocalDatabaseTest, SelectsSortsAndDeletesRows)
     const auto ids = [this](const Future<LocalDatabase::Rows>& rows) {
         return mapped(await(rows), [](const Json& row) { return textAt(row, "id"); });
     };
-    EXPECT_THAT(ids(database().getSortedEntriesWithValues("table_Suitcase", "label", { "red", "it's green" }, "id", true)), ElementsAre("3", "1"));
+    EXPECT_THAT(
+        ids(database().getSortedEntriesWithValues("table_Suitcase", "label", { "red", "it's green" }, "id", true)),
+        ElementsAre("3", "1"));
     EXPECT_THAT(ids(database().getSortedEntriesWithValue("table_Suitcase", "id", 2, "id")), ElementsAre("2"));
     EXPECT_THAT(ids(database().getSortedEntries("table_Suitcase", "label", false, 2)), ElementsAre("2", "3"));
 }

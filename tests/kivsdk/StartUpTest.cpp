@@ -24,7 +24,8 @@ TEST_F(StartUpTest, AFreshInstallHasNobodyAndIsConfiguredOnce)
 {
     EXPECT_EQ(await(Kiv::configured()), nullptr);
     EXPECT_FALSE(Kiv::initialize().isComplete());
-    EXPECT_THAT([this] { Kiv::config(libraryOptions()); }, testing::ThrowsMessage<std::logic_error>("Kiv should be accessed only in a static way."));
+    EXPECT_THAT([this] { Kiv::config(libraryOptions()); },
+        testing::ThrowsMessage<std::logic_error>("Kiv should be accessed only in a static way."));
 }
 
 TEST_F(StartUpTest, RestoresThePlayerAndTheirRecordsWithoutAServer)
@@ -50,7 +51,10 @@ TEST_F(StartUpTest, ADamagedDatabaseGivesAnEmptyCacheAndThePlayerOfTheUserFile)
     const auto file = Kiv::storage().resolvePath("data.db");
     const std::pair<const char*, std::function<void()>> damages[] = {
         { "wrong version", [] { Kiv::storage().storeText("dataVersion.txt", "5"); } },
-        { "unknown kind", [this] { await(LocalDatabase::instance().executeStatement("UPDATE table_KivApp SET fullTypeName = 'Gone'")); } },
+        { "unknown kind",
+            [this] {
+                await(LocalDatabase::instance().executeStatement("UPDATE table_KivApp SET fullTypeName = 'Gone'"));
+            } },
         { "truncated", [&] { resize_file(file, file_size(file) / 2); } },
         { "garbage", [&] { ASSERT_TRUE(files::write(file, std::string(9000, 'x'))); } },
         { "cannot be opened", [&] { remove(file), create_directory(file); } },

@@ -104,7 +104,8 @@ TEST_F(StoreTest, NoSignalIsLostToListenersThatMeddleDuringARelease)
 
 TEST_F(StoreTest, AListenerThatAlwaysChangesItsRecordCannotHangARelease)
 {
-    Kiv::store().updated<Suitcase>().add(this, [](const Ref<Suitcase>& suitcase) { relabel("1", suitcase->label + '!'); });
+    Kiv::store().updated<Suitcase>().add(
+        this, [](const Ref<Suitcase>& suitcase) { relabel("1", suitcase->label + '!'); });
     const auto suitcase = relabel("1", "red", true);
     EXPECT_TRUE(Kiv::signalQueue().signalIsQueued(Kiv::store().updated<Suitcase>(), suitcase));
 }

@@ -43,7 +43,8 @@ Player LibraryTest::currentPlayer() const
 
 Json LibraryTest::initClient()
 {
-    auto answer = await(Kiv::clientInit({ "contacts", "users", "groups", "pendingReminders", "suggestedContactsCount" }));
+    auto answer
+        = await(Kiv::clientInit({ "contacts", "users", "groups", "pendingReminders", "suggestedContactsCount" }));
     settle();
     return answer;
 }

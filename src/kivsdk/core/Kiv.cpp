@@ -131,7 +131,9 @@ Future<Unit> Kiv::initialize()
 
 Future<Json> Kiv::clientInit(std::vector<std::string> fields, const std::string& pushToken)
 {
-    return configuredService<ClientService>().clientInit(std::move(fields), pushToken).onSuccess([] { library().initialize.complete(); });
+    return configuredService<ClientService>().clientInit(std::move(fields), pushToken).onSuccess([] {
+        library().initialize.complete();
+    });
 }
 
 Future<Json> Kiv::init(const std::vector<std::string>&, const std::string&)
@@ -139,9 +141,15 @@ Future<Json> Kiv::init(const std::vector<std::string>&, const std::string&)
     return Future<Json>::failed();
 }
 
-Future<Json> Kiv::deviceLogin(const std::string& pushToken) { return notifications().setPushToken(pushToken); }
+Future<Json> Kiv::deviceLogin(const std::string& pushToken)
+{
+    return notifications().setPushToken(pushToken);
+}
 
-void Kiv::setRefresh(bool isEnabled) { client().setClientRefresh(isEnabled); }
+void Kiv::setRefresh(bool isEnabled)
+{
+    client().setClientRefresh(isEnabled);
+}
 
 Signal<Json>& Kiv::dataLoaded()
 {
@@ -196,31 +204,70 @@ Signal<bool>& Kiv::onConnectionStatusChange()
     return ConnectionStatus::instance().changed;
 }
 
-AccountService& Kiv::accountService() { return configuredService<AccountService>(); }
+AccountService& Kiv::accountService()
+{
+    return configuredService<AccountService>();
+}
 
-AppService& Kiv::appService() { return AppService::instance(); }
+AppService& Kiv::appService()
+{
+    return AppService::instance();
+}
 
-ChatService& Kiv::chatService() { return ChatService::instance(); }
+ChatService& Kiv::chatService()
+{
+    return ChatService::instance();
+}
 
-ClientService& Kiv::client() { return ClientService::instance(); }
+ClientService& Kiv::client()
+{
+    return ClientService::instance();
+}
 
-DuoService& Kiv::duoService() { return DuoService::instance(); }
+DuoService& Kiv::duoService()
+{
+    return DuoService::instance();
+}
 
-FacebookService& Kiv::facebookService() { return configuredService<FacebookService>(); }
+FacebookService& Kiv::facebookService()
+{
+    return configuredService<FacebookService>();
+}
 
-GroupService& Kiv::groupService() { return GroupService::instance(); }
+GroupService& Kiv::groupService()
+{
+    return GroupService::instance();
+}
 
-LoginService& Kiv::loginService() { return configuredService<LoginService>(); }
+LoginService& Kiv::loginService()
+{
+    return configuredService<LoginService>();
+}
 
-MultiplayerGameService& Kiv::multiplayerGameService() { return MultiplayerGameService::instance(); }
+MultiplayerGameService& Kiv::multiplayerGameService()
+{
+    return MultiplayerGameService::instance();
+}
 
-NotificationService& Kiv::notifications() { return configuredService<NotificationService>(); }
+NotificationService& Kiv::notifications()
+{
+    return configuredService<NotificationService>();
+}
 
-RealTimeService& Kiv::realTime() { return RealTimeService::instance(); }
+RealTimeService& Kiv::realTime()
+{
+    return RealTimeService::instance();
+}
 
-TrackingService& Kiv::tracking() { return TrackingService::instance(); }
+TrackingService& Kiv::tracking()
+{
+    return TrackingService::instance();
+}
 
-UserService& Kiv::userService() { return configuredService<UserService>(); }
+UserService& Kiv::userService()
+{
+    return configuredService<UserService>();
+}
 
 Store& Kiv::store()
 {

@@ -52,16 +52,38 @@ Either<Ref<KivMe>> required(const Ref<KivMe>& me)
 
 void AccountService::init()
 {
-    validatedEmail.add(this, [this](const Ref<KivAccount>& account) { removeReminders(KivReminder::TYPE_EMAIL, account->emails()); });
+    validatedEmail.add(
+        this, [this](const Ref<KivAccount>& account) { removeReminders(KivReminder::TYPE_EMAIL, account->emails()); });
 }
 
-Signal<Ref<KivMe>>& AccountService::addedMe() { return Kiv::store().added<KivMe>(); }
-Signal<Ref<KivMe>>& AccountService::updatedMe() { return Kiv::store().updated<KivMe>(); }
-Signal<Ref<KivMe>>& AccountService::changedMe() { return Kiv::store().changed<KivMe>(); }
-Signal<Ref<KivReminder>>& AccountService::addedReminder() { return Kiv::store().added<KivReminder>(); }
-Signal<Ref<KivReminder>>& AccountService::updatedReminder() { return Kiv::store().updated<KivReminder>(); }
-Signal<Ref<KivReminder>>& AccountService::changedReminder() { return Kiv::store().changed<KivReminder>(); }
-Signal<Ref<KivReminder>>& AccountService::removedReminder() { return Kiv::store().removed<KivReminder>(); }
+Signal<Ref<KivMe>>& AccountService::addedMe()
+{
+    return Kiv::store().added<KivMe>();
+}
+Signal<Ref<KivMe>>& AccountService::updatedMe()
+{
+    return Kiv::store().updated<KivMe>();
+}
+Signal<Ref<KivMe>>& AccountService::changedMe()
+{
+    return Kiv::store().changed<KivMe>();
+}
+Signal<Ref<KivReminder>>& AccountService::addedReminder()
+{
+    return Kiv::store().added<KivReminder>();
+}
+Signal<Ref<KivReminder>>& AccountService::updatedReminder()
+{
+    return Kiv::store().updated<KivReminder>();
+}
+Signal<Ref<KivReminder>>& AccountService::changedReminder()
+{
+    return Kiv::store().changed<KivReminder>();
+}
+Signal<Ref<KivReminder>>& AccountService::removedReminder()
+{
+    return Kiv::store().removed<KivReminder>();
+}
 
 Future<Ref<KivMe>> AccountService::getMe(bool getCustomData)
 {
@@ -70,8 +92,11 @@ Future<Ref<KivMe>> AccountService::getMe(bool getCustomData)
         KivLogger::error("cannot get me without being logged in");
         return FutureMe::failed();
     }
-    const auto record = callOnRecord("/user/", me->id(), "/get").map(this, [this](const Json& answer) { processMeData(answer); });
-    const auto customData = getCustomData ? Kiv::store().getCustomModels<KivMe>({ me->id() }, CUSTOM_DATA_FIELD, false).ignoreValue() : Future<Unit>::completed();
+    const auto record
+        = callOnRecord("/user/", me->id(), "/get").map(this, [this](const Json& answer) { processMeData(answer); });
+    const auto customData = getCustomData
+        ? Kiv::store().getCustomModels<KivMe>({ me->id() }, CUSTOM_DATA_FIELD, false).ignoreValue()
+        : Future<Unit>::completed();
     return record.join(customData).map([me] {
         Kiv::signalQueue().releaseSignalDispatchQueue();
         return me;
@@ -104,10 +129,11 @@ Future<Ref<KivMe>> AccountService::saveCustomData(const Ref<KivMe>& me, Json cus
     batch["/tracking/event/batch"] = events;
     batch["/models/set"]["update"][CUSTOM_DATA_FIELD][me->id()]["data"] = customData;
     return request.bind(KivServerRequest::call("/batching/saveAndTrack/batch", { { "batch", batch } }))
-        .onError(this, [this, me, customData](const Error& error) {
-            if (me == Kiv::me() && (error == KivSdkErrors::NOT_CONNECTED || error == RequestBase::IO_ERROR))
-                _pendingCustomData.emplace(customData);
-        })
+        .onError(this,
+            [this, me, customData](const Error& error) {
+                if (me == Kiv::me() && (error == KivSdkErrors::NOT_CONNECTED || error == RequestBase::IO_ERROR))
+                    _pendingCustomData.emplace(customData);
+            })
         .map([me](const Json& answer) {
             me->applyCustomData(member(answer, "/models/set", "update", CUSTOM_DATA_FIELD, me->id()));
             return Kiv::store().updateModel(me, true);
@@ -138,7 +164,9 @@ Future<Ref<KivMe>> AccountService::updateAccount(const Json& settings)
         return FutureMe::failed();
     Json record = settings;
     record["userId"] = me->id();
-    return KivSDKRequest::call("/user/account/update", settings).map(this, [this, record] { return processMeData(record, true); });
+    return KivSDKRequest::call("/user/account/update", settings).map(this, [this, record] {
+        return processMeData(record, true);
+    });
 }
 
 Future<Ref<KivMe>> AccountService::updateMeProfile(const KivEditableProfile& profile)
@@ -146,7 +174,9 @@ Future<Ref<KivMe>> AccountService::updateMeProfile(const KivEditableProfile& pro
     const auto me = Kiv::me();
     if (!me)
         return FutureMe::failed();
-    return callOnRecord("/user/", me->id(), "/update", profile.updateMap()).refine(this, [this](const Json& answer) { return required(processMeData(member(answer, "user"), true)); });
+    return callOnRecord("/user/", me->id(), "/update", profile.updateMap()).refine(this, [this](const Json& answer) {
+        return required(processMeData(member(answer, "user"), true));
+    });
 }
 
 Future<Unit> AccountService::selectMainEmail(const std::string& email)
@@ -154,21 +184,23 @@ Future<Unit> AccountService::selectMainEmail(const std::string& email)
     const auto me = Kiv::me();
     if (!me)
         return Future<Unit>::failed();
-    return KivSDKRequest::call("/user/account/update", { { "primaryEmail", email } }).map([me, email](const Json& answer) {
-        if (!flagAt(answer, "success"))
-            return;
-        auto emails = me->account()->emails();
-        std::erase(emails, email);
-        emails.insert(emails.begin(), email);
-        me->account()->changeProperty(&KivAccount::_emails, emails);
-        me->changeProperty(&KivMe::_account, Kiv::store().updateModel(me->account()));
-        Kiv::store().updateModel(me, true);
-    });
+    return KivSDKRequest::call("/user/account/update", { { "primaryEmail", email } })
+        .map([me, email](const Json& answer) {
+            if (!flagAt(answer, "success"))
+                return;
+            auto emails = me->account()->emails();
+            std::erase(emails, email);
+            emails.insert(emails.begin(), email);
+            me->account()->changeProperty(&KivAccount::_emails, emails);
+            me->changeProperty(&KivMe::_account, Kiv::store().updateModel(me->account()));
+            Kiv::store().updateModel(me, true);
+        });
 }
 
 Future<Json> AccountService::updatePassword(const std::string& password)
 {
-    return KivSDKRequest::call("/user/account/password/update", { { "newPasswordHash", KivPasswordUtil::hash(password) } });
+    return KivSDKRequest::call(
+        "/user/account/password/update", { { "newPasswordHash", KivPasswordUtil::hash(password) } });
 }
 
 Future<std::string> AccountService::checkPassword(const std::string& password)
@@ -184,7 +216,8 @@ Future<std::string> AccountService::checkPassword(const std::string& password)
         { "deviceId", Kiv::tools().getDeviceID() },
     };
     return KivSDKRequest::call("/user/account/authenticate", data).mapResult([](const Either<Json>& result) {
-        return result.isRight() ? Either<std::string>::Right(KivSdkFeedback::SUCCESS) : Either<std::string>::Left(KivSdkErrors::INVALID_PASSWORD);
+        return result.isRight() ? Either<std::string>::Right(KivSdkFeedback::SUCCESS)
+                                : Either<std::string>::Left(KivSdkErrors::INVALID_PASSWORD);
     });
 }
 
@@ -208,7 +241,8 @@ std::string AccountService::validateUsername(const std::string& username, bool f
 {
     if (username.empty())
         return KivSdkFeedback::NO_FEEDBACK;
-    if (forMe && username.starts_with(RESERVED_NAME_PREFIX) && !(Kiv::me() && username == RESERVED_NAME_PREFIX + Kiv::me()->id()))
+    if (forMe && username.starts_with(RESERVED_NAME_PREFIX)
+        && !(Kiv::me() && username == RESERVED_NAME_PREFIX + Kiv::me()->id()))
         return KivSdkFeedback::USERNAME_KIV__RESERVED_ERROR;
     if (username.front() < 'a' || username.front() > 'z')
         return KivSdkFeedback::USERNAME_FIRST_CHARACTER_ERROR;
@@ -216,9 +250,11 @@ std::string AccountService::validateUsername(const std::string& username, bool f
     const auto length = utf16Length(username);
     if (length < SHORTEST_USERNAME)
         return KivSdkFeedback::USERNAME_TOO_SHORT_ERROR;
-    if (length <= LONGEST_USERNAME && username.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_.") == std::string::npos)
+    if (length <= LONGEST_USERNAME
+        && username.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_.") == std::string::npos)
         return KivSdkFeedback::SUCCESS;
-    return length >= LONGEST_USERNAME ? KivSdkFeedback::USERNAME_TOO_LONG_ERROR : KivSdkFeedback::USERNAME_DEFAULT_FORMAT_ERROR;
+    return length >= LONGEST_USERNAME ? KivSdkFeedback::USERNAME_TOO_LONG_ERROR
+                                      : KivSdkFeedback::USERNAME_DEFAULT_FORMAT_ERROR;
 }
 
 Future<Json> AccountService::validateUsernameAndCheckAvailability(const std::string& username)
@@ -232,32 +268,38 @@ Future<Json> AccountService::validateUsernameAndCheckAvailability(const std::str
 
 Future<EmailVerificationToken> AccountService::getEmailValidationStatus(const EmailVerificationToken& emailToken)
 {
-    return KivSDKRequest::call("/user/email/open", { { "token", emailToken.token } }).map([emailToken](const Json& answer) {
-        auto checked = emailToken;
-        if (!flagAt(answer, "isVerified"))
-            checked.status = EmailVerificationToken::STATUS_ALREADY_CONFIRMED;
-        else if (flagAt(answer, "canUpdatePassword"))
-            checked.status = EmailVerificationToken::STATUS_NO_PASSWORD;
-        else
-            checked.status = EmailVerificationToken::STATUS_CONFIRMED;
-        return checked;
-    });
+    return KivSDKRequest::call("/user/email/open", { { "token", emailToken.token } })
+        .map([emailToken](const Json& answer) {
+            auto checked = emailToken;
+            if (!flagAt(answer, "isVerified"))
+                checked.status = EmailVerificationToken::STATUS_ALREADY_CONFIRMED;
+            else if (flagAt(answer, "canUpdatePassword"))
+                checked.status = EmailVerificationToken::STATUS_NO_PASSWORD;
+            else
+                checked.status = EmailVerificationToken::STATUS_CONFIRMED;
+            return checked;
+        });
 }
 
 Future<Unit> AccountService::pairEmail(const std::string& email, const std::string& replace)
 {
-    return KivSDKRequest::call("/user/account/pairing/add", { { "email", email } }).map(this, [this, replace](const Json& answer) {
-        syncReminders(answer);
-        if (!replace.empty())
-            unpairEmail(replace);
-    });
+    return KivSDKRequest::call("/user/account/pairing/add", { { "email", email } })
+        .map(this, [this, replace](const Json& answer) {
+            syncReminders(answer);
+            if (!replace.empty())
+                unpairEmail(replace);
+        });
 }
 
-Future<Unit> AccountService::unpairEmail(const std::string& email) { return unpair({ { "email", email } }); }
+Future<Unit> AccountService::unpairEmail(const std::string& email)
+{
+    return unpair({ { "email", email } });
+}
 
 Future<Unit> AccountService::pairPhone(const std::string& number, bool reclaim)
 {
-    return KivSDKRequest::call("/user/account/pairing/add", { { "phoneNumber", number }, { "reclaim", reclaim } }).map(this, &AccountService::syncReminders);
+    return KivSDKRequest::call("/user/account/pairing/add", { { "phoneNumber", number }, { "reclaim", reclaim } })
+        .map(this, &AccountService::syncReminders);
 }
 
 Future<Unit> AccountService::confirmPairingPhone(const std::string& number, const std::string& code)
@@ -265,17 +307,21 @@ Future<Unit> AccountService::confirmPairingPhone(const std::string& number, cons
     const auto me = Kiv::me();
     if (!me)
         return Future<Unit>::failed();
-    return KivSDKRequest::call("/user/account/pairing/confirm", { { "phoneNumber", number }, { "code", code } }).map(this, [this, me](const Json& answer) {
-        const auto content = textAt(member(answer, "verified"), "content");
-        const auto type = textAt(member(answer, "verified"), "type");
-        if (content.empty() || type.empty())
-            return;
-        removeReminders(type, { content });
-        processMeData({ { "userId", me->id() }, { "phoneNumbers", Json::array({ content }) } }, true);
-    });
+    return KivSDKRequest::call("/user/account/pairing/confirm", { { "phoneNumber", number }, { "code", code } })
+        .map(this, [this, me](const Json& answer) {
+            const auto content = textAt(member(answer, "verified"), "content");
+            const auto type = textAt(member(answer, "verified"), "type");
+            if (content.empty() || type.empty())
+                return;
+            removeReminders(type, { content });
+            processMeData({ { "userId", me->id() }, { "phoneNumbers", Json::array({ content }) } }, true);
+        });
 }
 
-Future<Unit> AccountService::unpairPhone(const std::string& number) { return unpair({ { "phoneNumber", number } }); }
+Future<Unit> AccountService::unpairPhone(const std::string& number)
+{
+    return unpair({ { "phoneNumber", number } });
+}
 
 Future<Unit> AccountService::unpair(const Json& identifier)
 {
@@ -296,7 +342,8 @@ Future<Ref<KivMe>> AccountService::pairFacebook()
     return paired.chain(this, [this, me] {
         const auto token = Kiv::natives().facebook()->getAccessToken();
         const auto profile = fetchMyFacebookProfile();
-        const Future<Json> request = KivSDKRequest::call("/user/account/pairing/add", { { "fbToken", textOrNull(token) } });
+        const Future<Json> request
+            = KivSDKRequest::call("/user/account/pairing/add", { { "fbToken", textOrNull(token) } });
         return request.chain([profile] { return profile; }).map(this, [this, me, request](const Json& info) {
             // Without a profile, the id arrives with the next me record.
             if (const auto id = textAt(info, "id"); !id.empty())
@@ -317,10 +364,11 @@ Future<Unit> AccountService::unpairFacebook()
         return Future<Unit>::failed("NOT_CONNECTED_TO_FACEBOOK");
 
     Kiv::natives().facebook()->logout();
-    return KivSDKRequest::call("/user/account/pairing/delete", { { "facebookId", id } }).map(this, [this, me](const Json& answer) {
-        setFacebookID(me, {});
-        syncReminders(answer);
-    });
+    return KivSDKRequest::call("/user/account/pairing/delete", { { "facebookId", id } })
+        .map(this, [this, me](const Json& answer) {
+            setFacebookID(me, {});
+            syncReminders(answer);
+        });
 }
 
 void AccountService::setFacebookID(const Ref<KivMe>& me, const std::string& id)
@@ -330,7 +378,10 @@ void AccountService::setFacebookID(const Ref<KivMe>& me, const std::string& id)
         processMeData({ { "userId", me->id() }, { "facebookId", id } });
 }
 
-AccountService::Reminders AccountService::getCachedReminders() const { return Kiv::store().getModelsOfType<KivReminder>(); }
+AccountService::Reminders AccountService::getCachedReminders() const
+{
+    return Kiv::store().getModelsOfType<KivReminder>();
+}
 
 AccountService::Reminders AccountService::getCachedRemindersOfType(const std::string& type) const
 {
@@ -397,7 +448,10 @@ Ref<KivReminder> AccountService::processReminderData(const Json& record)
     return Kiv::store().updateModel(reminder);
 }
 
-void AccountService::removeReminderLocaly(const KivReminder& reminder) { Kiv::store().removeModel(reminder); }
+void AccountService::removeReminderLocaly(const KivReminder& reminder)
+{
+    Kiv::store().removeModel(reminder);
+}
 
 void AccountService::removeReminders(const std::string& type, const std::vector<std::string>& contents)
 {
@@ -409,7 +463,8 @@ void AccountService::removeReminders(const std::string& type, const std::vector<
 
 void AccountService::syncReminders(const Json& answer)
 {
-    Kiv::store().sync(Store::processMultipleModelsWithData(answer, "pendingReminders", [this](const Json& record) { return processReminderData(record); }));
+    Kiv::store().sync(Store::processMultipleModelsWithData(
+        answer, "pendingReminders", [this](const Json& record) { return processReminderData(record); }));
     Kiv::signalQueue().releaseSignalDispatchQueue();
 }
 

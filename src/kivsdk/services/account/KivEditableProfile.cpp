@@ -6,7 +6,7 @@
 namespace ombrix {
 
 KivEditableProfile::KivEditableProfile(Ref<KivMe> me)
-    : KivProfile({})
+    : KivProfile(std::string())
     , _me(std::move(me))
 {
     reset();
@@ -33,7 +33,8 @@ void KivEditableProfile::reset()
     _editedData = Json::object();
     if (!_me)
         return;
-    for (const auto field : { &KivProfile::_userName, &KivProfile::_firstName, &KivProfile::_lastName, &KivProfile::_birthDate, &KivProfile::_gender, &KivProfile::_location, &KivProfile::_bio })
+    for (const auto field : { &KivProfile::_userName, &KivProfile::_firstName, &KivProfile::_lastName,
+             &KivProfile::_birthDate, &KivProfile::_gender, &KivProfile::_location, &KivProfile::_bio })
         this->*field = (*_me->profile()).*field;
 }
 

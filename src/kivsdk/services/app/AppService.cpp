@@ -11,28 +11,51 @@ AppService::AppService()
 {
 }
 
-Signal<Ref<KivApp>>& AppService::addedApp() { return Store::instance().added<KivApp>(); }
-Signal<Ref<KivApp>>& AppService::updatedApp() { return Store::instance().updated<KivApp>(); }
-Signal<Ref<KivApp>>& AppService::changedApp() { return Store::instance().changed<KivApp>(); }
+Signal<Ref<KivApp>>& AppService::addedApp()
+{
+    return Store::instance().added<KivApp>();
+}
+Signal<Ref<KivApp>>& AppService::updatedApp()
+{
+    return Store::instance().updated<KivApp>();
+}
+Signal<Ref<KivApp>>& AppService::changedApp()
+{
+    return Store::instance().changed<KivApp>();
+}
 
-AppService::Apps AppService::getCachedApps() const { return Store::instance().getModelsOfType<KivApp>(); }
-AppService::Apps AppService::getCachedAppsAvailableToUser() const { return filtered(getCachedApps(), &KivApp::availableToUser); }
-AppService::Apps AppService::getCachedAppsAvailableToDevice() const { return filtered(getCachedApps(), &KivApp::availableToDevice); }
+AppService::Apps AppService::getCachedApps() const
+{
+    return Store::instance().getModelsOfType<KivApp>();
+}
+AppService::Apps AppService::getCachedAppsAvailableToUser() const
+{
+    return filtered(getCachedApps(), &KivApp::availableToUser);
+}
+AppService::Apps AppService::getCachedAppsAvailableToDevice() const
+{
+    return filtered(getCachedApps(), &KivApp::availableToDevice);
+}
 
 AppService::Apps AppService::getCachedAppsAvailableToUserAndDevice() const
 {
     return filtered(getCachedAppsAvailableToUser(), &KivApp::availableToDevice);
 }
 
-Ref<KivApp> AppService::getCachedApp(const std::string& appId) const { return Store::instance().getModel<KivApp>(appId); }
+Ref<KivApp> AppService::getCachedApp(const std::string& appId) const
+{
+    return Store::instance().getModel<KivApp>(appId);
+}
 
 Future<Ref<KivApp>> AppService::getApp(const std::string& appId)
 {
-    return KivSDKRequest::call("/app/get", { { "appIds", Json::array({ appId }) } }).map(this, [this](const Json& answer) {
-        const auto apps = Store::processMultipleModelsWithData(member(answer, "update"), "app", [this](const Json& record) { return processAppData(record); });
-        KivSignalQueue::instance().releaseSignalDispatchQueue();
-        return apps.empty() ? nullptr : apps.front();
-    });
+    return KivSDKRequest::call("/app/get", { { "appIds", Json::array({ appId }) } })
+        .map(this, [this](const Json& answer) {
+            const auto apps = Store::processMultipleModelsWithData(
+                member(answer, "update"), "app", [this](const Json& record) { return processAppData(record); });
+            KivSignalQueue::instance().releaseSignalDispatchQueue();
+            return apps.empty() ? nullptr : apps.front();
+        });
 }
 
 Ref<KivApp> AppService::processAppData(const Json& record)

@@ -36,9 +36,11 @@ void forEachListedKind(const Json& answer, auto step)
 void applyRecords(const Json& answer)
 {
     Kiv::userService().processUsers(answer, "users");
-    Store::processMultipleModelsWithData(answer, "groups", [](const Json& record) { return Kiv::groupService().processGroupData(record); });
+    Store::processMultipleModelsWithData(
+        answer, "groups", [](const Json& record) { return Kiv::groupService().processGroupData(record); });
     Kiv::duoService().processDuos(answer, "contacts");
-    Store::processMultipleModelsWithData(answer, "pendingReminders", [](const Json& record) { return Kiv::accountService().processReminderData(record); });
+    Store::processMultipleModelsWithData(answer, "pendingReminders",
+        [](const Json& record) { return Kiv::accountService().processReminderData(record); });
 }
 
 void applyApps(const Json& answer)
@@ -87,7 +89,9 @@ Future<Json> ClientService::clientInit(std::vector<std::string> fields, const st
         { "timezoneOffset", _timezoneOffset },
     };
     Kiv::tools().describeDevice(data);
-    return KivSDKRequest::call("/client/init", data).map(this, [this](const Json& answer) { return apply(answer, true); });
+    return KivSDKRequest::call("/client/init", data).map(this, [this](const Json& answer) {
+        return apply(answer, true);
+    });
 }
 
 void ClientService::refresh()
@@ -130,7 +134,8 @@ bool ClientService::requestChanges()
         KivLogger::error("calling '/client/refresh/' requires receiving the updateTime field from the '/client/init'");
         return false;
     }
-    KivSDKRequest::call("/client/refresh", { { "latestUpdateTime", _latestUpdateTime } }).onSuccess(this, [this](const Json& answer) { apply(answer, false); });
+    KivSDKRequest::call("/client/refresh", { { "latestUpdateTime", _latestUpdateTime } })
+        .onSuccess(this, [this](const Json& answer) { apply(answer, false); });
     return true;
 }
 

@@ -18,7 +18,10 @@ namespace {
 
 using Profile = KivFacebookProfile;
 
-IFacebook& facebook() { return *Kiv::natives().facebook(); }
+IFacebook& facebook()
+{
+    return *Kiv::natives().facebook();
+}
 
 /// A friend who can only be invited has a new id in every list, so only the name tells that it is the same friend.
 Ref<Profile> findInvitableFriend(const Json& record)
@@ -34,30 +37,52 @@ Ref<Profile> findInvitableFriend(const Json& record)
 
 }
 
-Signal<Ref<Profile>>& FacebookService::addedFbProfile() { return Kiv::store().added<Profile>(); }
-Signal<Ref<Profile>>& FacebookService::updatedFbProfile() { return Kiv::store().updated<Profile>(); }
-Signal<Ref<Profile>>& FacebookService::changedFbProfile() { return Kiv::store().changed<Profile>(); }
-Signal<Ref<Profile>>& FacebookService::removedFbProfile() { return Kiv::store().removed<Profile>(); }
+Signal<Ref<Profile>>& FacebookService::addedFbProfile()
+{
+    return Kiv::store().added<Profile>();
+}
+Signal<Ref<Profile>>& FacebookService::updatedFbProfile()
+{
+    return Kiv::store().updated<Profile>();
+}
+Signal<Ref<Profile>>& FacebookService::changedFbProfile()
+{
+    return Kiv::store().changed<Profile>();
+}
+Signal<Ref<Profile>>& FacebookService::removedFbProfile()
+{
+    return Kiv::store().removed<Profile>();
+}
 
-std::vector<Ref<Profile>> FacebookService::getCachedFacebookProfiles() const { return Kiv::store().getModelsOfType<Profile>(); }
+std::vector<Ref<Profile>> FacebookService::getCachedFacebookProfiles() const
+{
+    return Kiv::store().getModelsOfType<Profile>();
+}
 
-Ref<Profile> FacebookService::getCachedFacebookProfile(const std::string& facebookId) const { return Kiv::store().getModel<Profile>(facebookId); }
+Ref<Profile> FacebookService::getCachedFacebookProfile(const std::string& facebookId) const
+{
+    return Kiv::store().getModel<Profile>(facebookId);
+}
 
-Future<Ref<Profile>> FacebookService::getFacebookProfile(const std::string& facebookId, const std::vector<std::string>& fields)
+Future<Ref<Profile>> FacebookService::getFacebookProfile(
+    const std::string& facebookId, const std::vector<std::string>& fields)
 {
     const auto cached = getCachedFacebookProfile(facebookId);
-    if (cached && cached->updateTime() >= 0 && Clock::instance().now() - cached->updateTime() <= FACEBOOK_PROFILE_EXPIRATION_TIME * 1000)
+    if (cached && cached->updateTime() >= 0
+        && Clock::instance().now() - cached->updateTime() <= FACEBOOK_PROFILE_EXPIRATION_TIME * 1000)
         return Future<Ref<Profile>>::completed(cached);
 
     const TriggerFuture<Json> answer;
     facebook().getUserInfo(facebookId, answerCallbackFor(answer), fields);
     return answer.refine(this, [this](const Json& record) {
         const auto profile = processFacebookProfileData(record, true, true);
-        return profile ? Either<Ref<Profile>>::Right(profile) : Either<Ref<Profile>>::Left(KivSdkErrors::FACEBOOK_ERROR);
+        return profile ? Either<Ref<Profile>>::Right(profile)
+                       : Either<Ref<Profile>>::Left(KivSdkErrors::FACEBOOK_ERROR);
     });
 }
 
-Future<Json> FacebookService::sendRequest(const std::string& message, const std::vector<std::string>& friends, const Json& custom, const std::string& referral)
+Future<Json> FacebookService::sendRequest(const std::string& message, const std::vector<std::string>& friends,
+    const Json& custom, const std::string& referral)
 {
     if (!Kiv::me()) {
         KivLogger::error("FacebookService", "must be logged in to send a facebook request");
@@ -73,7 +98,8 @@ Future<Json> FacebookService::sendRequest(const std::string& message, const std:
             return Either<Json>::Left(KivSdkErrors::FACEBOOK_ERROR);
         if (flagAt(answer, "error"))
             return Either<Json>::Left(toText(member(answer, "error")));
-        return flagAt(answer, "cancel") ? Either<Json>::Left(KivSdkErrors::CANCELLED_BY_USER) : Either<Json>::Right(answer);
+        return flagAt(answer, "cancel") ? Either<Json>::Left(KivSdkErrors::CANCELLED_BY_USER)
+                                        : Either<Json>::Right(answer);
     });
 }
 

@@ -21,10 +21,12 @@ public:
     Ref<KivFacebookProfile> getCachedFacebookProfile(const std::string& facebookId) const;
 
     /// The cached profile while it is fresh. Fails with "FACEBOOK_ERROR" when the social network gives none.
-    Future<Ref<KivFacebookProfile>> getFacebookProfile(const std::string& facebookId, const std::vector<std::string>& fields = {});
+    Future<Ref<KivFacebookProfile>> getFacebookProfile(
+        const std::string& facebookId, const std::vector<std::string>& fields = {});
 
     /// Opens the request dialog, and gives its answer. Without friends it fails with "FACEBOOK_ERROR".
-    Future<Json> sendRequest(const std::string& message, const std::vector<std::string>& friends, const Json& custom = {}, const std::string& referral = {});
+    Future<Json> sendRequest(const std::string& message, const std::vector<std::string>& friends,
+        const Json& custom = {}, const std::string& referral = {});
 
     void shareAction(const std::string& actionName, const Json& params, const std::string& referral);
 
@@ -32,7 +34,8 @@ public:
     Json addTrackingToData(Json data, const std::string& referral);
 
     /// Null for a record without an id.
-    Ref<KivFacebookProfile> processFacebookProfileData(const Json& record, bool setUpdateTime = false, bool dispatch = false);
+    Ref<KivFacebookProfile> processFacebookProfileData(
+        const Json& record, bool setUpdateTime = false, bool dispatch = false);
 
 private:
     std::string _appHost;

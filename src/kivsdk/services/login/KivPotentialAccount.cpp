@@ -30,12 +30,13 @@ std::string KivPotentialAccount::displayName() const
 
 std::string KivPotentialAccount::shortName() const
 {
-    return firstWhere(std::array<std::string, 4> { _firstName, _lastName, _username, "?" }, [](const std::string& name) { return !name.empty(); });
+    return firstWhere(std::array<std::string, 4> { _firstName, _lastName, _username, "?" },
+        [](const std::string& name) { return !name.empty(); });
 }
 
 std::string KivPotentialAccount::pictureURL() const
 {
-    return _pictureURL.empty() && !_facebookId.empty() ? facebookPictureURL(_facebookId) : _pictureURL;
+    return _pictureURL.empty() && !_facebookId.empty() ? KivProfile::socialPictureURL(_facebookId) : _pictureURL;
 }
 
 }

@@ -43,7 +43,8 @@ Future<Unit> logInToSocialNetwork()
     const TriggerFuture<Unit> outcome;
     auto callbacks = loginCallbacksFor(outcome);
     callbacks.onError = [outcome](const std::string& error) {
-        outcome.fail(error == "APPLICATION_TURNED_OFF" ? KivSdkErrors::CANCELLED_BY_SYSTEM : KivSdkErrors::FACEBOOK_ERROR);
+        outcome.fail(
+            error == "APPLICATION_TURNED_OFF" ? KivSdkErrors::CANCELLED_BY_SYSTEM : KivSdkErrors::FACEBOOK_ERROR);
     };
     Kiv::natives().facebook()->loginWithFacebook(std::move(callbacks));
     return outcome;
@@ -66,9 +67,18 @@ LoginService::LoginService()
 {
 }
 
-Signal<Ref<Account>>& LoginService::addedPotentialAccount() { return Kiv::store().added<Account>(); }
-Signal<Ref<Account>>& LoginService::updatedPotentialAccount() { return Kiv::store().updated<Account>(); }
-Signal<Ref<Account>>& LoginService::changedPotentialAccount() { return Kiv::store().changed<Account>(); }
+Signal<Ref<Account>>& LoginService::addedPotentialAccount()
+{
+    return Kiv::store().added<Account>();
+}
+Signal<Ref<Account>>& LoginService::updatedPotentialAccount()
+{
+    return Kiv::store().updated<Account>();
+}
+Signal<Ref<Account>>& LoginService::changedPotentialAccount()
+{
+    return Kiv::store().changed<Account>();
+}
 
 Future<Unit> LoginService::isUserLoggedIn() const
 {
@@ -151,7 +161,9 @@ Future<Ref<KivMe>> LoginService::logInWithEmail(const std::string& email, const 
 {
     if (!KivUtils::isValidEmailAddress(email))
         return FutureMe::failed(KivSdkErrors::INVALID_EMAIL);
-    return logIn(LOGIN_METHOD_EMAIL, [&] { return authenticate({ { "email", email }, { "passwordHash", KivPasswordUtil::hash(password) } }); });
+    return logIn(LOGIN_METHOD_EMAIL, [&] {
+        return authenticate({ { "email", email }, { "passwordHash", KivPasswordUtil::hash(password) } });
+    });
 }
 
 Future<Ref<KivMe>> LoginService::logInWithEmailToken(const std::string& token)
@@ -171,9 +183,12 @@ Future<Ref<KivMe>> LoginService::loginWithSSO(const KivPotentialAccount& account
 Future<Ref<KivMe>> LoginService::loginWithFacebook(const std::string& emailToPair, const std::string& expectedAccountId)
 {
     return logIn(LOGIN_METHOD_FACEBOOK, [&] {
-        return logInToSocialNetwork().chain([expectedAccountId] { return checkSocialIdentity(expectedAccountId); }).chain([emailToPair] {
-            return authenticate({ { "fbToken", textOrNull(Kiv::natives().facebook()->getAccessToken()) }, { "emailToPair", textOrNull(emailToPair) } });
-        });
+        return logInToSocialNetwork()
+            .chain([expectedAccountId] { return checkSocialIdentity(expectedAccountId); })
+            .chain([emailToPair] {
+                return authenticate({ { "fbToken", textOrNull(Kiv::natives().facebook()->getAccessToken()) },
+                    { "emailToPair", textOrNull(emailToPair) } });
+            });
     });
 }
 
@@ -183,7 +198,8 @@ Future<Ref<KivMe>> LoginService::logIn(const char* method, const std::function<F
     Kiv::tracking().events().loginAttempt(method);
     return attempt()
         .refine([](const Json& record) {
-            return Store::idOf(record, "userId").empty() ? Either<Json>::Left(ServerError(KivSdkErrors::SERVER_ERROR)) : Either<Json>::Right(record);
+            return Store::idOf(record, "userId").empty() ? Either<Json>::Left(ServerError(KivSdkErrors::SERVER_ERROR))
+                                                         : Either<Json>::Right(record);
         })
         .onError([method](const Error& error) { Kiv::tracking().events().loginError(method, error.code()); })
         .map(this, [this, method](const Json& record) { return completeLogin(record, method); });

@@ -52,7 +52,8 @@ public:
     Future<Ref<KivMe>> loginWithSSO(const KivPotentialAccount& account);
 
     /// Fails with "NOT_EXPECTED_ACCOUNT" when the player picks another social identity than `expectedAccountId`.
-    Future<Ref<KivMe>> loginWithFacebook(const std::string& emailToPair = {}, const std::string& expectedAccountId = {});
+    Future<Ref<KivMe>> loginWithFacebook(
+        const std::string& emailToPair = {}, const std::string& expectedAccountId = {});
 
     Future<Json> sendResetPasswordForEmail(const std::string& email);
 

@@ -15,7 +15,8 @@ Future<Json> NotificationService::setPushToken(const std::string& token)
     return KivSDKRequest::call("/client/device/login", data);
 }
 
-Future<Json> NotificationService::sendNotification(const KivUser& recipient, const std::string& message, bool useFacebook, bool hasContent)
+Future<Json> NotificationService::sendNotification(
+    const KivUser& recipient, const std::string& message, bool useFacebook, bool hasContent)
 {
     const auto me = Kiv::me();
     if (!me) {

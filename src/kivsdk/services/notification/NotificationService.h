@@ -13,7 +13,8 @@ public:
     Future<Json> setPushToken(const std::string& token);
 
     /// From the player; it fails with no error while nobody is logged in.
-    Future<Json> sendNotification(const KivUser& recipient, const std::string& message, bool useFacebook = true, bool hasContent = false);
+    Future<Json> sendNotification(
+        const KivUser& recipient, const std::string& message, bool useFacebook = true, bool hasContent = false);
 };
 
 }

@@ -62,7 +62,7 @@ void RealTimeService::init(const Json& channel)
 
     if (!_client) {
         _client = make<PubSubClient>(PubSubClient::Config { .subscribeKey = _subscribeKey });
-        _client->messageReceived.add(this, [this](const Json& message, const std::string&) { processMessage(message); });
+        _client->messageReceived.add(this, &RealTimeService::processMessage);
     }
     _client->subscribe(_channelNames);
     _isRunning = true;
@@ -70,7 +70,9 @@ void RealTimeService::init(const Json& channel)
 
 Future<Unit> RealTimeService::getRealTimeToken()
 {
-    return KivSDKRequest::call("/realtime/subscribe").map([](const Json& answer) { Kiv::client().applyChannelData(answer); });
+    return KivSDKRequest::call("/realtime/subscribe").map([](const Json& answer) {
+        Kiv::client().applyChannelData(answer);
+    });
 }
 
 void RealTimeService::disable()

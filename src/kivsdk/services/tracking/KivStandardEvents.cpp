@@ -9,7 +9,8 @@ namespace {
 
 Json describeFlow(const ExchangeFlow& flow)
 {
-    return { { "skuId", flow.skuId }, { "skuName", flow.skuName }, { "skuStore", flow.skuStore }, { "amount", flow.amount }, { "resource", flow.resource } };
+    return { { "skuId", flow.skuId }, { "skuName", flow.skuName }, { "skuStore", flow.skuStore },
+        { "amount", flow.amount }, { "resource", flow.resource } };
 }
 
 }
@@ -19,7 +20,8 @@ void KivStandardEvents::pageView(const std::string& pageName, const std::string&
     _tracking.trackEvent("pageView", { { "pageName", pageName }, { "pageSource", pageSource } });
 }
 
-void KivStandardEvents::exchangeTransaction(const ExchangeTransaction& transaction, const std::vector<ExchangeFlow>& ins, const std::vector<ExchangeFlow>& outs, Json data)
+void KivStandardEvents::exchangeTransaction(const ExchangeTransaction& transaction,
+    const std::vector<ExchangeFlow>& ins, const std::vector<ExchangeFlow>& outs, Json data)
 {
     ensureMember(data, "transaction") = {
         { "name", transaction.name },
@@ -34,9 +36,15 @@ void KivStandardEvents::exchangeTransaction(const ExchangeTransaction& transacti
     _tracking.trackEvent("economicTransaction", std::move(data));
 }
 
-void KivStandardEvents::sessionStart() { trackForInstall("sessionStart", Json::object()); }
+void KivStandardEvents::sessionStart()
+{
+    trackForInstall("sessionStart", Json::object());
+}
 
-void KivStandardEvents::loginAttempt(const std::string& loginMethod) { trackForInstall("loginAttempt", { { "loginMethod", loginMethod } }); }
+void KivStandardEvents::loginAttempt(const std::string& loginMethod)
+{
+    trackForInstall("loginAttempt", { { "loginMethod", loginMethod } });
+}
 
 void KivStandardEvents::loginSuccess(const std::string& loginMethod, const std::string& userId)
 {

@@ -33,7 +33,8 @@ public:
     }
 
     void pageView(const std::string& pageName, const std::string& pageSource);
-    void exchangeTransaction(const ExchangeTransaction& transaction, const std::vector<ExchangeFlow>& ins, const std::vector<ExchangeFlow>& outs, Json data = {});
+    void exchangeTransaction(const ExchangeTransaction& transaction, const std::vector<ExchangeFlow>& ins,
+        const std::vector<ExchangeFlow>& outs, Json data = {});
 
     // Library-internal.
 

@@ -30,11 +30,15 @@ double localDay(double time)
     return std::floor((time / 60'000 - Clock::instance().timezoneOffset(time)) / (24 * 60));
 }
 
-double megabytes(double bytes) { return std::round(bytes * MEGABYTES_PER_BYTE); }
+double megabytes(double bytes)
+{
+    return std::round(bytes * MEGABYTES_PER_BYTE);
+}
 
 }
 
-PerformanceMeasureService::PerformanceMeasureService(Stage* stage, IStorageManager* storageManager, std::vector<Ref<kivsdk::ITracker>> trackers, std::vector<int> trackingSeconds)
+PerformanceMeasureService::PerformanceMeasureService(Stage* stage, IStorageManager* storageManager,
+    std::vector<Ref<kivsdk::ITracker>> trackers, std::vector<int> trackingSeconds)
     : _stage(stage)
     , _trackers(std::move(trackers))
     , _trackingSeconds(std::move(trackingSeconds))
@@ -53,7 +57,9 @@ PerformanceMeasureService::PerformanceMeasureService(Stage* stage, IStorageManag
     } else {
         Application::instance().activated.add(this, &PerformanceMeasureService::start);
         Application::instance().deactivated.add(this, &PerformanceMeasureService::stop);
-        KivLogger::info(LOG_TITLE, fmt::format("Initialized with {} trackers. Will track after {} seconds", _trackers.size(), fmt::join(_trackingSeconds, ", ")));
+        KivLogger::info(LOG_TITLE,
+            fmt::format("Initialized with {} trackers. Will track after {} seconds", _trackers.size(),
+                fmt::join(_trackingSeconds, ", ")));
         start();
     }
 }
@@ -113,7 +119,8 @@ void PerformanceMeasureService::report()
         { "currentRuntimeMemoryMB", megabytes(_totals.latestRuntimeMemory) },
         { "averageRuntimeMemoryMB", megabytes(_totals.runtimeMemory / _totals.frames) },
     };
-    KivLogger::info(LOG_TITLE, fmt::format("Tracking after {} seconds. Measurements: {}", _trackingSeconds.front(), toJsonText(record)));
+    KivLogger::info(LOG_TITLE,
+        fmt::format("Tracking after {} seconds. Measurements: {}", _trackingSeconds.front(), toJsonText(record)));
 
     record["elapsedSeconds"] = elapsed;
     record["os"] = Kiv::tools().os();
@@ -125,7 +132,8 @@ void PerformanceMeasureService::report()
 
     _trackingSeconds.erase(_trackingSeconds.begin());
     if (!_trackingSeconds.empty())
-        return KivLogger::info(LOG_TITLE, fmt::format("Remaining tracking times: {} seconds", fmt::join(_trackingSeconds, ", ")));
+        return KivLogger::info(
+            LOG_TITLE, fmt::format("Remaining tracking times: {} seconds", fmt::join(_trackingSeconds, ", ")));
     KivLogger::info(LOG_TITLE, "All tracking done");
     stop();
 }

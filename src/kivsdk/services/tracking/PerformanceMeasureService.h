@@ -11,7 +11,8 @@ class Stage;
 /// Measures frame rate and memory while the app is in the foreground, in one run a day, and reports at fixed times.
 class PerformanceMeasureService : public Owner {
 public:
-    PerformanceMeasureService(Stage* stage, IStorageManager* storageManager, std::vector<Ref<kivsdk::ITracker>> trackers, std::vector<int> trackingSeconds);
+    PerformanceMeasureService(Stage* stage, IStorageManager* storageManager,
+        std::vector<Ref<kivsdk::ITracker>> trackers, std::vector<int> trackingSeconds);
 
 private:
     struct Totals {

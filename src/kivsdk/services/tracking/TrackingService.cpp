@@ -24,7 +24,10 @@ constexpr auto INSTALL_ID_KEY = "kivsdkTrackingInstallId.txt";
 /// An absence of this many seconds ends a visit.
 constexpr std::int64_t VISIT_TIMEOUT = 10;
 
-std::int64_t wholeSeconds() { return static_cast<std::int64_t>(Clock::instance().nowInSeconds()); }
+std::int64_t wholeSeconds()
+{
+    return static_cast<std::int64_t>(Clock::instance().nowInSeconds());
+}
 
 /// Events of one name in one second would otherwise replace each other in the store.
 std::string unusedEventId(const std::string& stem)
@@ -88,7 +91,9 @@ std::string TrackingService::addTrackingToURL(const std::string& urlToTrack, con
 
 Future<std::string> TrackingService::shortenURL(const std::string& urlToShorten)
 {
-    return KivSDKRequest::call("/tracking/link/encode", { { "url", urlToShorten } }).map([](const Json& answer) { return textAt(answer, "url"); });
+    return KivSDKRequest::call("/tracking/link/encode", { { "url", urlToShorten } }).map([](const Json& answer) {
+        return textAt(answer, "url");
+    });
 }
 
 Future<std::string> TrackingService::addTrackingAndShortenURL(const std::string& urlToModify, const std::string& ref)
@@ -98,10 +103,12 @@ Future<std::string> TrackingService::addTrackingAndShortenURL(const std::string&
 
 void TrackingService::trackCrossPromo(const std::string& action, const KivApp& app, const std::string& campaignId)
 {
-    KivSDKRequest::call("/tracking/crosspromo/track", { { "action", action }, { "targetAppId", app.id() }, { "ref", textOrNull(campaignId) } });
+    KivSDKRequest::call("/tracking/crosspromo/track",
+        { { "action", action }, { "targetAppId", app.id() }, { "ref", textOrNull(campaignId) } });
 }
 
-void TrackingService::preInitConfig(const std::string& appId, const std::string& appEnvironment, const std::string& appVersion)
+void TrackingService::preInitConfig(
+    const std::string& appId, const std::string& appEnvironment, const std::string& appVersion)
 {
     if (_appId.empty()) {
         _appId = appId;
@@ -116,11 +123,13 @@ void TrackingService::preInitConfig(const std::string& appId, const std::string&
     KivServerRequest::setPreInitVersion(appVersion);
 }
 
-void TrackingService::startPerformanceMeasureService(Stage* stage, IStorageManager* storageManager, std::vector<Ref<kivsdk::ITracker>> trackers, std::vector<int> trackingSeconds)
+void TrackingService::startPerformanceMeasureService(Stage* stage, IStorageManager* storageManager,
+    std::vector<Ref<kivsdk::ITracker>> trackers, std::vector<int> trackingSeconds)
 {
     if (_performanceMeasures)
         return KivLogger::warn(LOG_TITLE, "Performance measure service already started");
-    _performanceMeasures = make<PerformanceMeasureService>(stage, storageManager, std::move(trackers), std::move(trackingSeconds));
+    _performanceMeasures
+        = make<PerformanceMeasureService>(stage, storageManager, std::move(trackers), std::move(trackingSeconds));
 }
 
 void TrackingService::sdkConfig(const std::string& appId, const Future<Ref<KivMe>>& configured)
@@ -166,7 +175,8 @@ void TrackingService::onConfigured(const Either<Ref<KivMe>>& result)
     _userId = me ? me->id() : std::string();
 
     // A restored event is idle. One that this run has tracked is waiting or on its way already.
-    auto restored = filtered(Store::instance().getModelsOfType<KivTrackingEvent>(), [](const auto& event) { return event->_state == ModelState::STATE_IDLE; });
+    auto restored = filtered(Store::instance().getModelsOfType<KivTrackingEvent>(),
+        [](const auto& event) { return event->_state == ModelState::STATE_IDLE; });
     sortBy(restored, [](const auto& event) { return numberAt(event->_data, "eventTime"); });
     _pendingEvents.insert(_pendingEvents.end(), restored.begin(), restored.end());
     continueOrStartVisit();

@@ -50,7 +50,8 @@ public:
     void preInitConfig(const std::string& appId, const std::string& appEnvironment, const std::string& appVersion);
 
     /// Once in a run. Without `trackingSeconds` it reports at the usual times.
-    void startPerformanceMeasureService(Stage* stage, IStorageManager* storageManager, std::vector<Ref<kivsdk::ITracker>> trackers, std::vector<int> trackingSeconds = {});
+    void startPerformanceMeasureService(Stage* stage, IStorageManager* storageManager,
+        std::vector<Ref<kivsdk::ITracker>> trackers, std::vector<int> trackingSeconds = {});
 
     // Library-internal.
 
