@@ -76,7 +76,8 @@ Json Matches::post(const Contact& contact, bool passesTurn, const Json& data)
     if (!match.isLive() && opensMatch(passesTurn, data)) {
         match.restart();
         move(match, passesTurn, data);
-    } else if (match.isLive() && isMove(match, data)) {
+    } else if (isMove(match, data)) {
+        require(match.isLive(), errors::NOT_FOUND);
         move(match, passesTurn, data);
     }
     require(match.isVisible(), errors::NOT_FOUND);

@@ -167,7 +167,8 @@ std::uint16_t HttpServer::port() const
 bool HttpServer::listensOnLoopback() const
 {
     const auto address = _sockets->acceptor.local_endpoint().address();
-    return address.is_loopback() || address.is_unspecified();
+    return address == asio::ip::address_v4::loopback() || address == asio::ip::address_v6::loopback()
+        || address.is_unspecified();
 }
 
 void HttpServer::serve(Core& core, const Certificate& certificate)

@@ -91,7 +91,8 @@ TEST_F(MatchesTest, AfterBothDeleteTheMatchANewOneStartsEmpty)
     post(ada, "deletedBy_" + ada.id);
     post(ada, "deletedBy_" + ada.id);
     EXPECT_THAT(matchesOf(ada), testing::IsEmpty());
-    EXPECT_EQ(move(bob, ada.id, { { "currentQuiz", newQuiz() } })["state"], "deletedBy_" + ada.id);
+    EXPECT_EQ(post(bob, "turn_" + ada.id, { { "createdAt", 1 } })["error"], "NOT_FOUND");
+    EXPECT_EQ(stateFor(bob), "deletedBy_" + ada.id);
     post(bob, "deleted");
     EXPECT_THAT(matchesOf(bob), testing::IsEmpty());
 
