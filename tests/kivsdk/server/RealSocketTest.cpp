@@ -86,6 +86,12 @@ protected:
         Settings::instance().set("trustedCertificate", certificate.string());
         Scope::current().install<QtHttpTransport>();
         await(Kiv::config({ .environment = Kiv::ENVIRONMENT_PROD, .natives = FakeNatives().services() }));
+
+        // The library reports its start to the server, which no test here is about.
+        answer(nextRequest(), "{}");
+        pumpUntil([this] { return countLogged("RESPONSE") > 0; });
+        server->requests.clear();
+        _taken = 0;
     }
 
     static void pumpUntil(const std::function<bool()>& condition)
