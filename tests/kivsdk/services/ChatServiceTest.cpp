@@ -105,7 +105,8 @@ TEST_F(ChatServiceTest, OfThreeQuickSendsTheSecondFailsAndTheThirdStillArrives)
     backend.setLatency(100);
     failCall("/message/send", 1);
     const auto second = write("two");
-    const auto sends = mapped(std::vector { write("one"), second, write("three") }, [](const auto& message) { return chats().sendMessage(message); });
+    const auto sends = mapped(std::vector { write("one"), second, write("three") },
+        [](const auto& message) { return chats().sendMessage(message); });
     wait(50);
     EXPECT_THAT(backend.requests("/message/send"), SizeIs(1));
     EXPECT_THAT(textsOf(chat()->pending()), ElementsAre("one", "two", "three"));

@@ -17,7 +17,10 @@ namespace {
 
 class DuoServiceTest : public ContactFixture {
 protected:
-    void startMatch() { await(Kiv::multiplayerGameService().createOrUpdateGame(duo(), "myTurn", { { "createdAt", 1 } })); }
+    void startMatch()
+    {
+        await(Kiv::multiplayerGameService().createOrUpdateGame(duo(), "myTurn", { { "createdAt", 1 } }));
+    }
 };
 
 TEST_F(DuoServiceTest, AContactComesBackFromTheCacheWithItsUserChatAndMatch)
@@ -126,8 +129,10 @@ TEST_F(DuoServiceTest, SuggestionsSignalOnlyTheirChanges)
     auto& contacts = Kiv::duoService();
     contacts.setSuggestedContactsCount(0);
     std::vector<std::string> heard;
-    contacts.updatedSuggestedContacts.add(this, [&](const DuoService::Users& users) { heard.push_back("list " + std::to_string(users.size())); });
-    contacts.updatedSuggestedContactsCount.add(this, [&](int count) { heard.push_back("count " + std::to_string(count)); });
+    contacts.updatedSuggestedContacts.add(
+        this, [&](const DuoService::Users& users) { heard.push_back("list " + std::to_string(users.size())); });
+    contacts.updatedSuggestedContactsCount.add(
+        this, [&](int count) { heard.push_back("count " + std::to_string(count)); });
     backend.replaceAnswers({ "/suggestion/list", 2 }, R"({"suggested": {"7": {}, "8": {}, "9": {}}})");
     backend.replaceAnswers({ "/suggestion/7/delete" }, R"({"suggested": {"10": {}, "9": {}, "8": {}}})");
 

@@ -44,7 +44,8 @@ TEST_F(GroupServiceTest, CreatesExtendsRenamesAndLeavesAGroup)
 TEST_F(GroupServiceTest, AnotherMemberFollowsByPush)
 {
     std::vector<std::string> topics;
-    Kiv::groupService().groupTopicChanged.add(this, [&](const Ref<KivGroup>& group) { topics.push_back(group->topic()); });
+    Kiv::groupService().groupTopicChanged.add(
+        this, [&](const Ref<KivGroup>& group) { topics.push_back(group->topic()); });
     const Json created = succeed(ben, "/group/create", { { "userIds", Json::array({ ann.id }) }, { "topic", "Trip" } });
     const auto id = textAt(member(created, "group"), "groupId");
     settle();

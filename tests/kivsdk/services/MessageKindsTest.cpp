@@ -31,9 +31,18 @@ struct FakeUploader : IGoogleCloudStorageUpload {
         started.push_back({ "image " + std::to_string(maxWidth), upload, callback });
     }
 
-    void uploadVideoToServer(const Upload& upload, int, Callback callback) override { started.push_back({ "video", upload, callback }); }
-    void uploadBinaryFileToServer(const Upload& upload, Callback callback) override { started.push_back({ "binary", upload, callback }); }
-    Size getImageSize(int maxWidth, int, int width, int height) const override { return { 1.0 * maxWidth, 1.0 * height * maxWidth / width }; }
+    void uploadVideoToServer(const Upload& upload, int, Callback callback) override
+    {
+        started.push_back({ "video", upload, callback });
+    }
+    void uploadBinaryFileToServer(const Upload& upload, Callback callback) override
+    {
+        started.push_back({ "binary", upload, callback });
+    }
+    Size getImageSize(int maxWidth, int, int width, int height) const override
+    {
+        return { 1.0 * maxWidth, 1.0 * height * maxWidth / width };
+    }
 
     std::vector<Started> started;
 };
@@ -101,7 +110,8 @@ TEST_F(MessageKindsTest, GettersReadEachFormOfTheContent)
 TEST_F(MessageKindsTest, AnEventAsksTheSocialNetworkForNamesThatItLacks)
 {
     natives.facebook->answers["5"] = { { "id", "5" }, { "first_name", "Eve" } };
-    const auto event = as<KivEventMessage>(receive("json/chatEvent", R"({"pendingIdentifiers": ["email_d@example.com", "facebookId_5"]})"));
+    const auto event = as<KivEventMessage>(
+        receive("json/chatEvent", R"({"pendingIdentifiers": ["email_d@example.com", "facebookId_5"]})"));
     const auto updated = Future<Ref<KivModel>>::nextSignal(event->updated());
 
     EXPECT_THAT(event->usersNames(), ElementsAre("d@example.com"));
@@ -113,7 +123,7 @@ TEST_F(MessageKindsTest, AVideoUploadsItsPreviewFirstAndCanThenBeForwardedWithou
 {
     provideUploader();
     const auto file = directory.path() / "clip.mp4";
-    files::write(file, "bytes");
+    ASSERT_TRUE(files::write(file, "bytes"));
     const auto video = KivVideoMessage::createForSending(duo()->chat(), 32, 24, file, directory.path() / "clip.jpg");
     std::vector<double> progress;
     const auto sent = Kiv::chatService().sendDataMessage(video, [&](double value) { progress.push_back(value); });

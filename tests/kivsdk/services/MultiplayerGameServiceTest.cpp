@@ -41,7 +41,10 @@ protected:
         switchProfile(name);
     }
 
-    Ref<KivDuo> find(const std::string& name) { return await(Kiv::userService().searchUserByUserName(name))->defaultDuo(); }
+    Ref<KivDuo> find(const std::string& name)
+    {
+        return await(Kiv::userService().searchUserByUserName(name))->defaultDuo();
+    }
     Ref<KivMultiplayerGame> fetchMatch() { return await(games().getGames()).at(0); }
 };
 
@@ -95,7 +98,10 @@ TEST_F(TwoPhonesTest, AfterBothDeleteAMatchANewOneStartsEmpty)
 
 class MultiplayerGameServiceTest : public ContactFixture {
 protected:
-    Ref<KivMultiplayerGame> receive(const Json& record) { return games().attachGame(record, duo(), Kiv::app(), "test"); }
+    Ref<KivMultiplayerGame> receive(const Json& record)
+    {
+        return games().attachGame(record, duo(), Kiv::app(), "test");
+    }
 };
 
 TEST_F(MultiplayerGameServiceTest, ReadsTheRawStateFromThePlayersSide)
@@ -133,8 +139,9 @@ TEST_F(MultiplayerGameServiceTest, RefusesWhatCannotBeSentWithoutARequest)
 {
     const auto foreign = receive({ { "appId", "Merrowin" } });
     backend.takeRequests();
-    for (const auto& refused : { games().createOrUpdateGame(duo(), "opponentTurn"), games().createOrUpdateGame(duo(), "deleted"),
-             games().createOrUpdateGame(make<KivGroup>("5"), "myTurn"), games().deleteGame(foreign) })
+    for (const auto& refused :
+        { games().createOrUpdateGame(duo(), "opponentTurn"), games().createOrUpdateGame(duo(), "deleted"),
+            games().createOrUpdateGame(make<KivGroup>("5"), "myTurn"), games().deleteGame(foreign) })
         EXPECT_TRUE(awaitError(refused).isNothing());
     awaitError(games().getGames(nullptr, Kiv::appService().getCachedApp("Brontal")));
     settle();

@@ -35,11 +35,6 @@ constexpr std::pair<const char*, std::string KivProfile::*> PROFILE_TEXTS[] = {
     { "location", &KivProfile::_location },
 };
 
-std::string userIdOf(const Json& record)
-{
-    return textAt(record, hasMember(record, "userId") ? "userId" : "id");
-}
-
 bool isMe(const std::string& userId)
 {
     const auto me = Kiv::me();
@@ -196,7 +191,7 @@ Ref<KivUser> UserService::typicalUser() const
 
 Ref<KivUser> UserService::processUserData(const Json& record, bool dispatchNow)
 {
-    const auto userId = userIdOf(record);
+    const auto userId = Store::idOf(record, "userId");
     if (userId.empty())
         return nullptr;
     if (isMe(userId))
@@ -218,17 +213,14 @@ Ref<KivUser> UserService::processUserData(const Json& record, bool dispatchNow)
 
 Ref<KivProfile> UserService::processProfileData(const Json& record)
 {
-    const auto userId = userIdOf(record);
+    const auto userId = Store::idOf(record, "userId");
     if (userId.empty())
         return nullptr;
 
     const auto profile = Kiv::store().getOrCreateModel<KivProfile>(userId);
     for (const auto& [name, field] : PROFILE_TEXTS)
         profile->applyMember(record, name, field);
-    for (const Json& appId : elements(member(record, "appIds"))) {
-        if (const auto app = Kiv::appService().processAppData({ { "appId", appId } }))
-            profile->changeIterableProperty(&KivProfile::_apps, { app });
-    }
+    profile->changeIterableProperty(&KivProfile::_apps, Kiv::appService().processAppIds(member(record, "appIds")));
     profile->applyMember(record, "lastConnection", &KivProfile::_lastConnection);
     return Kiv::store().updateModel(profile);
 }

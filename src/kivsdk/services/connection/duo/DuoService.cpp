@@ -196,7 +196,7 @@ DuoService::Users DuoService::mergeSuggestions(const Json& answer)
 
 Ref<KivDuo> DuoService::processDuoData(const Json& record, bool dispatchNow)
 {
-    const auto contactId = textAt(record, hasMember(record, "contactId") ? "contactId" : "id");
+    const auto contactId = Store::idOf(record, "contactId");
     if (contactId.empty())
         return nullptr;
 
