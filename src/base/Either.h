@@ -9,35 +9,60 @@ struct Unit {
     bool operator==(const Unit&) const = default;
 };
 
+/// The part of an Either that does not depend on what it carries. Copies share one immutable result.
+class Outcome {
+public:
+    Outcome(const Outcome& other);
+    Outcome& operator=(const Outcome& other);
+    ~Outcome();
+
+    bool isRight() const;
+    bool isLeft() const { return !isRight(); }
+
+    /// Nothing for a success.
+    const Error& getLeft() const;
+
+    /// A failure, which serves as an Either of any type.
+    explicit Outcome(const Error& error);
+
+protected:
+    Outcome(const void* value, void (*destroy)(const void*));
+
+    const void* value() const;
+
+private:
+    struct Result;
+
+    Ref<const Result> _result;
+};
+
 /// A success value (right) or an error (left).
 template<class T>
-class Either {
+class Either : public Outcome {
 public:
     using Value = T;
 
-    static Either Right(T value = {}) { return Either(true, std::move(value), {}); }
-    static Either Left(Error error = {}) { return Either(false, {}, std::move(error)); }
-
-    bool isRight() const { return _isRight; }
-    bool isLeft() const { return !_isRight; }
+    static Either Right(T value = {}) { return Either(new T(std::move(value))); }
+    static Either Left(const Error& error = {}) { return Either(Outcome(error)); }
 
     /// An empty value for an error.
-    const T& getRight() const { return _value; }
+    const T& getRight() const
+    {
+        static const T EMPTY = T();
+        return isRight() ? *static_cast<const T*>(value()) : EMPTY;
+    }
 
-    /// Nothing for a success.
-    const Error& getLeft() const { return _error; }
-
-private:
-    Either(bool isRight, T value, Error error)
-        : _isRight(isRight)
-        , _value(std::move(value))
-        , _error(std::move(error))
+    /// Only for an outcome that is a failure or carries a T.
+    explicit Either(const Outcome& outcome)
+        : Outcome(outcome)
     {
     }
 
-    bool _isRight;
-    T _value;
-    Error _error;
+private:
+    explicit Either(const T* value)
+        : Outcome(value, [](const void* held) { delete static_cast<const T*>(held); })
+    {
+    }
 };
 
 }

@@ -21,6 +21,11 @@ Json ServerError::data() const
     return _data.is_null() ? Json(_type) : _data;
 }
 
+Error::Error() = default;
+Error::Error(const Error&) = default;
+Error& Error::operator=(const Error&) = default;
+Error::~Error() = default;
+
 Error::Error(const char* code)
     : _code(code)
 {

@@ -31,10 +31,13 @@ private:
 /// What a future fails with: nothing, a code, a ServerError or a list of errors. It compares as its code.
 class Error {
 public:
-    Error() = default;
+    Error();
     Error(const char* code);
     Error(std::string code);
     Error(ServerError error);
+    Error(const Error& other);
+    Error& operator=(const Error& other);
+    ~Error();
 
     static Error listOf(std::vector<Error> errors);
 

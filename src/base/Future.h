@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/FutureState.h"
+#include "base/AnyFuture.h"
 #include "base/Signal.h"
 #include "base/TypeName.h"
 
@@ -21,58 +21,42 @@ class TriggerFuture;
 /// the Either, or no argument at all. Callbacks run inside the call that completes the future, or at once if that has
 /// happened: first those for the success or the error, then those for the result, each in the order added.
 template<class T = Unit>
-class Future {
+class Future : public AnyFuture {
 public:
     using Value = T;
 
     static Future completed(T value = {}) { return completedEither(Either<T>::Right(std::move(value))); }
-    static Future failed(Error error = {}) { return completedEither(Either<T>::Left(std::move(error))); }
-    static Future completedEither(Either<T> result);
+    static Future failed(const Error& error = {}) { return Future(Outcome(error)); }
+    static Future completedEither(const Either<T>& result) { return Future(static_cast<const Outcome&>(result)); }
 
     /// Completes with what the signal carries at its next dispatch.
     template<class... Args>
     static Future nextSignal(Signal<Args...>& signal, int priority = 0);
 
-    bool isComplete() const { return _state->isComplete(); }
-    bool hasSucceeded() const { return isComplete() && result().isRight(); }
-    bool hasFailed() const { return isComplete() && result().isLeft(); }
-
     /// Only for a future that is complete.
-    const Either<T>& result() const { return _state->result(); }
+    Either<T> result() const { return Either<T>(outcome()); }
 
-    Future onSuccess(auto... callback) const { return on<On::Success>(detail::hold(std::move(callback)...)); }
-    Future onError(auto... callback) const { return on<On::Error>(detail::hold(std::move(callback)...)); }
-    Future onResult(auto... callback) const { return on<On::Result>(detail::hold(std::move(callback)...)); }
+    Future onSuccess(auto... callback) const { return listen<On::Success>(std::move(callback)...); }
+    Future onError(auto... callback) const { return listen<On::Error>(std::move(callback)...); }
+    Future onResult(auto... callback) const { return listen<On::Result>(std::move(callback)...); }
 
     /// Turns the success value into another; a callback that returns nothing gives a Future<Unit>.
-    auto map(auto... callback) const { return then<On::Success, Step::Map>(detail::hold(std::move(callback)...)); }
+    auto map(auto... callback) const { return derive<On::Success, Step::Map>(std::move(callback)...); }
 
     /// Turns the success value into an Either.
-    auto refine(auto... callback) const
-    {
-        return then<On::Success, Step::Refine>(detail::hold(std::move(callback)...));
-    }
+    auto refine(auto... callback) const { return derive<On::Success, Step::Refine>(std::move(callback)...); }
 
     /// Turns either outcome into an Either.
-    auto mapResult(auto... callback) const
-    {
-        return then<On::Result, Step::Refine>(detail::hold(std::move(callback)...));
-    }
+    auto mapResult(auto... callback) const { return derive<On::Result, Step::Refine>(std::move(callback)...); }
 
     /// After a success, follows the future that the callback returns.
-    auto chain(auto... callback) const { return then<On::Success, Step::Chain>(detail::hold(std::move(callback)...)); }
+    auto chain(auto... callback) const { return derive<On::Success, Step::Chain>(std::move(callback)...); }
 
     /// After either outcome, follows the future that the callback returns.
-    auto chainResult(auto... callback) const
-    {
-        return then<On::Result, Step::Chain>(detail::hold(std::move(callback)...));
-    }
+    auto chainResult(auto... callback) const { return derive<On::Result, Step::Chain>(std::move(callback)...); }
 
     /// The same outcome without the value.
-    Future<Unit> ignoreValue() const
-    {
-        return map([] {});
-    }
+    Future<Unit> ignoreValue() const { return map([] { }); }
 
     /// The same object as a `Kind`; fails when it is null or of another class.
     template<class Kind>
@@ -80,11 +64,10 @@ public:
 
     /// Succeeds once both are complete, and fails as soon as one fails. If this one has succeeded already, so does the
     /// join, even when `other` has failed already.
-    template<class U>
-    Future<Unit> join(const Future<U>& other) const;
+    Future<Unit> join(const AnyFuture& other) const { return Future<Unit>(joinWith(other)); }
 
     /// The first success of the two, or the list of both errors.
-    Future orElse(const Future& other) const;
+    Future orElse(const Future& other) const { return Future(firstSuccessWith(other)); }
 
     /// Fails this future, with the other's value if that makes an Error, when the other succeeds first.
     template<class U>
@@ -101,30 +84,36 @@ public:
     Future copy() const { return TriggerFuture<T>::fromFuture(*this); }
 
 protected:
-    using State = detail::FutureState<T>;
-
-    explicit Future(Ref<State> state)
-        : _state(std::move(state))
+    explicit Future(const AnyFuture& future)
+        : AnyFuture(future)
     {
     }
-
-    Ref<State> _state;
 
 private:
     template<class>
     friend class Future;
 
-    using On = detail::FutureCore::On;
     enum class Step { Map, Refine, Chain };
 
-    template<On when>
-    static const auto& argument(const Either<T>& result);
+    explicit Future(const Outcome& outcome)
+        : AnyFuture(outcome)
+    {
+    }
 
-    template<On when, class Callback>
-    Future on(Callback callback) const;
+    template<On when, class Self, class Function>
+    static auto call(Self* owner, Function& function, const Outcome& outcome);
 
-    template<On when, Step step, class Callback>
-    auto then(Callback callback) const;
+    template<On when, class Self, class Function>
+    Future listen(Self* owner, Function function) const;
+
+    template<On when, class Function>
+    Future listen(Function function) const { return listen<when, Owner>(nullptr, std::move(function)); }
+
+    template<On when, Step step, class Self, class Function>
+    auto derive(Self* owner, Function function) const;
+
+    template<On when, Step step, class Function>
+    auto derive(Function function) const { return derive<when, step, Owner>(nullptr, std::move(function)); }
 };
 
 /// The completing side of a future; hand it out as a plain Future. The first completion wins and later ones are
@@ -133,44 +122,33 @@ template<class T>
 class TriggerFuture : public Future<T> {
 public:
     TriggerFuture()
-        : TriggerFuture(std::make_shared<State>())
+        : TriggerFuture(AnyFuture::Completer())
     {
     }
 
     static TriggerFuture completed(T value = {}) { return fromFuture(Future<T>::completed(std::move(value))); }
     static TriggerFuture fromFuture(const Future<T>& other) { return TriggerFuture().bind(other); }
 
-    void complete(T value = {}) const { completeEither(Either<T>::Right(std::move(value))); }
-    void fail(Error error = {}) const { completeEither(Either<T>::Left(std::move(error))); }
-
-    void completeEither(Either<T> result) const
-    {
-        // A callback may destroy this handle.
-        const auto state = this->_state;
-        state->complete(std::move(result));
-    }
+    void complete(T value = {}) const { _completer.complete(Either<T>::Right(std::move(value))); }
+    void fail(const Error& error = {}) const { _completer.complete(Outcome(error)); }
+    void completeEither(const Either<T>& result) const { _completer.complete(result); }
 
     /// Takes the other's result when that arrives.
     TriggerFuture bind(const Future<T>& other) const
     {
         auto self = *this;
-        other.onResult([self](const Either<T>& result) { self.completeEither(result); });
+        self._completer.follow(other);
         return self;
     }
 
 private:
-    template<class>
-    friend class Future;
-
-    using State = detail::FutureState<T>;
-
-    explicit TriggerFuture(const Ref<State>& state)
-        : Future<T>(state)
-        , _completerToken(detail::FutureCore::makeCompleterToken(state))
+    explicit TriggerFuture(const AnyFuture::Completer& completer)
+        : Future<T>(completer.future())
+        , _completer(completer)
     {
     }
 
-    Ref<void> _completerToken;
+    AnyFuture::Completer _completer;
 };
 
 }

@@ -4,30 +4,6 @@
 
 namespace ombrix {
 
-namespace detail {
-
-/// Calls a mapper, taking "returns nothing" as Unit.
-template<class Callback, class Argument>
-auto callForValue(Callback& callback, const Argument& argument)
-{
-    if constexpr (std::is_void_v<decltype(callback(argument))>) {
-        callback(argument);
-        return Unit {};
-    } else {
-        return callback(argument);
-    }
-}
-
-}
-
-template<class T>
-Future<T> Future<T>::completedEither(Either<T> result)
-{
-    auto state = std::make_shared<State>();
-    state->complete(std::move(result));
-    return Future(std::move(state));
-}
-
 template<class T>
 template<class... Args>
 Future<T> Future<T>::nextSignal(Signal<Args...>& signal, int priority)
@@ -59,45 +35,16 @@ Future<Ref<Kind>> Future<T>::constrainedTo() const
 
 template<class T>
 template<class U>
-Future<Unit> Future<T>::join(const Future<U>& other) const
-{
-    const TriggerFuture<Unit> both;
-    const auto check = [both, first = _state, second = other._state] {
-        if (first->isComplete() && second->isComplete())
-            both.complete();
-    };
-    const auto fail = [both](const Error& error) { both.fail(error); };
-    onSuccess(check).onError(fail);
-    other.onSuccess(check).onError(fail);
-    return both;
-}
-
-template<class T>
-Future<T> Future<T>::orElse(const Future& other) const
-{
-    const TriggerFuture<T> either;
-    const auto succeed = [either](const T& value) { either.complete(value); };
-    const auto check = [either, first = *this, second = other] {
-        if (first.hasFailed() && second.hasFailed())
-            either.fail(Error::listOf({ first.result().getLeft(), second.result().getLeft() }));
-    };
-    onSuccess(succeed).onError(check);
-    other.onSuccess(succeed).onError(check);
-    return either;
-}
-
-template<class T>
-template<class U>
 Future<T> Future<T>::unless(const Future<U>& other) const
 {
-    const TriggerFuture<T> self(_state);
+    const Completer self(*this);
     other.onSuccess([self]([[maybe_unused]] const U& value) {
         if constexpr (std::convertible_to<U, Error>)
-            self.fail(value);
+            self.complete(Outcome(Error(value)));
         else
-            self.fail();
+            self.complete(Outcome(Error()));
     });
-    return self;
+    return Future(self.future());
 }
 
 template<class T>
@@ -111,58 +58,73 @@ Future<T> Future<T>::mutex(const Future<U>& other) const
 template<class T>
 Future<T> Future<T>::sync(const Future& other) const
 {
-    TriggerFuture<T>(other._state).bind(*this);
-    return TriggerFuture<T>(_state).bind(other);
+    const Completer self(*this);
+    Completer(other).follow(*this);
+    self.follow(other);
+    return Future(self.future());
 }
 
 template<class T>
-template<detail::FutureCore::On when>
-const auto& Future<T>::argument(const Either<T>& result)
+template<AnyFuture::On when, class Self, class Function>
+auto Future<T>::call(Self* owner, Function& function, const Outcome& outcome)
 {
+    const Either<T> result(outcome);
     if constexpr (when == On::Success)
-        return result.getRight();
+        return detail::callFlexibly(owner, function, result.getRight());
     else if constexpr (when == On::Error)
-        return result.getLeft();
+        return detail::callFlexibly(owner, function, result.getLeft());
     else
-        return result;
+        return detail::callFlexibly(owner, function, result);
 }
 
 template<class T>
-template<detail::FutureCore::On when, class Callback>
-Future<T> Future<T>::on(Callback callback) const
+template<AnyFuture::On when, class Self, class Function>
+Future<T> Future<T>::listen(Self* owner, Function function) const
 {
-    // The callback may run at once and destroy this handle.
-    Future self = *this;
-    self._state->addCallback(when, [state = _state.get(), callback = std::move(callback)]() mutable {
-        if (callback.canRun())
-            callback(argument<when>(state->result()));
-    });
-    return self;
+    struct Listener final : Callback {
+        Listener(Self* self, Function&& callback) : Callback(self), owner(self), function(std::move(callback)) { }
+
+        void run(const Outcome& outcome) override { call<when>(owner, function, outcome); }
+
+        Self* owner;
+        Function function;
+    };
+    return Future(on(when, new Listener(owner, std::move(function))));
 }
 
 template<class T>
-template<detail::FutureCore::On when, typename Future<T>::Step step, class Callback>
-auto Future<T>::then(Callback callback) const
+template<AnyFuture::On when, typename Future<T>::Step step, class Self, class Function>
+auto Future<T>::derive(Self* owner, Function function) const
 {
-    using Returned = decltype(detail::callForValue(callback, argument<when>(result())));
-    using Next = typename std::conditional_t<step == Step::Map, Either<Returned>, Returned>::Value;
+    using Returned = decltype(call<when>(owner, function, outcome()));
+    using Mapped = std::conditional_t<std::is_void_v<Returned>, Unit, Returned>;
+    using Next = typename std::conditional_t<step == Step::Map, Either<Mapped>, Returned>::Value;
 
-    const TriggerFuture<Next> next;
-    const auto state = _state;
-    state->addCallback(On::Result, [next, source = state.get(), callback = std::move(callback)]() mutable {
-        const auto& outcome = source->result();
-        if ((when == On::Success && outcome.isLeft()) || !callback.canRun())
-            return next.fail(outcome.getLeft());
+    struct Deriver final : Callback {
+        Deriver(Self* self, Function&& callback) : Callback(self), owner(self), function(std::move(callback)) { }
 
-        auto returned = detail::callForValue(callback, argument<when>(outcome));
-        if constexpr (step == Step::Map)
-            next.complete(std::move(returned));
-        else if constexpr (step == Step::Refine)
-            next.completeEither(std::move(returned));
-        else
-            next.bind(returned);
-    });
-    return Future<Next>(next);
+        void run(const Outcome& outcome) override
+        {
+            if constexpr (std::is_void_v<Returned>) {
+                call<when>(owner, function, outcome);
+                next.complete(Either<Unit>::Right());
+            } else if constexpr (step == Step::Map) {
+                next.complete(Either<Next>::Right(call<when>(owner, function, outcome)));
+            } else if constexpr (step == Step::Refine) {
+                next.complete(call<when>(owner, function, outcome));
+            } else {
+                next.follow(call<when>(owner, function, outcome));
+            }
+        }
+
+        Self* owner;
+        Function function;
+        Completer next;
+    };
+    auto* deriver = new Deriver(owner, std::move(function));
+    const Completer next = deriver->next;
+    then(when, deriver, next);
+    return Future<Next>(next.future());
 }
 
 }

@@ -2,6 +2,14 @@
 
 namespace ombrix {
 
+Owner::Owner() = default;
+Owner::~Owner() = default;
+
+Ref<Owner> Owner::share(Owner* object)
+{
+    return Ref<Owner>(object);
+}
+
 OwnerLink::OwnerLink(const Owner* owner)
     : _owner(owner)
 {

@@ -18,10 +18,10 @@ using WeakRef = std::weak_ptr<T>;
 /// its callbacks are skipped once it is gone.
 class Owner : public std::enable_shared_from_this<Owner> {
 public:
-    Owner() = default;
+    Owner();
     Owner(const Owner&) = delete;
     Owner& operator=(const Owner&) = delete;
-    virtual ~Owner() = default;
+    virtual ~Owner();
 
 protected:
     /// The second step of construction: here the object is shared and virtual calls reach the derived class.
@@ -33,6 +33,9 @@ private:
     template<std::derived_from<Owner> T, class... Args>
     friend Ref<T> make(Args&&...);
 
+    /// Takes over a new object. Sharing it as an Owner spares every class the code of a control block of its own.
+    static Ref<Owner> share(Owner* object);
+
     mutable Ref<char> _life;
 };
 
@@ -40,9 +43,10 @@ private:
 template<std::derived_from<Owner> T, class... Args>
 Ref<T> make(Args&&... args)
 {
-    auto object = std::make_shared<T>(std::forward<Args>(args)...);
-    static_cast<Owner&>(*object).init();
-    return object;
+    auto* object = new T(std::forward<Args>(args)...);
+    const auto shared = Owner::share(object);
+    shared->init();
+    return Ref<T>(shared, object);
 }
 
 /// A further reference to an object that came from make(); null during its constructor and destructor.

@@ -1,6 +1,6 @@
 #include "base/Scope.h"
 
-#include "base/FutureState.h"
+#include "base/AnyFuture.h"
 #include "base/TypeName.h"
 
 namespace ombrix {
@@ -21,11 +21,11 @@ Scope::Scope()
 Scope::~Scope()
 {
     // A destructor may still ask for a singleton that has gone. It gets a new one, which a later round ends.
-    while (detail::FutureCore::dropAllCallbacks() || !_members.empty()) {
+    while (AnyFuture::dropAllCallbacks() || !_members.empty()) {
         auto ending = _members;
         for (auto member = ending.rbegin(); member != ending.rend(); ++member)
             member->second->scopeWillEnd();
-        detail::FutureCore::dropAllCallbacks();
+        AnyFuture::dropAllCallbacks();
 
         for (; !ending.empty(); ending.pop_back()) {
             _byType.erase(ending.back().first);
@@ -55,10 +55,10 @@ void Scope::throwNotInstalled(const std::type_info& type)
     throw std::logic_error("No " + shortTypeName(type) + " is installed in the Scope");
 }
 
-void Scope::adopt(std::type_index key, const Ref<ScopeMember>& member)
+void Scope::adopt(std::type_index key, ScopeMember* member)
 {
-    _members.emplace_back(key, member);
-    _byType[key] = member.get();
+    _members.emplace_back(key, Ref<ScopeMember>(member));
+    _byType[key] = member;
     static_cast<Owner&>(*member).init();
 }
 

@@ -36,7 +36,7 @@ public:
     template<class Implementation, class... Args>
     Implementation& install(Args&&... args)
     {
-        auto object = std::make_shared<Implementation>(std::forward<Args>(args)...);
+        auto* object = new Implementation(std::forward<Args>(args)...);
         adopt(typeid(typename Implementation::SingletonType), object);
         return *object;
     }
@@ -49,7 +49,8 @@ private:
     static ScopeMember* find(std::type_index key);
     [[noreturn]] static void throwNotInstalled(const std::type_info& type);
 
-    void adopt(std::type_index key, const Ref<ScopeMember>& member);
+    /// Takes the new member over, and runs its init().
+    void adopt(std::type_index key, ScopeMember* member);
 
     std::vector<std::pair<std::type_index, Ref<ScopeMember>>> _members;
     std::unordered_map<std::type_index, ScopeMember*> _byType;

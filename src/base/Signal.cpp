@@ -6,18 +6,26 @@ namespace ombrix {
 
 struct SignalBase::Listener {
     OwnerLink owner;
-    Identity identity;
-    Thunk thunk;
+    const std::type_info* type;
+    std::string captures;
+    std::unique_ptr<Thunk> thunk;
     int priority;
     bool once;
     bool isRemoved = false;
 
     bool isLive() const { return !isRemoved && !owner.isExpired(); }
+
+    bool is(const Owner* otherOwner, const Identity& other) const
+    {
+        return owner.refersTo(otherOwner) && type && other.type && *type == *other.type && captures == std::string_view(other.captures, other.size);
+    }
 };
 
-bool SignalBase::Identity::matches(const Identity& other) const
+SignalBase::SignalBase() = default;
+
+SignalBase::~SignalBase()
 {
-    return type && other.type && *type == *other.type && captures == other.captures;
+    removeAll();
 }
 
 void SignalBase::remove(const Owner* owner)
@@ -36,20 +44,19 @@ std::size_t SignalBase::numListeners() const
     return static_cast<std::size_t>(std::ranges::count_if(_listeners, &Listener::isLive));
 }
 
-void SignalBase::addListener(const Owner* owner, Identity identity, Thunk thunk, int priority, bool once)
+void SignalBase::addListener(const Owner* owner, const Identity& identity, Thunk* thunk, int priority, bool once)
 {
+    std::unique_ptr<Thunk> owned(thunk);
     removeIf([](const Listener& listener) { return !listener.isLive(); });
-    const auto isSame
-        = [&](const auto& other) { return other->owner.refersTo(owner) && other->identity.matches(identity); };
-    if (std::ranges::any_of(_listeners, isSame))
+    if (std::ranges::any_of(_listeners, [&](const auto& other) { return other->is(owner, identity); }))
         return;
 
+    const std::string captures(identity.captures, identity.captures + identity.size);
     const auto place = std::ranges::find_if(_listeners, [&](const auto& other) { return other->priority < priority; });
-    _listeners.insert(
-        place, std::make_shared<Listener>(OwnerLink(owner), std::move(identity), std::move(thunk), priority, once));
+    _listeners.insert(place, std::make_shared<Listener>(OwnerLink(owner), identity.type, captures, std::move(owned), priority, once));
 }
 
-void SignalBase::callListeners(const void* arguments, const bool* stop)
+void SignalBase::callListeners(const void* const* values, const bool* stop)
 {
     // Any listener may destroy the signal, so nothing below touches it.
     const auto snapshot = _listeners;
@@ -61,18 +68,16 @@ void SignalBase::callListeners(const void* arguments, const bool* stop)
             continue;
         if (listener->once) {
             listener->isRemoved = true;
-            std::exchange(listener->thunk, nullptr)(arguments);
+            std::exchange(listener->thunk, nullptr)->call(values);
         } else {
-            listener->thunk(arguments);
+            listener->thunk->call(values);
         }
     }
 }
 
 void SignalBase::removeListener(const Owner* owner, const Identity& identity)
 {
-    removeIf([&](const Listener& listener) {
-        return listener.owner.refersTo(owner) && listener.identity.matches(identity);
-    });
+    removeIf([&](const Listener& listener) { return listener.is(owner, identity); });
 }
 
 void SignalBase::removeIf(const std::function<bool(const Listener&)>& matches)

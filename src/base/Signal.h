@@ -2,9 +2,9 @@
 
 #include "base/Callback.h"
 
-#include <string>
-#include <tuple>
+#include <functional>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace ombrix {
@@ -12,10 +12,10 @@ namespace ombrix {
 /// The part of a Signal that does not depend on what it carries.
 class SignalBase {
 public:
-    SignalBase() = default;
+    SignalBase();
     SignalBase(const SignalBase&) = delete;
     SignalBase& operator=(const SignalBase&) = delete;
-    ~SignalBase() { removeAll(); }
+    ~SignalBase();
 
     /// Removes one listener.
     template<class Function>
@@ -32,29 +32,31 @@ public:
     bool hasListeners() const { return numListeners() > 0; }
 
 protected:
-    using Thunk = std::function<void(const void* arguments)>;
+    /// A listener's code, given the addresses of the signal's values.
+    struct Thunk {
+        virtual ~Thunk() = default;
+        virtual void call(const void* const* values) = 0;
+    };
 
     /// Two listeners are the same when they run the same code on the same plain captures.
     struct Identity {
         const std::type_info* type = nullptr;
-        std::string captures;
-
-        bool matches(const Identity& other) const;
+        const char* captures = nullptr;
+        std::size_t size = 0;
     };
 
     template<class Function>
     static Identity identify(const Function& function)
     {
-        if constexpr (std::is_empty_v<Function>)
-            return { &typeid(Function), {} };
-        else if constexpr (std::is_trivially_copy_constructible_v<Function>)
-            return { &typeid(Function), std::string(reinterpret_cast<const char*>(&function), sizeof function) };
+        if constexpr (std::is_trivially_copy_constructible_v<Function>)
+            return { &typeid(Function), reinterpret_cast<const char*>(&function), std::is_empty_v<Function> ? 0 : sizeof function };
         else
             return {};
     }
 
-    void addListener(const Owner* owner, Identity identity, Thunk thunk, int priority, bool once);
-    void callListeners(const void* arguments, const bool* stop);
+    /// Takes the thunk over.
+    void addListener(const Owner* owner, const Identity& identity, Thunk* thunk, int priority, bool once);
+    void callListeners(const void* const* values, const bool* stop);
 
 private:
     struct Listener;
@@ -79,42 +81,45 @@ public:
     template<std::derived_from<Owner> Self, class Function>
     void add(Self* owner, Function function, int priority = 0)
     {
-        addListener(owner, identify(function), thunk(detail::bindTo(owner, function)), priority, false);
+        addListener(owner, identify(function), new TypedThunk<Self, Function>(owner, function), priority, false);
     }
 
     template<std::derived_from<Owner> Self, class Function>
     void addOnce(Self* owner, Function function, int priority = 0)
     {
-        addListener(owner, identify(function), thunk(detail::bindTo(owner, function)), priority, true);
+        addListener(owner, identify(function), new TypedThunk<Self, Function>(owner, function), priority, true);
     }
 
     /// Calls the listeners that are there now, except those that are removed before their turn.
     void dispatch(Args... args)
     {
-        const Arguments arguments(args...);
-        callListeners(&arguments, nullptr);
+        const void* const values[] = { &args..., nullptr };
+        callListeners(values, nullptr);
     }
 
     /// Like dispatch(), but calls no further listener once `stop` has become true.
     void dispatchUntil(const bool& stop, Args... args)
     {
-        const Arguments arguments(args...);
-        callListeners(&arguments, &stop);
+        const void* const values[] = { &args..., nullptr };
+        callListeners(values, &stop);
     }
 
 private:
-    using Arguments = std::tuple<const Args&...>;
+    template<class Self, class Function>
+    struct TypedThunk final : Thunk {
+        TypedThunk(Self* self, const Function& listener) : owner(self), function(listener) { }
 
-    template<class Function>
-    static Thunk thunk(Function function)
-    {
-        return [function = std::move(function)]([[maybe_unused]] const void* arguments) mutable {
-            if constexpr (std::is_invocable_v<Function&, const Args&...>)
-                std::apply(function, *static_cast<const Arguments*>(arguments));
-            else
-                function();
-        };
-    }
+        void call(const void* const* values) override { call(values, std::index_sequence_for<Args...>()); }
+
+        template<std::size_t... index>
+        void call([[maybe_unused]] const void* const* values, std::index_sequence<index...>)
+        {
+            detail::callFlexibly(owner, function, static_cast<const Args&>(*static_cast<std::remove_reference_t<Args>*>(const_cast<void*>(values[index])))...);
+        }
+
+        Self* owner;
+        Function function;
+    };
 };
 
 }

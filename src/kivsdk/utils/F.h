@@ -2,6 +2,8 @@
 
 #include "base/Callback.h"
 
+#include <functional>
+
 /// Small adapters that make callbacks of functions and values.
 namespace ombrix::F {
 
@@ -10,7 +12,7 @@ template<class Function, class... Bound>
 auto callback(Function function, Bound... bound)
 {
     return [partial = std::bind_front(std::move(function), std::move(bound)...)](auto&&... arguments) mutable {
-        return detail::callFlexibly(partial, std::forward<decltype(arguments)>(arguments)...);
+        return detail::callFlexibly<Owner>(nullptr, partial, arguments...);
     };
 }
 
