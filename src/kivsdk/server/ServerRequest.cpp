@@ -29,7 +29,7 @@ bool isAbsolute(std::string_view url)
 }
 
 /// The pending request's result, unless the joining caller's own time-out comes first.
-Future<Json> share(const Future<Json>& result, double timeout)
+Future<Json> sendOrJoin(const Future<Json>& result, double timeout)
 {
     if (timeout <= 0)
         return result;
@@ -92,7 +92,7 @@ Future<Json> ServerRequest::whenConfigured(std::string url, Json data, std::stri
         [url = std::move(url), data = std::move(data), method = std::move(method), timeout]() -> Future<Json> {
             auto& currentCalls = Statics::instance().currentCalls;
             if (const auto same = currentCalls.find(url, data))
-                return share(same->result(), timeout);
+                return sendOrJoin(same->result(), timeout);
 
             const auto request = make<ServerRequest>(url, data, method, timeout);
             currentCalls.add(request);

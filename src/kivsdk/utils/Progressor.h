@@ -48,7 +48,13 @@ public:
     Signal<double>& onProgress() const { return _progress->onProgress; }
 
     /// Like chain(), for a callback that returns a Progressor: each of the two makes half of the progress.
-    auto chainProgress(auto... callback) const { return chainHalves(detail::hold(std::move(callback)...)); }
+    template<class Self, class Function>
+    auto chainProgress(Self* owner, Function function) const
+    {
+        return chainHalves(owner, detail::bindTo(owner, std::move(function)));
+    }
+
+    auto chainProgress(auto function) const { return chainProgress<Owner>(nullptr, std::move(function)); }
 
 protected:
     Progressor(const Future<T>& future, Ref<Progress> progress)
@@ -64,15 +70,13 @@ private:
     friend class Progressor;
 
     template<class Callback>
-    auto chainHalves(Callback callback) const
+    auto chainHalves(const Owner* owner, Callback callback) const
     {
         using Next = std::invoke_result_t<Callback&, const T&>::Value;
 
         const TriggerProgressor<Next> proxy;
         proxy._progress->followAsHalf(*_progress, 0);
-        return proxy.bind(this->chain([proxy, callback](const T& value) mutable -> Future<Next> {
-            if (!callback.canRun())
-                return Future<Next>::failed();
+        return proxy.bind(this->chain(owner, [proxy, callback](const T& value) mutable -> Future<Next> {
             proxy.updateProgress(0.5);
             const Progressor<Next> second = callback(value);
             if (second.isComplete())

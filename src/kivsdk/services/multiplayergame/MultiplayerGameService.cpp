@@ -112,7 +112,7 @@ GameFuture MultiplayerGameService::nudgeGame(
         { "useFacebook", useFacebook },
         { "senderId", Kiv::me()->id() },
     };
-    return update.join<Json>(KivSDKRequest::call("/client/notification/send", notification)).map([game] {
+    return update.join(KivSDKRequest::call("/client/notification/send", notification)).map([game] {
         return game;
     });
 }
