@@ -16,8 +16,8 @@ public:
     bool hasSucceeded() const;
     bool hasFailed() const;
 
-    /// Drops the callbacks of every pending future, and with them the cycles through their owners. Returns whether there
-    /// were any.
+    /// Drops the callbacks of every pending future, and with them the cycles through their owners. Returns whether
+    /// there were any.
     static bool dropAllCallbacks();
 
     enum class On { Success, Error, Result };

@@ -26,7 +26,8 @@ decltype(auto) callFlexibly([[maybe_unused]] Self* owner, Function& function, [[
 template<class Self, class Function>
 auto bindTo(Self* owner, Function function)
 {
-    return [owner, function = std::move(function)](const auto&... args) mutable { return callFlexibly(owner, function, args...); };
+    return [owner, function = std::move(function)](
+               const auto&... args) mutable { return callFlexibly(owner, function, args...); };
 }
 
 }

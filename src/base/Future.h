@@ -56,7 +56,10 @@ public:
     auto chainResult(auto... callback) const { return derive<On::Result, Step::Chain>(std::move(callback)...); }
 
     /// The same outcome without the value.
-    Future<Unit> ignoreValue() const { return map([] { }); }
+    Future<Unit> ignoreValue() const
+    {
+        return map([] {});
+    }
 
     /// The same object as a `Kind`; fails when it is null or of another class.
     template<class Kind>
@@ -107,13 +110,19 @@ private:
     Future listen(Self* owner, Function function) const;
 
     template<On when, class Function>
-    Future listen(Function function) const { return listen<when, Owner>(nullptr, std::move(function)); }
+    Future listen(Function function) const
+    {
+        return listen<when, Owner>(nullptr, std::move(function));
+    }
 
     template<On when, Step step, class Self, class Function>
     auto derive(Self* owner, Function function) const;
 
     template<On when, Step step, class Function>
-    auto derive(Function function) const { return derive<when, step, Owner>(nullptr, std::move(function)); }
+    auto derive(Function function) const
+    {
+        return derive<when, step, Owner>(nullptr, std::move(function));
+    }
 };
 
 /// The completing side of a future; hand it out as a plain Future. The first completion wins and later ones are

@@ -82,7 +82,12 @@ template<AnyFuture::On when, class Self, class Function>
 Future<T> Future<T>::listen(Self* owner, Function function) const
 {
     struct Listener final : Callback {
-        Listener(Self* self, Function&& callback) : Callback(self), owner(self), function(std::move(callback)) { }
+        Listener(Self* self, Function&& callback)
+            : Callback(self)
+            , owner(self)
+            , function(std::move(callback))
+        {
+        }
 
         void run(const Outcome& outcome) override { call<when>(owner, function, outcome); }
 
@@ -101,7 +106,12 @@ auto Future<T>::derive(Self* owner, Function function) const
     using Next = typename std::conditional_t<step == Step::Map, Either<Mapped>, Returned>::Value;
 
     struct Deriver final : Callback {
-        Deriver(Self* self, Function&& callback) : Callback(self), owner(self), function(std::move(callback)) { }
+        Deriver(Self* self, Function&& callback)
+            : Callback(self)
+            , owner(self)
+            , function(std::move(callback))
+        {
+        }
 
         void run(const Outcome& outcome) override
         {

@@ -27,10 +27,8 @@ Scope::~Scope()
             member->second->scopeWillEnd();
         AnyFuture::dropAllCallbacks();
 
-        for (; !ending.empty(); ending.pop_back()) {
-            _byType.erase(ending.back().first);
+        for (; !ending.empty(); ending.pop_back())
             _members.erase(_members.begin() + std::ssize(ending) - 1);
-        }
     }
     currentScope = nullptr;
 }
@@ -46,8 +44,12 @@ ScopeMember* Scope::find(std::type_index key)
 {
     if (!currentScope)
         return nullptr;
-    const auto found = currentScope->_byType.find(key);
-    return found == currentScope->_byType.end() ? nullptr : found->second;
+    // By the address of the name: private classes of two files may be spelled alike.
+    for (const auto& [type, member] : currentScope->_members) {
+        if (type.name() == key.name())
+            return member.get();
+    }
+    return nullptr;
 }
 
 void Scope::throwNotInstalled(const std::type_info& type)
@@ -58,7 +60,6 @@ void Scope::throwNotInstalled(const std::type_info& type)
 void Scope::adopt(std::type_index key, ScopeMember* member)
 {
     _members.emplace_back(key, Ref<ScopeMember>(member));
-    _byType[key] = member;
     static_cast<Owner&>(*member).init();
 }
 

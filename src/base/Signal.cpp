@@ -17,7 +17,8 @@ struct SignalBase::Listener {
 
     bool is(const Owner* otherOwner, const Identity& other) const
     {
-        return owner.refersTo(otherOwner) && type && other.type && *type == *other.type && captures == std::string_view(other.captures, other.size);
+        return owner.refersTo(otherOwner) && type && type == other.type
+            && captures == std::string_view(other.captures, other.size);
     }
 };
 
@@ -53,7 +54,8 @@ void SignalBase::addListener(const Owner* owner, const Identity& identity, Thunk
 
     const std::string captures(identity.captures, identity.captures + identity.size);
     const auto place = std::ranges::find_if(_listeners, [&](const auto& other) { return other->priority < priority; });
-    _listeners.insert(place, std::make_shared<Listener>(OwnerLink(owner), identity.type, captures, std::move(owned), priority, once));
+    _listeners.insert(
+        place, std::make_shared<Listener>(OwnerLink(owner), identity.type, captures, std::move(owned), priority, once));
 }
 
 void SignalBase::callListeners(const void* const* values, const bool* stop)

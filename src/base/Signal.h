@@ -49,7 +49,8 @@ protected:
     static Identity identify(const Function& function)
     {
         if constexpr (std::is_trivially_copy_constructible_v<Function>)
-            return { &typeid(Function), reinterpret_cast<const char*>(&function), std::is_empty_v<Function> ? 0 : sizeof function };
+            return { &typeid(Function), reinterpret_cast<const char*>(&function),
+                std::is_empty_v<Function> ? 0 : sizeof function };
         else
             return {};
     }
@@ -107,14 +108,20 @@ public:
 private:
     template<class Self, class Function>
     struct TypedThunk final : Thunk {
-        TypedThunk(Self* self, const Function& listener) : owner(self), function(listener) { }
+        TypedThunk(Self* self, const Function& listener)
+            : owner(self)
+            , function(listener)
+        {
+        }
 
         void call(const void* const* values) override { call(values, std::index_sequence_for<Args...>()); }
 
         template<std::size_t... index>
         void call([[maybe_unused]] const void* const* values, std::index_sequence<index...>)
         {
-            detail::callFlexibly(owner, function, static_cast<const Args&>(*static_cast<std::remove_reference_t<Args>*>(const_cast<void*>(values[index])))...);
+            detail::callFlexibly(owner, function,
+                static_cast<const Args&>(
+                    *static_cast<std::remove_reference_t<Args>*>(const_cast<void*>(values[index])))...);
         }
 
         Self* owner;

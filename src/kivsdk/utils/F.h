@@ -11,9 +11,8 @@ namespace ombrix::F {
 template<class Function, class... Bound>
 auto callback(Function function, Bound... bound)
 {
-    return [partial = std::bind_front(std::move(function), std::move(bound)...)](auto&&... arguments) mutable {
-        return detail::callFlexibly<Owner>(nullptr, partial, arguments...);
-    };
+    return [partial = std::bind_front(std::move(function), std::move(bound)...)](
+               auto&&... arguments) mutable { return detail::callFlexibly<Owner>(nullptr, partial, arguments...); };
 }
 
 /// Ignores the event and calls `function`.

@@ -112,9 +112,7 @@ GameFuture MultiplayerGameService::nudgeGame(
         { "useFacebook", useFacebook },
         { "senderId", Kiv::me()->id() },
     };
-    return update.join(KivSDKRequest::call("/client/notification/send", notification)).map([game] {
-        return game;
-    });
+    return update.join(KivSDKRequest::call("/client/notification/send", notification)).map([game] { return game; });
 }
 
 GameFuture MultiplayerGameService::deleteGame(const Ref<KivMultiplayerGame>& game)
