@@ -61,15 +61,19 @@ public:
     void checkQuizGameData(const Json& gameData) const;
 
 private:
-    void onCatalogueReady(const Ref<Pvp>& match, bool isRetry);
+    void onCatalogueReady(bool isRetry);
     void createQuiz(
         const std::string& destinationId, const Category& category, const ImageDB& images, const Ref<Pvp>& match);
     void onMatchStored(const Ref<Pvp>& match);
     void resumeQuiz(const Ref<Pvp>& match);
     void onQuizLoaded(const Ref<Pvp>& match);
-    void replayPreviousQuiz(const Ref<Quiz>& quiz);
+    void preloadPreviousQuiz(const Quiz& quiz);
+    void replayPreviousQuiz(const Quiz& quiz);
+    bool isAtLastQuestion() const { return _questionIndex + 1 >= _viewData->questions().size(); }
     void recordProgress() const;
-    bool noteResultAsCounted(const QuizViewData& result);
+    /// Adds the reward to the balance on show. Only the first time for a quiz does it also count the result, and
+    /// return true.
+    bool registerResult(const QuizViewData& result);
 
     Ref<Pvp> _match;
     Ref<Quiz> _quiz;

@@ -34,6 +34,9 @@ private:
 /// One player's answers to a quiz, in the order of the questions.
 using QuizAnswerData = std::vector<Answer>;
 
+/// The list as a match stores it.
+Json toObjects(const QuizAnswerData& answers);
+
 /// A gap where there is no list, or where it is too short.
 Answer answerAt(const std::optional<QuizAnswerData>& answers, std::size_t position);
 

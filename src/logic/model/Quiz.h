@@ -38,8 +38,9 @@ public:
     Json toObject() const;
 
 private:
+    std::string opponentId() const;
+
     WeakRef<const Pvp> _match;
-    std::string _opponentId;
     Questions _questions;
     std::optional<QuizAnswerData> _userAnswers;
     std::optional<QuizAnswerData> _opponentAnswers;

@@ -1,0 +1,160 @@
+#include "logic/controller/TurnUpload.h"
+
+#include "base/Text.h"
+#include "kivsdk/constants/KivSdkErrors.h"
+#include "kivsdk/core/Kiv.h"
+#include "kivsdk/services/account/KivMe.h"
+#include "kivsdk/services/connection/duo/KivDuo.h"
+#include "kivsdk/services/facebook/KivFacebookProfile.h"
+#include "kivsdk/services/multiplayergame/MultiplayerGameService.h"
+#include "logic/Game.h"
+#include "logic/constant/PopUpErrorConstants.h"
+#include "logic/controller/BotController.h"
+#include "logic/controller/ErrorHandlerController.h"
+#include "logic/controller/LocalNotificationController.h"
+#include "logic/controller/PvpController.h"
+#include "logic/controller/WeeklyResultController.h"
+#include "logic/manager/IOBFacebook.h"
+#include "logic/model/Pvp.h"
+#include "logic/model/Quiz.h"
+#include "logic/model/QuizViewData.h"
+#include "logic/presentation/TranslationManager.h"
+
+namespace ombrix {
+
+namespace {
+
+Json byPlayer(const Pvp& match, int user, int opponent)
+{
+    Json values = Json::object();
+    values[Kiv::me()->id()] = user;
+    values[match.opponent()->id()] = opponent;
+    return values;
+}
+
+/// A quiz counts once both have answered it, and a tie counts for both.
+void writeWinCounters(Json& gameData, const Pvp& match, const QuizViewData& result)
+{
+    const int userWin = result.hasOpponentPlayed && result.userScore >= result.opponentScore;
+    const int opponentWin = result.hasOpponentPlayed && result.opponentScore >= result.userScore;
+    const auto week = WeeklyResultController::instance().getCurrentWeekId();
+    gameData["globalScores"] = byPlayer(match, match.userGlobalCounter() + userWin, match.opponentGlobalCounter() + opponentWin);
+    ensureMember(gameData["weeklyScores"], week)
+        = byPlayer(match, match.getUserWeekCounter(week) + userWin, match.getOpponentWeekCounter(week) + opponentWin);
+}
+
+void planBotReply(Json& gameData)
+{
+    const auto time = BotController::instance().getNextGameTimestamp();
+    LocalNotificationController::instance().setupNextTurnBotNotification(time);
+    gameData["botTimestamp"] = time;
+}
+
+bool needsInvitation(const KivUser& user)
+{
+    const auto profile = as<KivFacebookProfile>(user.profile());
+    return profile && !profile->installed();
+}
+
+bool isCancellation(const Json& answer)
+{
+    return textAt(answer, "params").find("cancel", 1) != std::string::npos || flagAt(answer, "cancel")
+        || intAt(answer, "error_code") == TurnUpload::CANCEL_ERROR_CODE;
+}
+
+std::string requestIdOf(const Json& answer)
+{
+    if (flagAt(answer, "request"))
+        return textAt(answer, "request");
+    std::string id;
+    for (const auto& parameter : split(textAt(answer, "params"), "&")) {
+        if (contains(parameter, "request="))
+            id = split(parameter, "=")[1];
+    }
+    return id;
+}
+
+/// Whether the server's answer, if there was one, never arrived in readable form.
+bool isTransportFailure(const Error& error)
+{
+    return error == PopUpErrorConstants::SERVER_IO_ERROR || error == KivSdkErrors::NOT_CONNECTED
+        || error == KivSdkErrors::REQUEST_TIMEOUT || (error.serverError() && error.code().empty());
+}
+
+}
+
+TurnUpload::TurnUpload(const Pvp& match, const Quiz& quiz, const QuizAnswerData& answers, const QuizViewData& result)
+    : _opponent(match.opponent())
+    , _gameData(match.toObject())
+{
+    Json played = quiz.toObject();
+    played["answers"][Kiv::me()->id()] = toObjects(answers);
+
+    if (result.hasOpponentPlayed) {
+        // Whoever answers second creates the next quiz.
+        _nextState = KivMultiplayerGame::MY_TURN;
+        played["scores"] = byPlayer(match, result.userScore, result.opponentScore);
+        _gameData["currentQuiz"] = nullptr;
+        _gameData["previousQuiz"] = std::move(played);
+    } else {
+        _nextState = KivMultiplayerGame::OPPONENT_TURN;
+        _gameData["currentQuiz"] = std::move(played);
+        _gameData["previousQuiz"] = match.previousQuiz() ? match.previousQuiz()->toObject() : Json();
+        if (match.origin() == Pvp::ORIGIN_BOT)
+            planBotReply(_gameData);
+    }
+    writeWinCounters(_gameData, match, result);
+    _gameData["createdAt"] = WeeklyResultController::instance().getCurrentTimestamp();
+}
+
+Future<Unit> TurnUpload::start()
+{
+    if (needsInvitation(*_opponent))
+        invite();
+    else
+        send();
+    return _stored;
+}
+
+void TurnUpload::invite()
+{
+    Game::facebook().inviteFriends(TranslationManager::getText("SHARE_INVITE_TEXT"), { _opponent->profile()->facebookID() },
+        [self = retain(this)](const Json& answer) { self->onInvitationAnswered(answer); });
+}
+
+void TurnUpload::onInvitationAnswered(const Json& answer)
+{
+    if (isCancellation(answer)) {
+        Game::instance()
+            .screenManager()
+            .showErrorPopUp(PopUpErrorConstants::MUST_SEND_INVITE_OR_LOSE_PVP)
+            .onSuccess(this, &TurnUpload::invite)
+            .onError(this, &TurnUpload::send);
+        return;
+    }
+    _invitationId = requestIdOf(answer);
+    send();
+}
+
+void TurnUpload::send()
+{
+    const auto request = needsInvitation(*_opponent)
+        ? PvpController::instance().finishGameWithInvitableFriend(_opponent, _invitationId, _gameData)
+        : Kiv::multiplayerGameService().createOrUpdateGame(_opponent->defaultDuo(), _nextState, _gameData);
+    request.onSuccess(this, [this] { _stored.complete(); }).onError(this, &TurnUpload::onFailure);
+}
+
+void TurnUpload::onFailure(const Error& error)
+{
+    auto& errors = ErrorHandlerController::instance();
+    if (isTransportFailure(error)) {
+        errors.handleDefaultError(error.code().empty() ? PopUpErrorConstants::SERVER_IO_ERROR : error, this, &TurnUpload::send);
+        return;
+    }
+    _stored.fail(error);
+    // A player who has been logged out meanwhile has no home list.
+    if (Kiv::me())
+        errors.handleErrorThenShowPvpList(error);
+}
+
+}
