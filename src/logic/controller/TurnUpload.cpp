@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/natives/KivNativeServices.h"
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/connection/duo/KivDuo.h"
 #include "kivsdk/services/facebook/KivFacebookProfile.h"
@@ -14,7 +15,6 @@
 #include "logic/controller/LocalNotificationController.h"
 #include "logic/controller/PvpController.h"
 #include "logic/controller/WeeklyResultController.h"
-#include "logic/manager/IOBFacebook.h"
 #include "logic/model/Pvp.h"
 #include "logic/model/Quiz.h"
 #include "logic/model/QuizViewData.h"
@@ -118,7 +118,7 @@ Future<Unit> TurnUpload::start()
 
 void TurnUpload::invite()
 {
-    Game::facebook().inviteFriends(TranslationManager::getText("SHARE_INVITE_TEXT"), { _opponent->profile()->facebookID() },
+    Kiv::natives().facebook()->inviteFriends(TranslationManager::getText("SHARE_INVITE_TEXT"), { _opponent->profile()->facebookID() },
         [self = retain(this)](const Json& answer) { self->onInvitationAnswered(answer); });
 }
 
