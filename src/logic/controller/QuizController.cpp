@@ -32,7 +32,7 @@ namespace ombrix {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> ORIGIN_BY_OPPONENT_TYPE[] = {
-    { PvpProxy::OPPONENT_TYPE_RANDOM, "Random" },
+    { PvpProxy::OPPONENT_TYPE_RANDOM, Pvp::ORIGIN_RANDOM },
     { PvpProxy::OPPONENT_TYPE_EMAIL, "Email" },
     { PvpProxy::OPPONENT_TYPE_FACEBOOK, Pvp::ORIGIN_FACEBOOK },
     { PvpProxy::OPPONENT_TYPE_SUGGESTED, "Suggested" },

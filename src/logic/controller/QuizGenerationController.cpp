@@ -13,8 +13,7 @@ namespace ombrix {
 
 namespace {
 
-// A pool goes by the index of the answer that is right for its photos.
-constexpr int WRONG_POOL = 0;
+/// A pool goes by the index of the answer that is right for its photos.
 constexpr int RIGHT_POOL = 1;
 
 /// The tutorial's overlays teach the gestures on photos of the right pool.
