@@ -50,7 +50,8 @@ int Quiz::scoreOf(UserId player) const
     int score = 0;
     std::size_t combo = 0;
     for (std::size_t i = 0; i < std::min(questions.size(), answers.size()); ++i) {
-        const bool isRight = answers[i].is_object() && intAt(answers[i], "index") == intAt(questions[i], "rightAnswerIndex");
+        const bool isRight
+            = answers[i].is_object() && intAt(answers[i], "index") == intAt(questions[i], "rightAnswerIndex");
         const double time = std::max(0, intAt(answers[i], "time"));
         combo = isRight && time < COMBO_MS ? std::min(combo + 1, BONUS_PERCENT_BY_COMBO.size() - 1) : 0;
         const int points = isRight ? pointsFor(time) : 0;

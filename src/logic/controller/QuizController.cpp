@@ -101,7 +101,8 @@ Ref<QuizViewData> makeViewData(const Quiz& quiz)
 /// A quiz has no id, and its objects are rebuilt with every fetch of the match list.
 std::string fingerprintOf(const QuizViewData& result)
 {
-    return fmt::format("{} {} {} {}", Kiv::me()->id(), result.questionIds, result.userTimePerQuestion, result.opponentTimePerQuestion);
+    return fmt::format(
+        "{} {} {} {}", Kiv::me()->id(), result.questionIds, result.userTimePerQuestion, result.opponentTimePerQuestion);
 }
 
 }
@@ -187,11 +188,13 @@ void QuizController::createQuiz(
     if (match) {
         const Json carriedOver = match->toObject();
         for (const auto& [name, value] : entries(carriedOver))
-            gameData->emplace(name, value);
+            gameData->emplace(name, Json(value));
     } else {
         writeOrigin(*gameData);
     }
-    PvpController::instance().startNewPvp(selection.getOpponent(), *gameData).onSuccess(this, &QuizController::onMatchStored);
+    PvpController::instance()
+        .startNewPvp(selection.getOpponent(), *gameData)
+        .onSuccess(this, &QuizController::onMatchStored);
 }
 
 void QuizController::onMatchStored(const Ref<Pvp>& match)
@@ -218,7 +221,8 @@ void QuizController::resumeQuiz(const Ref<Pvp>& match)
         return onQuizLoaded(match);
     if (!_previousPreloader || _previousPreloader->questions() != previous->questions())
         preloadPreviousQuiz(*previous);
-    _previousPreloader->onSuccess(this, [this, previous] { replayPreviousQuiz(*previous); }).onError(this, &giveUpOnPhotos);
+    _previousPreloader->onSuccess(this, [this, previous] { replayPreviousQuiz(*previous); })
+        .onError(this, &giveUpOnPhotos);
 }
 
 void QuizController::onQuizLoaded(const Ref<Pvp>& match)
@@ -315,7 +319,8 @@ void QuizController::showResult()
     const auto opponentId = _match->opponent()->id();
     if (result.hasOpponentPlayed) {
         registerResult(result);
-        souvenirs.updateUserProgressionAfterQuiz(result.rightAnswersCount, opponentId, result.categoryId(), result.isUserWinning());
+        souvenirs.updateUserProgressionAfterQuiz(
+            result.rightAnswersCount, opponentId, result.categoryId(), result.isUserWinning());
     } else {
         souvenirs.updateUserProgression(result.rightAnswersCount, opponentId, result.categoryId(), true);
     }

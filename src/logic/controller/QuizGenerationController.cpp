@@ -31,7 +31,8 @@ public:
         : _category(category)
         , _images(images)
         , _algorithm(algorithm)
-        , _pools { algorithm.filterPool(category.wrongImages(), images), algorithm.filterPool(category.rightImages(), images) }
+        , _pools { algorithm.filterPool(category.wrongImages(), images),
+            algorithm.filterPool(category.rightImages(), images) }
     {
     }
 

@@ -23,9 +23,12 @@ IScreenManager& screens()
 
 Future<Ref<KivUser>> findOrCreateAccount(const std::string& facebookId)
 {
-    return Kiv::userService().findUsersByFacebookIds({ facebookId }).chain([facebookId](const UserService::Users& found) {
-        return found.empty() ? Kiv::userService().allocateAccount(facebookId) : Future<Ref<KivUser>>::completed(found.front());
-    });
+    return Kiv::userService()
+        .findUsersByFacebookIds({ facebookId })
+        .chain([facebookId](const UserService::Users& found) {
+            return found.empty() ? Kiv::userService().allocateAccount(facebookId)
+                                 : Future<Ref<KivUser>>::completed(found.front());
+        });
 }
 
 }
@@ -92,13 +95,14 @@ void SelectionController::onCategorySelected(const Ref<Category>& category)
     screens().showLoadingScreen();
 
     const auto photos = SelectionDBProxy::instance().checkImagesDefinitionsLoadedForDestination(getDestination());
-    const auto opponent = PvpController::instance().checkOpponentLevelData(getOpponent()).onError([](const Error& error) {
-        ErrorHandlerController::instance().handleErrorThenShowPvpList(error);
-    });
+    const auto opponent
+        = PvpController::instance().checkOpponentLevelData(getOpponent()).onError([](const Error& error) {
+              ErrorHandlerController::instance().handleErrorThenShowPvpList(error);
+          });
     photos.chain([opponent] { return opponent; }).onSuccess(this, [this, category] {
         if (_selection) {
-            QuizController::instance().loadQuiz(
-                getDestination(), category, SelectionDBProxy::instance().getImageDB(), PvpProxy::instance().getCurrentPvp());
+            QuizController::instance().loadQuiz(getDestination(), category, SelectionDBProxy::instance().getImageDB(),
+                PvpProxy::instance().getCurrentPvp());
         }
     });
 }
@@ -126,12 +130,14 @@ SelectionDBProxy::Categories SelectionController::getCategories() const
 
 SelectionDBProxy::Categories SelectionController::getCategoriesInfo(const std::vector<std::string>& categoryIds) const
 {
-    return filtered(getCategories(), [&](const Ref<Category>& category) { return includes(categoryIds, category->id()); });
+    return filtered(
+        getCategories(), [&](const Ref<Category>& category) { return includes(categoryIds, category->id()); });
 }
 
 int SelectionController::getXpForDestination(const std::string& destinationId) const
 {
-    const auto destination = destinationId.empty() ? getCurrentDestination() : SelectionDBProxy::instance().getDestination(destinationId);
+    const auto destination
+        = destinationId.empty() ? getCurrentDestination() : SelectionDBProxy::instance().getDestination(destinationId);
     if (!destination)
         return 0;
     int xp = 0;

@@ -38,7 +38,8 @@ void writeWinCounters(Json& gameData, const Pvp& match, const QuizViewData& resu
     const int userWin = result.hasOpponentPlayed && result.userScore >= result.opponentScore;
     const int opponentWin = result.hasOpponentPlayed && result.opponentScore >= result.userScore;
     const auto week = WeeklyResultController::instance().getCurrentWeekId();
-    gameData["globalScores"] = byPlayer(match, match.userGlobalCounter() + userWin, match.opponentGlobalCounter() + opponentWin);
+    gameData["globalScores"]
+        = byPlayer(match, match.userGlobalCounter() + userWin, match.opponentGlobalCounter() + opponentWin);
     ensureMember(gameData["weeklyScores"], week)
         = byPlayer(match, match.getUserWeekCounter(week) + userWin, match.getOpponentWeekCounter(week) + opponentWin);
 }
@@ -118,7 +119,8 @@ Future<Unit> TurnUpload::start()
 
 void TurnUpload::invite()
 {
-    Kiv::natives().facebook()->inviteFriends(TranslationManager::getText("SHARE_INVITE_TEXT"), { _opponent->profile()->facebookID() },
+    Kiv::natives().facebook()->inviteFriends(TranslationManager::getText("SHARE_INVITE_TEXT"),
+        { _opponent->profile()->facebookID() },
         [self = retain(this)](const Json& answer) { self->onInvitationAnswered(answer); });
 }
 
@@ -148,7 +150,8 @@ void TurnUpload::onFailure(const Error& error)
 {
     auto& errors = ErrorHandlerController::instance();
     if (isTransportFailure(error)) {
-        errors.handleDefaultError(error.code().empty() ? PopUpErrorConstants::SERVER_IO_ERROR : error, this, &TurnUpload::send);
+        errors.handleDefaultError(
+            error.code().empty() ? PopUpErrorConstants::SERVER_IO_ERROR : error, this, &TurnUpload::send);
         return;
     }
     _stored.fail(error);

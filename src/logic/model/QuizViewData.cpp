@@ -32,7 +32,8 @@ void QuizViewData::recordAnswer(const Question& question, const Answer& answer, 
         return;
     const bool isOpponentRight = opponentAnswer.isRightFor(question);
     opponentComboLevel = rules.computeComboLevel(isOpponentRight, opponentAnswer.time(), opponentComboLevel);
-    const int opponentPoints = rules.computeScoreWithBonusPoints(opponentAnswer.time(), isOpponentRight, opponentComboLevel);
+    const int opponentPoints
+        = rules.computeScoreWithBonusPoints(opponentAnswer.time(), isOpponentRight, opponentComboLevel);
     opponentScore += opponentPoints;
     opponentScorePerQuestion.push_back(opponentPoints);
     opponentTimePerQuestion.push_back(opponentAnswer.time());

@@ -97,7 +97,8 @@ Future<Unit> SelectionDBProxy::load(const Future<Json>& file, std::function<void
     file.onError([loaded](const Error& error) {
         const bool isConnected = Game::instance().natives().networkInfo->isConnected();
         loaded.fail();
-        ErrorHandlerController::instance().handleErrorThenShowPvpList(isConnected ? error : KivSdkErrors::NOT_CONNECTED);
+        ErrorHandlerController::instance().handleErrorThenShowPvpList(
+            isConnected ? error : KivSdkErrors::NOT_CONNECTED);
     });
     return loaded;
 }

@@ -36,12 +36,14 @@ public:
     Tally getXpForCategories() const;
     int getXpForCategory(const std::string& categoryId) const;
 
-    /// The balance to show. Between unsyncUserCoins() and syncUserCoins() only addCoinsWon() moves it.
+    /// The balance to show. Between unsyncUserCoins() and syncUserCoins() only the coins won move it.
     int getUserCoins() const;
     void unsyncUserCoins();
     void syncUserCoins() { _isUserCoinsSyncWithServer = true; }
     /// Also counts in this week's tracking.
     void addCoinsWon(int amount);
+    /// For coins that have been tracked already.
+    void showCoinsWon(int amount) { _coinsToDisplayWhilePlayingWithPvp += amount; }
 
     /// Only categories are ever owned.
     bool hasPurchasedItem(const IPurchasable& item) const;
