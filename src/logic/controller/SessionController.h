@@ -51,10 +51,12 @@ public:
 private:
     void startSessionForLoggedOutUser();
     void startSessionForReturningUser();
-    Future<Json> userIsLoggedIn();
-    Future<Json> startSessionForLoggedInUser();
+    void userIsLoggedIn();
+    void startSessionForLoggedInUser();
     void initLoggedInUserSession(const Json& data);
     void onUserLoggedIn();
+    /// Ends a log-in or a sign-up by way of the social network.
+    Future<Ref<KivMe>> followFacebookLogin(const Future<Ref<KivMe>>& login);
 
     /// On the app's clock; nothing before the first refresh.
     std::optional<double> _lastTimeRefreshed;

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "kivsdk/core/KivModel.h"
+#include "kivsdk/core/Kiv.h"
+#include "kivsdk/datastore/Store.h"
+#include "logic/Logger.h"
 
 namespace ombrix {
 
@@ -11,14 +13,32 @@ class CustomModel : public KivModel {
 public:
     using KivModel::KivModel;
 
+    /// The user's record as the device last knew it. Without one it logs `complaint` and starts an empty record, which
+    /// stays out of the store.
+    template<class Model>
+    static Ref<Model> cachedOrEmpty(const std::string& userId, std::string_view complaint)
+    {
+        const auto model = Kiv::store().getModel<Model>(userId);
+        if (!model) {
+            Logger::error(complaint);
+            return make<Model>(userId);
+        }
+        model->refresh();
+        return model;
+    }
+
     /// Reads the fields from the custom data again.
     virtual void refresh() = 0;
     virtual Json toObject() const = 0;
 
+    /// Does nothing while a save is on its way, which is newer than any fetch.
     void applyCustomData(const Json& entry) override;
 
     /// Nothing waits for the answer, and it leaves the fields alone: they may have moved on. A failure is lost.
     void save(const std::string& fieldName);
+
+private:
+    int _savesUnderWay = 0;
 };
 
 }

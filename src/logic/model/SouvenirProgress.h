@@ -13,6 +13,11 @@ public:
     static const ModelKind& modelKind();
     const ModelKind& kind() const override { return modelKind(); }
 
+    using Counter = int SouvenirProgress::*;
+
+    /// The counter of the quizzes with exactly so many right answers; null when those are not counted.
+    static Counter guessCounter(int nbRight);
+
     void refresh() override;
     Json toObject() const override;
 
