@@ -23,8 +23,12 @@ double preferring(double requested, double measured)
 
 DisplayObject::~DisplayObject()
 {
-    if (_mask)
-        _mask->setMasked(nullptr);
+    if (!_mask)
+        return;
+
+    // The mask may stay behind in the tree, where it must not turn into a drawing.
+    _mask->_isVisible = false;
+    _mask->setMasked(nullptr);
 }
 
 std::string DisplayObject::className() const
@@ -301,7 +305,7 @@ void DisplayObject::reportChange(bool shows, bool tellMasked)
             shows = parent->isPainted();
         }
     }
-    if (shows && object->_knowsStage)
+    if (shows && object->stage())
         FrameClock::instance().requestFrame();
 }
 

@@ -44,7 +44,8 @@ void Sprite::removeChild(Ref<DisplayObject> child)
     if (!child || child->_parent != this)
         return;
     const auto self = retain(this);
-    EventLoop::instance().keepUntilTurnEnds(child);
+    if (EventLoop::hasInstance())
+        EventLoop::instance().keepUntilTurnEnds(child);
 
     if (auto* stage = this->stage())
         stage->releaseFocusWithin(*child);

@@ -43,7 +43,6 @@ Stage::~Stage()
 void Stage::init()
 {
     _nativeLayer->_parent = this;
-    _knowsStage = _nativeLayer->_knowsStage = true;
     FrameClock::instance().readyToPaint.add(this, &Stage::reportDamage);
     invalidate();
 }

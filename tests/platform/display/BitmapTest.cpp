@@ -1,0 +1,116 @@
+#include "platform/display/Bitmap.h"
+#include "platform/display/PictureLoader.h"
+#include "support/ScriptedTransport.h"
+#include "support/StageTest.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace ombrix {
+namespace {
+
+class BitmapTest : public StageTest {
+protected:
+    void installServices(Scope& scope) override
+    {
+        StageTest::installServices(scope);
+        scope.install<ScriptedTransport>();
+    }
+
+    static Future<Ref<BitmapData>> load(std::string_view answer, int status = 200)
+    {
+        const auto picture = loadPicture("https://photos.test/1.jpeg");
+        ScriptedTransport::respond(ScriptedTransport::instance().last(), answer, status);
+        return picture;
+    }
+
+    static std::string pngOfSize(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_Mono);
+        image.fill(0);
+        QBuffer buffer;
+        image.save(&buffer, "png");
+        return buffer.data().toStdString();
+    }
+};
+
+TEST_F(BitmapTest, FillsClipAtTheEdgesAndShowInEveryBitmapButNotInCopies)
+{
+    const auto data = make<BitmapData>(10, 10);
+    const auto copy = data->clone();
+    stage().add<Bitmap>(data)->setScale(10);
+    data->fillRect({ 5, -5, 100, 100 }, 0x3366CC);
+    data->fillRect({ 50, 50, 5, 5 }, 0x000000);
+
+    EXPECT_EQ(data->pixel(9, 9), 0x3366CC);
+    EXPECT_EQ(data->alphaAt(4, 9), 0);
+    EXPECT_EQ(data->alphaAt(10, 9), 0);
+    EXPECT_EQ(copy->alphaAt(9, 9), 0);
+    EXPECT_EQ(pixelAt(80, 80), 0x3366CC);
+}
+
+TEST_F(BitmapTest, BlurIsTheMeanOfABox)
+{
+    const auto data = make<BitmapData>(20, 20, 0x000000);
+    data->fillRect({ 10, 0, 10, 20 }, 0xFA6432);
+
+    const auto blurred = data->blurred(4, 4);
+    const Color expected[] = { 0x000000, 0x32140A, 0x642814, 0x963C1E, 0xC85028, 0xFA6432 };
+    for (int x = 7; x < 13; ++x)
+        EXPECT_EQ(blurred->pixel(x, 0), expected[x - 7]);
+    EXPECT_EQ(blurred->pixel(19, 19), 0xFA6432);
+    EXPECT_EQ(data->blurred(-3, 500)->pixel(10, 0), 0xFA6432);
+
+    data->fillRect({ 0, 0, 20, 10 }, 0x000000);
+    EXPECT_EQ(data->blurred(0, 4)->pixel(19, 9), 0x642814);
+}
+
+TEST_F(BitmapTest, DrawsASubtreeFromItsOwnCoordinatesAndAsSharplyAsTheScreen)
+{
+    const auto view = make<Sprite>();
+    view->add<Shape>(Rect { 0, 0, 10, 10 }, 0xFF0000)->setX(10);
+    view->setPosition(500, 500);
+    view->setScale(3);
+    view->setVisible(false);
+    stage().setResolution(2);
+
+    const auto picture = BitmapData::forScreen(30, 10);
+    picture->draw(*view);
+    EXPECT_EQ(picture->width(), 30);
+    EXPECT_EQ(picture->pixel(19, 9), 0xFF0000);
+    EXPECT_EQ(picture->alphaAt(20, 9), 0);
+    EXPECT_EQ(BitmapData::decode(picture->encodePng())->width(), 60);
+}
+
+TEST_F(BitmapTest, LoadsWhatItEncodesAndOnlyLater)
+{
+    const auto original = make<BitmapData>(32, 16);
+    original->fillRect({ 0, 0, 16, 16 }, 0x000000);
+
+    const auto png = load(original->encodePng());
+    EXPECT_FALSE(png.isComplete());
+    EXPECT_EQ(await(png)->alphaAt(24, 8), 0);
+
+    const auto jpeg = await(load(original->encodeJpeg()));
+    EXPECT_EQ(jpeg->rect(), original->rect());
+    EXPECT_EQ(jpeg->pixel(24, 8), 0xFFFFFF);
+}
+
+TEST_F(BitmapTest, ABadPictureFailsItsLoad)
+{
+    const auto good = pngOfSize(40, 40);
+    for (const auto& bytes : { std::string(), std::string("not a picture"), good.substr(0, 50), pngOfSize(9000, 1),
+             pngOfSize(5000, 5000), good + std::string(17'000'000, ' '),
+             std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)") })
+        EXPECT_EQ(awaitError(load(bytes)), PictureError::UNREADABLE);
+    EXPECT_EQ(awaitError(load(good, 404)), PictureError::DOWNLOAD_FAILED);
+
+    for (const auto* address : { "file:///etc/passwd", "ftp://photos.test/1.png", "" }) {
+        const auto picture = loadPicture(address);
+        EXPECT_FALSE(picture.isComplete());
+        EXPECT_EQ(awaitError(picture), PictureError::BAD_ADDRESS);
+    }
+}
+
+}
+}

@@ -1,0 +1,159 @@
+#include "platform/display/Bitmap.h"
+#include "platform/display/TextField.h"
+#include "platform/qt/Pixels.h"
+#include "platform/qt/QtGeometry.h"
+#include "platform/qt/StagePainter.h"
+#include "support/StageTest.h"
+
+#include <random>
+
+namespace ombrix {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color WHITE = 0xFFFFFF;
+constexpr Color RED = 0xFF0000;
+constexpr Color BLUE = 0x0000FF;
+
+class PaintingTest : public StageTest {
+protected:
+    /// Equal, but for the rounding of blends.
+    static bool looksTheSame(const QImage& a, const QImage& b)
+    {
+        return a == b || std::equal(a.bits(), a.bits() + a.sizeInBytes(), b.bits(), [](int x, int y) { return std::abs(x - y) < 32; });
+    }
+};
+
+TEST_F(PaintingTest, OpacityAndTintApplyToAGroupAsAWhole)
+{
+    const auto group = stage().add<Sprite>();
+    const auto inner = group->add<Sprite>();
+    inner->add<Shape>(Rect { 0, 0, 20, 20 }, RED);
+    inner->add<Shape>(Rect { 10, 0, 20, 20 }, BLUE);
+    group->setAlpha(0.5);
+    EXPECT_EQ(pixelAt(15, 5), pixelAt(25, 5));
+    EXPECT_NEAR(pixelAt(15, 5) >> 16, 128, 1);
+
+    group->setAlpha(1.3);
+    group->setTint(0x00FF00);
+    inner->childAt(1)->setY(30);
+    EXPECT_EQ(pixelAt(5, 5), 0x00FF00);
+    EXPECT_EQ(pixelAt(25, 5), WHITE);
+}
+
+TEST_F(PaintingTest, AMaskCutsOutItsShapeAndIsNeverSeenItself)
+{
+    auto picture = stage().add<Bitmap>(make<BitmapData>(10, 10, RED));
+    picture->setSize(60, 60);
+    picture->setX(100);
+    const auto mask = stage().add<Shape>(Path::circle({ 30, 30 }, 30));
+    mask->setX(120);
+    picture->setMask(mask);
+    EXPECT_THAT((std::array { pixelAt(122, 2), pixelAt(125, 30), pixelAt(170, 30) }), ElementsAre(WHITE, RED, WHITE));
+
+    mask->graphics().clear().fillRect({ 0, 0, 0, 24 }, 0x000000);
+    EXPECT_EQ(pixelAt(120, 10), WHITE);
+
+    mask->graphics().fillRect({ 0, 0, 30, 30 }, 0x000000);
+    std::exchange(picture, nullptr)->removeFromParent();
+    frames();
+    EXPECT_EQ(pixelAt(125, 10), WHITE);
+}
+
+TEST_F(PaintingTest, AScale9GridKeepsTheCorners)
+{
+    const auto bubble = stage().add<Shape>(Rect { 0, 0, 30, 30 }, RED);
+    bubble->graphics().fillRect({ 5, 5, 20, 20 }, BLUE);
+    bubble->setScale9Grid(Rect { 10, 10, 10, 10 });
+    bubble->setSize(300, 90);
+    EXPECT_THAT((std::array { pixelAt(4, 40), pixelAt(6, 6), pixelAt(150, 4), pixelAt(293, 83), pixelAt(296, 86) }),
+        ElementsAre(RED, BLUE, RED, BLUE, RED));
+}
+
+TEST_F(PaintingTest, PaintsGradientsAndStrokesAtTheHostsResolution)
+{
+    const auto shape = stage().add<Shape>(Rect { 0, 0, 100, 10 }, Paint::linear({ 10, 0 }, { 90, 0 }, { { 0, RED }, { 1, BLUE } }));
+    shape->graphics().stroke(Path().moveTo({ 0, 20.25 }).lineTo({ 100, 20.25 }), 0x000000, 0.5);
+
+    const auto image = grabStage(2);
+    const auto at = [&](int x, int y) { return image.pixel(x, y) & RGB_MASK; };
+    EXPECT_EQ(image.size(), QSize(1280, 2272));
+    EXPECT_THAT((std::array { at(2, 2), at(198, 2), at(50, 39), at(50, 40), at(50, 41) }), ElementsAre(RED, BLUE, WHITE, 0, WHITE));
+}
+
+TEST_F(PaintingTest, DamagesOnlyWhatChanged)
+{
+    const auto screen = stage().add<Sprite>();
+    screen->graphics().fillRect({ 0, 0, 640, 1136 }, BLUE);
+    const auto top = screen->add<Shape>(Rect { 100, 100, 10, 10 });
+    const auto bottom = screen->add<Shape>(Rect { 500, 900, 10, 10 });
+    frames();
+
+    std::vector<Rect> damage;
+    stage().damaged.add(this, [&](const std::vector<Rect>& areas) { damage = areas; });
+    top->moveBy(5, 0);
+    bottom->removeFromParent();
+    frames();
+    EXPECT_THAT(damage, testing::UnorderedElementsAre(Rect { 96, 96, 23, 18 }, Rect { 496, 896, 18, 18 }));
+}
+
+TEST_F(PaintingTest, RepaintingTheDamageAlwaysEqualsAFreshPainting)
+{
+    constexpr double SIDE = 200;
+    device.screenWidth = device.screenHeight = SIDE;
+    restart();
+
+    std::mt19937 random(1);
+    const auto upTo = [&](int limit) { return static_cast<double>(random() % static_cast<unsigned>(limit)); };
+    const auto pick = [&](const auto& list) { return list[random() % list.size()]; };
+    const auto box = [&] { return Rect { upTo(60), upTo(60), 10 + upTo(80), 10 + upTo(80) }; };
+    const auto color = [&] { return pick(std::array<Color, 4> { RED, BLUE, 0x00FF00, 0x000000 }); };
+
+    std::vector<Ref<Sprite>> sprites;
+    for (int index = 0; index < 8; ++index)
+        sprites.push_back(stage().add<Sprite>());
+    const auto data = make<BitmapData>(40, 40, RED);
+    sprites[0]->add<Bitmap>(data);
+    const auto label = sprites[1]->add<TextField>(TextFormat { .size = 30 });
+    const auto mask = make<Shape>(Path::circle({ 50, 50 }, 50));
+
+    const std::vector<std::function<void(Sprite&)>> changes {
+        [&](Sprite& sprite) { sprite.setPosition(upTo(50), upTo(50)); },
+        [&](Sprite& sprite) { sprite.setVisible(upTo(4) > 0); },
+        [&](Sprite& sprite) { sprite.setAlpha(upTo(4) > 0 ? 1 : upTo(2) / 2); },
+        [&](Sprite& sprite) { sprite.setTint(upTo(3) > 0 ? std::nullopt : std::optional(Tint { color() })); },
+        [&](Sprite& sprite) { sprite.setScrollRect(upTo(3) > 0 ? std::nullopt : std::optional(box())); },
+        [&](Sprite& sprite) { sprite.setCacheAsBitmap(upTo(3) > 0); },
+        [&](Sprite& sprite) { sprite.setMask(upTo(2) > 0 ? mask : nullptr); },
+        [&](Sprite& sprite) { sprite.graphics().clear().fill(Path::roundRect(box(), upTo(20)), color()); },
+        [&](Sprite& sprite) { sprite.removeChild(sprite.childAt(1)); },
+        [&](Sprite& sprite) { stage().addChild(retain(&sprite)); },
+        [&](Sprite& sprite) {
+            if (const auto child = pick(sprites); !child->contains(sprite))
+                sprite.addChildAt(child, static_cast<int>(upTo(3)));
+        },
+        [&](Sprite&) { mask->setX(upTo(50)); },
+        [&](Sprite&) { data->fillRect(box().translated({ -40, -40 }), color()); },
+        [&](Sprite&) { label->setText(std::to_string(random() % 1000)); },
+    };
+
+    QImage window = grabStage();
+    stage().damaged.add(this, [&](const std::vector<Rect>& areas) {
+        QPainter painter(&window);
+        for (const auto& area : areas)
+            paintStage(painter, toQt(area).toAlignedRect());
+    });
+    for (int frame = 0; frame < 600; ++frame) {
+        for (auto count = upTo(4); count >= 0; --count)
+            pick(changes)(*pick(sprites));
+        frames();
+
+        const auto fresh = make<BitmapData>(SIDE, SIDE, WHITE);
+        fresh->draw(stage());
+        ASSERT_TRUE(looksTheSame(window, fresh->pixels().image())) << "in frame " << frame;
+    }
+}
+
+}
+}

@@ -1,0 +1,144 @@
+#include "platform/display/Fonts.h"
+#include "platform/display/TextField.h"
+#include "platform/qt/QtFonts.h"
+#include "support/StageTest.h"
+
+#include <QGlyphRun>
+#include <QTextLayout>
+
+namespace ombrix {
+namespace {
+
+class TextFieldTest : public StageTest {
+protected:
+    void SetUp() override
+    {
+        StageTest::SetUp();
+        for (const std::string style : { "Black", "Light", "MediumItalic" })
+            Fonts::instance().embed(style, "/usr/share/fonts/truetype/lato/Lato-" + style + ".ttf");
+        field = make<TextField>(TextFormat { .font = "Black", .size = 30 }, Size { 200, 40 });
+    }
+
+    Ref<TextField> field;
+};
+
+TEST_F(TextFieldTest, MeasuresAtOnceAfterEachChange)
+{
+    EXPECT_EQ(field->textHeight(), 0);
+    field->setText("Their turn to play");
+    const double width = field->textWidth();
+    EXPECT_GT(width, field->width());
+    EXPECT_EQ(field->textHeight(), 36);
+
+    field->setFormat({ .size = 15 });
+    EXPECT_NEAR(field->textWidth(), width / 2, 1);
+    field->setFormat({ .size = 30, .letterSpacing = -1 });
+    EXPECT_NEAR(field->textWidth(), width - 18, 1);
+
+    field->setWordWrap(true);
+    field->setFormat({ .leading = 5 });
+    EXPECT_EQ(field->numLines(), 2);
+    EXPECT_EQ(field->textHeight(), 77);
+    field->setWidth(400);
+    EXPECT_EQ(field->numLines(), 1);
+    EXPECT_EQ(field->scaleX(), 1);
+
+    field->setText("<b>a</b>\n");
+    EXPECT_EQ(field->numLines(), 2);
+    EXPECT_TRUE(field->charBounds(7));
+}
+
+TEST_F(TextFieldTest, RangesKeepTheirFormatsUntilTheTextIsSet)
+{
+    field->setText("12 > 3");
+    field->setFormat({ .color = 0xFD4040 }, 2, 5);
+    field->setFormat({ .underline = true }, 4);
+    field->setDefaultFormat({ .size = 20 });
+
+    EXPECT_EQ(field->formatAt(1), (TextFormat { .font = "Black", .size = 30 }));
+    EXPECT_EQ(field->formatAt(4), (TextFormat { .font = "Black", .size = 30, .color = 0xFD4040, .underline = true }));
+    EXPECT_EQ(field->formatAt(5), (TextFormat { .font = "Black", .size = 30, .underline = true }));
+
+    field->setText("12 > 3");
+    EXPECT_EQ(field->formatAt(4), (TextFormat { .font = "Black", .size = 20 }));
+}
+
+TEST_F(TextFieldTest, AutoSizeKeepsItsAnchor)
+{
+    for (const auto& [anchor, share] : { std::pair(AutoSize::Left, 0.0), { AutoSize::Center, 0.5 }, { AutoSize::Right, 1.0 } }) {
+        field = make<TextField>(TextFormat { .size = 30 }, Size { 200, 10 });
+        field->setX(100);
+        field->setAutoSize(anchor);
+        for (const auto* text : { "A rather long line of text", "Me" }) {
+            field->setText(text);
+            EXPECT_NEAR(field->width(), field->textWidth() + 4, 1e-9);
+            EXPECT_NEAR(field->x() + share * field->width(), 100 + share * 200, 1e-9);
+            EXPECT_EQ(field->height(), 40);
+        }
+    }
+
+    field->setWordWrap(true);
+    field->setWidth(100);
+    field->setText("one two three");
+    EXPECT_EQ(field->width(), 100);
+    EXPECT_EQ(field->height(), 4 + 36 * field->numLines());
+}
+
+TEST_F(TextFieldTest, FindsCharactersByPositionAndByPoint)
+{
+    field->restyle({ .align = Align::Center });
+    field->setText("a😀b\nWW");
+    for (const int index : { 0, 1, 3, 5, 6 })
+        EXPECT_EQ(field->charIndexAt(field->charBounds(index).value().center()), index);
+
+    EXPECT_NEAR(field->charBounds(6)->x, 100, 1);
+    EXPECT_EQ(field->charBounds(6)->y, 38);
+    EXPECT_FALSE(field->charBounds(7));
+    EXPECT_FALSE(field->charIndexAt({ 5, 20 }));
+    EXPECT_FALSE(field->charIndexAt({ 100, 90 }));
+}
+
+TEST_F(TextFieldTest, PaintsRangesInTheirColoursAndNothingOutsideItsBox)
+{
+    field->setText("IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII\nI");
+    field->setFormat({ .color = 0xFF0000 }, 1, 2);
+    stage().addChild(field);
+    const auto colorOf = [&](int index) {
+        const auto middle = field->charBounds(index)->center();
+        return pixelAt(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    };
+    EXPECT_EQ(colorOf(0), 0x000000);
+    EXPECT_EQ(colorOf(1), 0xFF0000);
+    EXPECT_EQ(colorOf(35), 0xFFFFFF);
+    EXPECT_EQ(colorOf(37), 0xFFFFFF);
+}
+
+TEST_F(TextFieldTest, AnEmbeddedFontIsItsFileAndKnowsWhatItLacks)
+{
+    const auto& fonts = Fonts::instance();
+    EXPECT_TRUE(fonts.hasGlyphs("Black", "Déjà vu, İğş, Привет"));
+    for (const auto* text : { "日本", "a😀", "a\nb" })
+        EXPECT_FALSE(fonts.hasGlyphs("Black", text)) << text;
+    EXPECT_FALSE(fonts.hasGlyphs("Unknown", "a"));
+
+    for (const auto* name : { "Black", "Light", "MediumItalic" }) {
+        const QRawFont file(QString::fromStdString(*fonts.embeddedFile(name)), 12);
+        EXPECT_TRUE(QRawFont::fromFont(toQFont({ .font = name })).fontTable("head") == file.fontTable("head")) << name;
+    }
+}
+
+TEST_F(TextFieldTest, EveryScriptAndEmojiHasRealGlyphs)
+{
+    for (const auto* font : { "", "Black" }) {
+        QTextLayout layout("Play İğş Привет こんにちは 한국어 简体中文 😀🇫🇷", toQFont({ .font = font }));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        ASSERT_GE(layout.glyphRuns().size(), 3);
+        for (const auto& run : layout.glyphRuns())
+            EXPECT_FALSE(run.glyphIndexes().contains(0)) << run.rawFont().familyName().toStdString();
+    }
+}
+
+}
+}
