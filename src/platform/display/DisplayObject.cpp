@@ -359,9 +359,8 @@ bool DisplayObject::propagate(Kind kind, bool bubbles, Delivery delivery, Event&
 
 void DisplayObject::announceStage(bool isOnStage)
 {
-    if (std::exchange(_knowsStage, isOnStage) == isOnStage)
-        return;
-    dispatch(isOnStage ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE);
+    if (std::exchange(_knowsStage, isOnStage) != isOnStage)
+        dispatch(isOnStage ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE);
 
     // A listener may have moved any of these, or this object itself.
     for (const auto& child : std::vector(childSpan().begin(), childSpan().end())) {

@@ -47,9 +47,10 @@ void Sprite::removeChild(Ref<DisplayObject> child)
     if (EventLoop::hasInstance())
         EventLoop::instance().keepUntilTurnEnds(child);
 
-    if (auto* stage = this->stage())
+    if (auto* stage = this->stage()) {
         stage->releaseFocusWithin(*child);
-    child->announceStage(false);
+        child->announceStage(false);
+    }
     if (child->_parent != this)
         return;
 

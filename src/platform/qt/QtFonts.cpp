@@ -3,6 +3,7 @@
 #include "platform/display/Fonts.h"
 #include "platform/qt/QtApplication.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QtEndian>
 
@@ -35,7 +36,10 @@ QFont::Weight weightOf(const QRawFont& font)
 const FontFile& FontFile::at(const std::filesystem::path& file)
 {
     ensureQtApplication();
-    static auto& files = *new std::map<std::filesystem::path, FontFile>;
+    static std::map<std::filesystem::path, FontFile> files;
+    if (files.empty())
+        qAddPostRoutine([] { files.clear(); });
+
     auto found = files.find(file);
     if (found == files.end())
         found = files.emplace(file, FontFile(file)).first;

@@ -9,7 +9,7 @@
 
 namespace ombrix {
 
-/// A font file that Qt has been told about. Qt keeps its fonts for the whole process, and so these last as long.
+/// A font file that Qt has been told about. Like Qt's own fonts, these last as long as its application object.
 class FontFile {
 public:
     /// Throws when the file is no font.

@@ -45,9 +45,9 @@ TEST_F(FrameTest, AStillStagePaintsNothingAndTheLoopSleeps)
     const auto hidden = stage().add<Sprite>();
     const auto withinHidden = hidden->add<Shape>(Rect { 0, 0, 10, 10 });
     hidden->setVisible(false);
-    shape->on(Event::FRAME, this, [] { });
+    shape->on(Event::FRAME, this, [] {});
     auto doomed = make<Sprite>();
-    doomed->on(Event::FRAME, this, [] { });
+    doomed->on(Event::FRAME, this, [] {});
     frames();
     stage().damaged.add(this, [this] { count(); });
 
@@ -82,7 +82,7 @@ TEST_F(FrameTest, AnObjectMayDestroyItselfAndOthersInItsFrameListener)
 
 TEST_F(FrameTest, GoesOnAfterAListenerHasThrown)
 {
-    EventLoop::instance().uncaughtError.add(this, [] { });
+    EventLoop::instance().uncaughtError.add(this, [] {});
     stage().once(Event::FRAME, this, [] { throw std::runtime_error("broken"); });
     stage().on(Event::FRAME_END, this, [this] { count(); });
     wait(60);

@@ -27,7 +27,8 @@ protected:
     template<class E>
     void note(DisplayObject& object, const EventType<E>& type, const std::string& word, ListenOptions options = {})
     {
-        object.on(type, this, [this, word](E& event) { heard += word + ":" + event.target().name() + " "; }, options);
+        object.on(
+            type, this, [this, word](E& event) { heard += word + ":" + event.target().name() + " "; }, options);
     }
 
     void noteAllTouches()
@@ -207,7 +208,8 @@ TEST_F(InputTest, AnEditableFieldTakesTheFocusAndEditsWholeCharacters)
     stage().typeText("👍🏽c\nd");
     EXPECT_EQ(take(), "in:field change:field ");
 
-    for (const auto key : { Key::Left, Key::Left, Key::Left, Key::Backspace, Key::Enter, Key::Home, Key::Delete, Key::End })
+    for (const auto key :
+        { Key::Left, Key::Left, Key::Left, Key::Backspace, Key::Enter, Key::Home, Key::Delete, Key::End })
         stage().keyDown(key);
     stage().typeText("!");
     EXPECT_EQ(field->text(), "bc d!");

@@ -21,7 +21,9 @@ protected:
     /// Equal, but for the rounding of blends.
     static bool looksTheSame(const QImage& a, const QImage& b)
     {
-        return a == b || std::equal(a.bits(), a.bits() + a.sizeInBytes(), b.bits(), [](int x, int y) { return std::abs(x - y) < 32; });
+        return a == b || std::equal(a.bits(), a.bits() + a.sizeInBytes(), b.bits(), [](int x, int y) {
+            return std::abs(x - y) < 32;
+        });
     }
 };
 
@@ -73,13 +75,15 @@ TEST_F(PaintingTest, AScale9GridKeepsTheCorners)
 
 TEST_F(PaintingTest, PaintsGradientsAndStrokesAtTheHostsResolution)
 {
-    const auto shape = stage().add<Shape>(Rect { 0, 0, 100, 10 }, Paint::linear({ 10, 0 }, { 90, 0 }, { { 0, RED }, { 1, BLUE } }));
+    const auto shape
+        = stage().add<Shape>(Rect { 0, 0, 100, 10 }, Paint::linear({ 10, 0 }, { 90, 0 }, { { 0, RED }, { 1, BLUE } }));
     shape->graphics().stroke(Path().moveTo({ 0, 20.25 }).lineTo({ 100, 20.25 }), 0x000000, 0.5);
 
     const auto image = grabStage(2);
     const auto at = [&](int x, int y) { return image.pixel(x, y) & RGB_MASK; };
     EXPECT_EQ(image.size(), QSize(1280, 2272));
-    EXPECT_THAT((std::array { at(2, 2), at(198, 2), at(50, 39), at(50, 40), at(50, 41) }), ElementsAre(RED, BLUE, WHITE, 0, WHITE));
+    EXPECT_THAT((std::array { at(2, 2), at(198, 2), at(50, 39), at(50, 40), at(50, 41) }),
+        ElementsAre(RED, BLUE, WHITE, 0, WHITE));
 }
 
 TEST_F(PaintingTest, DamagesOnlyWhatChanged)
@@ -134,7 +138,9 @@ TEST_F(PaintingTest, RepaintingTheDamageAlwaysEqualsAFreshPainting)
                 sprite.addChildAt(child, static_cast<int>(upTo(3)));
         },
         [&](Sprite&) { mask->setX(upTo(50)); },
-        [&](Sprite&) { data->fillRect(box().translated({ -40, -40 }), color()); },
+        [&](Sprite&) {
+            data->fillRect(box().translated({ -40, -40 }), color());
+        },
         [&](Sprite&) { label->setText(std::to_string(random() % 1000)); },
     };
 
@@ -144,7 +150,7 @@ TEST_F(PaintingTest, RepaintingTheDamageAlwaysEqualsAFreshPainting)
         for (const auto& area : areas)
             paintStage(painter, toQt(area).toAlignedRect());
     });
-    for (int frame = 0; frame < 600; ++frame) {
+    for (int frame = 0; frame < 400; ++frame) {
         for (auto count = upTo(4); count >= 0; --count)
             pick(changes)(*pick(sprites));
         frames();

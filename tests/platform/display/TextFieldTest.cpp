@@ -1,5 +1,5 @@
-#include "platform/display/Fonts.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Fonts.h"
 #include "platform/qt/QtFonts.h"
 #include "support/StageTest.h"
 
@@ -65,7 +65,8 @@ TEST_F(TextFieldTest, RangesKeepTheirFormatsUntilTheTextIsSet)
 
 TEST_F(TextFieldTest, AutoSizeKeepsItsAnchor)
 {
-    for (const auto& [anchor, share] : { std::pair(AutoSize::Left, 0.0), { AutoSize::Center, 0.5 }, { AutoSize::Right, 1.0 } }) {
+    for (const auto& [anchor, share] :
+        { std::pair(AutoSize::Left, 0.0), { AutoSize::Center, 0.5 }, { AutoSize::Right, 1.0 } }) {
         field = make<TextField>(TextFormat { .size = 30 }, Size { 200, 10 });
         field->setX(100);
         field->setAutoSize(anchor);
