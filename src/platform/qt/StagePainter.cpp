@@ -1,6 +1,7 @@
 #include "platform/qt/StagePainter.h"
 
 #include "platform/display/Stage.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/Renderer.h"
 
@@ -25,7 +26,7 @@ void paintStage(QPainter& painter, const QRegion& region)
         if (clip.isEmpty())
             continue;
         Renderer renderer(painter, clip, Renderer::Caches::Use);
-        painter.fillRect(clip, toQColor(stage.color()));
+        Canvas(painter).fillRect(clip, toQColor(stage.color()));
         renderer.draw(stage, stageToDevice);
         renderer.draw(stage.nativeLayer(), stageToDevice);
     }
