@@ -1,0 +1,163 @@
+#include "platform/symbols/format/Outlines.h"
+
+#include "platform/symbols/format/Element.h"
+
+#include <fmt/format.h>
+
+#include <complex>
+#include <numbers>
+
+namespace ombrix {
+
+namespace {
+
+using Vector = std::complex<double>;
+
+constexpr double HALF_TURN = std::numbers::pi;
+constexpr double RADIANS_PER_DEGREE = HALF_TURN / 180;
+constexpr Vector QUARTER_TURN { 0, 1 };
+
+Point toPoint(Vector vector)
+{
+    return { vector.real(), vector.imag() };
+}
+
+/// Continues from `from` around `center`, with one curve for each quarter of a circle.
+void appendArc(Path& path, Vector center, Vector from, double sweep)
+{
+    const int pieces = std::max(1, int(std::ceil(std::abs(sweep) / (HALF_TURN / 2))));
+    const Vector handle = QUARTER_TURN * (4.0 / 3 * std::tan(sweep / pieces / 4));
+    Vector spoke = from - center;
+    for (int piece = 0; piece < pieces; ++piece) {
+        const Vector next = spoke * std::polar(1.0, sweep / pieces);
+        path.cubicTo(toPoint(center + spoke + spoke * handle), toPoint(center + next - next * handle),
+            toPoint(center + next));
+        spoke = next;
+    }
+}
+
+class OutlineParser {
+public:
+    OutlineParser(std::string data, const Variables& variables)
+        : _variables(variables)
+    {
+        std::ranges::replace(data, ',', ' ');
+        _words = splitWords(data);
+    }
+
+    Path parse()
+    {
+        while (_next < _words.size()) {
+            const auto& word = _words[_next++];
+            if (word.size() != 1)
+                throw BadValue(fmt::format("the path has \"{}\" in place of a command", word));
+            _origin = std::islower(word[0]) ? _pen : Vector();
+            run(char(std::toupper(word[0])));
+        }
+        return _path;
+    }
+
+private:
+    void run(char command)
+    {
+        switch (command) {
+        case 'M':
+            _start = _pen = point();
+            _path.moveTo(toPoint(_pen));
+            break;
+        case 'L':
+            lineTo(point());
+            break;
+        case 'H':
+            lineTo({ _origin.real() + number(), _pen.imag() });
+            break;
+        case 'V':
+            lineTo({ _pen.real(), _origin.imag() + number() });
+            break;
+        case 'Q': {
+            const std::array points { point(), point() };
+            curveTo((_pen + 2.0 * points[0]) / 3.0, (points[1] + 2.0 * points[0]) / 3.0, points[1]);
+            break;
+        }
+        case 'C': {
+            const std::array points { point(), point(), point() };
+            curveTo(points[0], points[1], points[2]);
+            break;
+        }
+        case 'A':
+            arc();
+            break;
+        case 'Z':
+            _path.close();
+            _pen = _start;
+            break;
+        default:
+            throw BadValue(fmt::format("the path has an unknown command {}", command));
+        }
+    }
+
+    void arc()
+    {
+        const auto [radius, secondRadius, tilt, large, clockwise] = std::array { number(), number(), number(), number(), number() };
+        const Vector to = point();
+        const Vector halfChord = (to - _pen) / 2.0;
+        if (halfChord == Vector())
+            return;
+        const double rise = std::sqrt(std::max(radius * radius / std::norm(halfChord) - 1, 0.0));
+        const Vector center = _pen + halfChord + halfChord * QUARTER_TURN * (large == clockwise ? -rise : rise);
+        const double shortSweep = 2 * std::atan2(1, rise);
+        appendArc(_path, center, _pen, (large ? 2 * HALF_TURN - shortSweep : shortSweep) * (clockwise ? 1 : -1));
+        _pen = to;
+    }
+
+    void lineTo(Vector to)
+    {
+        _path.lineTo(toPoint(to));
+        _pen = to;
+    }
+
+    void curveTo(Vector first, Vector second, Vector to)
+    {
+        _path.cubicTo(toPoint(first), toPoint(second), toPoint(to));
+        _pen = to;
+    }
+
+    double number()
+    {
+        if (_next == _words.size())
+            throw BadValue("the path ends in the middle of a command");
+        return _variables.evaluate(_words[_next++]);
+    }
+
+    Vector point() { return _origin + Vector { number(), number() }; }
+
+    const Variables& _variables;
+    std::vector<std::string> _words;
+    std::size_t _next = 0;
+    Path _path;
+    Vector _pen, _start, _origin;
+};
+
+}
+
+Path arcOutline(double radius, double start, double sweep, bool wedge)
+{
+    Path path;
+    if (sweep == 0)
+        return path;
+    const Vector from = std::polar(radius, start * RADIANS_PER_DEGREE) / QUARTER_TURN;
+    path.moveTo(toPoint(from));
+    appendArc(path, {}, from, sweep * RADIANS_PER_DEGREE);
+    if (wedge) {
+        path.lineTo({ 0, 0 });
+        path.close();
+    }
+    return path;
+}
+
+Path parseOutline(std::string_view data, const Variables& variables)
+{
+    return OutlineParser(std::string(data), variables).parse();
+}
+
+}
