@@ -1,5 +1,6 @@
 #include "platform/symbols/format/LayerReading.h"
 
+#include "platform/display/TextField.h"
 #include "platform/symbols/format/Outlines.h"
 
 #include <fmt/format.h>
@@ -14,8 +15,6 @@ constexpr Point CENTER { 0.5, 0.5 };
 constexpr int EFFECT_LENGTH = 14;
 constexpr double DEFAULT_LINE_WIDTH = 4;
 constexpr double DOWNWARDS = 90;
-constexpr double LINE_HEIGHT = 1.2; ///< Of the embedded fonts, in font sizes.
-constexpr double TEXT_PADDING = 2; ///< Between a field's edge and its text.
 
 constexpr const char* LAYER_ATTRIBUTES[]
     = { "name", "scale", "sx", "sy", "rotate", "alpha", "tint", "enter", "exit", "visible", "touch" };
@@ -30,10 +29,10 @@ const std::map<std::string_view, Effect> EFFECTS = {
     { "right", { .offset = { 120, 0 } } },
 };
 
-const std::map<std::string_view, TextAlign> ALIGNMENTS = {
-    { "left", TextAlign::Left },
-    { "center", TextAlign::Center },
-    { "right", TextAlign::Right },
+const std::map<std::string_view, Align> ALIGNMENTS = {
+    { "left", Align::Left },
+    { "center", Align::Center },
+    { "right", Align::Right },
 };
 
 template<typename Value>
@@ -122,9 +121,9 @@ TextDesign readText(Element& element)
     text.format.letterSpacing = element.number("spacing", 0);
     text.format.underline = element.condition("underline", false);
     text.format.align = choose(ALIGNMENTS, alignment, "alignment");
-    text.color = element.colorTrack("color").value_or(Rgba {});
+    text.color = element.colorTrack("color").value_or(Rgba::fromRgb(0x000000));
     text.width = element.number("w");
-    text.height = element.number("h", lines * size * LINE_HEIGHT + (lines - 1) * leading + 2 * TEXT_PADDING);
+    text.height = element.number("h", lines * size * TextField::LINE_HEIGHT + (lines - 1) * leading + 2 * TextField::GUTTER);
     text.wraps = lines > 1;
     text.upperCase = element.condition("upper", false);
     text.centeredVertically = element.has("cy");
@@ -208,6 +207,11 @@ std::optional<Layer> readDrawing(Element& element)
         const auto anchor = readAnchor(element);
         layer.x.shift(-text->width * anchor.x);
         layer.y.shift(-text->height * anchor.y);
+    }
+    if (element.tag() == "text" || element.tag() == "art") {
+        // Letters and icons are painted opaque, so a see-through colour fades the whole layer.
+        if (const auto color = element.colorTrack("color"); color && !element.has("alpha"))
+            layer.alpha = color->at(1).alpha;
     }
     layer.content = std::move(content);
     return layer;

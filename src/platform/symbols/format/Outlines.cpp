@@ -76,12 +76,12 @@ private:
             break;
         case 'Q': {
             const std::array points { point(), point() };
-            curveTo((_pen + 2.0 * points[0]) / 3.0, (points[1] + 2.0 * points[0]) / 3.0, points[1]);
+            _path.quadTo(toPoint(points[0]), toPoint(_pen = points[1]));
             break;
         }
         case 'C': {
             const std::array points { point(), point(), point() };
-            curveTo(points[0], points[1], points[2]);
+            _path.cubicTo(toPoint(points[0]), toPoint(points[1]), toPoint(_pen = points[2]));
             break;
         }
         case 'A':
@@ -113,12 +113,6 @@ private:
     void lineTo(Vector to)
     {
         _path.lineTo(toPoint(to));
-        _pen = to;
-    }
-
-    void curveTo(Vector first, Vector second, Vector to)
-    {
-        _path.cubicTo(toPoint(first), toPoint(second), toPoint(to));
         _pen = to;
     }
 

@@ -14,7 +14,7 @@ constexpr std::size_t HEX_DIGITS = 6;
 
 struct Shade {
     std::string_view suffix;
-    unsigned mixedWith;
+    Color mixedWith;
     double amount;
 };
 
@@ -45,7 +45,7 @@ Rgba Palette::parse(std::string_view text) const
     }
     const auto digits = text.substr(text.starts_with('#') ? 1 : 0);
     const auto* end = digits.data() + digits.size();
-    unsigned rgb = 0;
+    Color rgb = 0;
     if (digits.size() != HEX_DIGITS || std::from_chars(digits.data(), end, rgb, 16).ptr != end)
         throw BadValue(fmt::format("there is no colour \"{}\"", text));
     return Rgba::fromRgb(rgb);

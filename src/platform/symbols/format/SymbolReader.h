@@ -13,7 +13,7 @@ class SymbolReader {
 public:
     explicit SymbolReader(const std::filesystem::path& folder);
 
-    const std::vector<std::string>& symbolNames() const { return _source.symbolNames(); }
+    const SymbolSource& source() const { return _source; }
 
     /// Takes "package.Name", or "Name" where only one package has it.
     std::shared_ptr<const Timeline> timeline(std::string_view name);

@@ -51,6 +51,12 @@ Path FigureDesign::outlineAt(int frame) const
     return freeOutline;
 }
 
+bool Layer::moves() const
+{
+    return entry || exit || (tint && tint->isKeyed())
+        || std::ranges::any_of(std::array { &x, &y, &scaleX, &scaleY, &rotation, &alpha }, &Track<double>::isKeyed);
+}
+
 Pose Layer::poseAt(int frame, Point center) const
 {
     static const Ease arriving = easeNamed("back");

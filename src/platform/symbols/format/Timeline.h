@@ -89,6 +89,8 @@ struct Layer {
 
     bool existsOn(int frame) const { return from <= frame && frame <= to; }
 
+    bool moves() const;
+
     /// Effects scale about `center`, a point in the child's own space.
     Pose poseAt(int frame, Point center) const;
 };

@@ -34,14 +34,14 @@ Ease easeNamed(std::string_view name)
     throw BadValue(fmt::format("there is no ease \"{}\"", name));
 }
 
-Rgba Rgba::fromRgb(unsigned rgb)
+Rgba Rgba::fromRgb(Color rgb)
 {
     return { (rgb >> 16 & 0xFF) / CHANNEL_MAX, (rgb >> 8 & 0xFF) / CHANNEL_MAX, (rgb & 0xFF) / CHANNEL_MAX, 1 };
 }
 
-unsigned Rgba::rgb() const
+Color Rgba::rgb() const
 {
-    const auto byte = [](double channel) { return unsigned(std::lround(channel * CHANNEL_MAX)); };
+    const auto byte = [](double channel) { return Color(std::lround(channel * CHANNEL_MAX)); };
     return byte(red) << 16 | byte(green) << 8 | byte(blue);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/Color.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -20,8 +22,8 @@ struct Rgba {
     double blue = 0;
     double alpha = 0;
 
-    static Rgba fromRgb(unsigned rgb);
-    unsigned rgb() const;
+    static Rgba fromRgb(Color rgb);
+    Color rgb() const;
     bool operator==(const Rgba&) const = default;
 };
 

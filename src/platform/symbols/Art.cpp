@@ -1,0 +1,105 @@
+#include "platform/symbols/Art.h"
+
+#include "base/Installation.h"
+#include "base/Scope.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/QtApplication.h"
+#include "platform/qt/QtGeometry.h"
+#include "platform/symbols/SymbolError.h"
+
+#include <QFile>
+#include <QSvgRenderer>
+#include <fmt/format.h>
+
+#include <list>
+
+namespace ombrix {
+
+namespace {
+
+constexpr double LARGEST_SIDE = 2048;
+constexpr std::size_t SIZES_KEPT = 4;
+
+/// Moves a rectangle onto whole pixels, where a picture of its size needs no resampling.
+QRectF snapped(const QRectF& rect, const QTransform& toDevice, int side)
+{
+    const auto onDevice = toDevice.mapRect(rect);
+    if (toDevice.isRotating() || std::abs(onDevice.width() - side) > 1 || std::abs(onDevice.height() - side) > 1)
+        return rect;
+    const QPointF corner = (onDevice.center() - QPointF(side, side) / 2).toPoint();
+    return toDevice.inverted().mapRect(QRectF(corner, QSizeF(side, side)));
+}
+
+}
+
+/// One drawing in one colour, with its pixels at the sizes that were last asked for.
+class Art::Picture {
+public:
+    struct Shelf : Singleton<Shelf> {
+        std::map<std::pair<std::string, Color>, Ref<Picture>> pictures;
+    };
+
+    Picture(const std::string& source, Color color)
+        : _isRound(source.starts_with("flag/"))
+    {
+        ensureQtApplication();
+        QFile file(assetsDirectory() / "art" / (source + ".svg"));
+        const auto colorName = toQColor(color).name().toLatin1();
+        if (!file.open(QIODevice::ReadOnly) || !_renderer.load(file.readAll().replace("currentColor", colorName)))
+            throw SymbolError(fmt::format("the art \"{}\" was not baked", source));
+    }
+
+    const QImage& pixels(int side)
+    {
+        const auto kept = std::ranges::find(_recent, side, &QImage::width);
+        if (kept == _recent.end())
+            _recent.push_front(render(side));
+        else
+            _recent.splice(_recent.begin(), _recent, kept);
+        if (_recent.size() > SIZES_KEPT)
+            _recent.pop_back();
+        return _recent.front();
+    }
+
+private:
+    QImage render(int side)
+    {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        _renderer.render(&painter, image.rect());
+        if (_isRound) {
+            // A clip would leave a jagged edge.
+            QPainterPath corners;
+            corners.addRect(image.rect());
+            corners.addEllipse(image.rect());
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            painter.fillPath(corners, Qt::black);
+        }
+        return image;
+    }
+
+    QSvgRenderer _renderer;
+    bool _isRound;
+    std::list<QImage> _recent;
+};
+
+Art::Art(const std::string& source, double size, Color color)
+    : _size(size)
+{
+    auto& shared = Picture::Shelf::instance().pictures[{ source, color }];
+    if (!shared)
+        shared = std::make_shared<Picture>(source, color);
+    _picture = shared;
+    setHitsAsParent(true);
+}
+
+void Art::paint(Canvas& canvas) const
+{
+    const int side = int(std::clamp(std::round(_size * canvas.resolution()), 1.0, LARGEST_SIDE));
+    auto& painter = canvas.painter();
+    painter.drawImage(snapped(toQt(ownBounds()), painter.deviceTransform(), side), _picture->pixels(side));
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+namespace ombrix {
+
+/// A square vector picture around its origin, sharp at any scale. The build bakes only the art that some symbol draws.
+class Art : public DisplayObject {
+public:
+    /// `source` is a name such as "emoji/lion", "icon/star" or "flag/us". Only icons take the colour.
+    /// Throws SymbolError for art that was not baked.
+    Art(const std::string& source, double size, Color color = 0xFFFFFF);
+
+protected:
+    Rect ownBounds() const override { return { -_size / 2, -_size / 2, _size, _size }; }
+    void paint(Canvas& canvas) const override;
+    bool overlapsItself() const override { return false; }
+
+private:
+    class Picture;
+
+    Ref<Picture> _picture;
+    double _size;
+};
+
+}
