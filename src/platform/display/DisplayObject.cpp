@@ -152,8 +152,16 @@ Rect DisplayObject::boundsIn(const DisplayObject& space) const
     return inverse ? globalMatrix().then(*inverse).mapRect(localBounds()) : Rect();
 }
 
+void DisplayObject::setFixedBounds(std::optional<Rect> bounds)
+{
+    if (std::exchange(_fixedBounds, bounds) != bounds)
+        invalidate();
+}
+
 Rect DisplayObject::contentBounds() const
 {
+    if (_fixedBounds)
+        return *_fixedBounds;
     if (!_contentBounds) {
         auto bounds = ownBounds();
         for (const auto& child : childSpan())

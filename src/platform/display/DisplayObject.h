@@ -79,6 +79,9 @@ public:
     /// Around all that the object holds, however it is scrolled.
     Rect contentBounds() const;
 
+    /// Makes contentBounds() this rectangle, whatever the object holds. What lies outside shows, but takes no touches.
+    void setFixedBounds(std::optional<Rect> bounds);
+
     // Looks.
 
     bool isVisible() const { return _isVisible; }
@@ -193,6 +196,7 @@ private:
     std::optional<Tint> _tint;
     std::optional<Rect> _scrollRect;
     std::optional<Rect> _scale9Grid;
+    std::optional<Rect> _fixedBounds;
     Ref<DisplayObject> _mask;
     DisplayObject* _masked = nullptr;
     bool _isVisible = true;

@@ -29,18 +29,18 @@ protected:
 TEST_F(MovieClipTest, PlaysAndLoopsOffStageWhileNestedClipsKeepTheirOwnTime)
 {
     const auto clip = instantiate(STORY);
-    passFrames(2);
+    frames(2);
     const auto guest = clip->clip("guest");
     EXPECT_EQ(clip->currentFrame(), 3);
     EXPECT_EQ(guest->currentFrame(), 1);
 
     clip->stop();
-    passFrames(4);
+    frames(4);
     EXPECT_EQ(clip->currentFrame(), 3);
     EXPECT_EQ(guest->currentFrame(), 5);
 
     clip->play();
-    passFrames(8);
+    frames(8);
     EXPECT_EQ(clip->currentFrame(), 1);
     EXPECT_THAT(childNames(*clip), ElementsAre("always", "top"));
 }
@@ -49,7 +49,7 @@ TEST_F(MovieClipTest, ScriptsRunAfterListenersAndAllAdvancingButBeforeTheEndOfTh
 {
     const auto clip = instantiate(STORY);
     const auto younger = make<MovieClip>("S");
-    passFrames(1);
+    frames(1);
 
     std::vector<std::string> steps;
     const auto note = [&](const char* step) {
@@ -58,7 +58,7 @@ TEST_F(MovieClipTest, ScriptsRunAfterListenersAndAllAdvancingButBeforeTheEndOfTh
     clip->on(Event::FRAME_END, this, [&] { note("end"); });
     clip->setFrameScript(3, this, [&] { note("script"); });
     clip->on(Event::FRAME, this, [&] { note("listener"); });
-    passFrames(1);
+    frames(1);
     EXPECT_THAT(steps, ElementsAre("listener 2 2 2", "script 3 3 3", "end 3 3 3"));
 }
 
@@ -92,7 +92,7 @@ TEST_F(MovieClipTest, AChildThatCodeTookAwayStaysWhereCodePutIt)
     clip->gotoAndPlay(3);
     const auto elsewhere = make<Sprite>();
     elsewhere->addChild(clip->clip("guest"));
-    passFrames(5);
+    frames(5);
     EXPECT_THAT(childNames(*elsewhere), ElementsAre("guest"));
 }
 
@@ -105,9 +105,9 @@ TEST_F(MovieClipTest, AJumpRunsOnlyItsTargetsScriptAndOnlyOnArrival)
     EXPECT_THAT(seen, ElementsAre(5));
 
     clip->gotoAndPlay(5);
-    passFrames(1);
+    frames(1);
     clip->gotoAndStop(99);
-    passFrames(2);
+    frames(2);
     EXPECT_THAT(seen, ElementsAre(5, 6, 10));
 }
 
@@ -120,7 +120,7 @@ TEST_F(MovieClipTest, ScriptsMayJumpAndAttachOrReplaceScripts)
         record(*clip, 8);
         clip->gotoAndPlay(8);
     });
-    passFrames(5);
+    frames(5);
     EXPECT_THAT(seen, ElementsAre(8, 2));
 }
 
@@ -128,7 +128,7 @@ TEST_F(MovieClipTest, TheScriptOfFrameOneCanHoldANewClipThere)
 {
     const auto clip = instantiate(STORY);
     clip->setFrameScript(1, clip.get(), &MovieClip::stop);
-    passFrames(3);
+    frames(3);
     EXPECT_EQ(clip->currentFrame(), 1);
 }
 
@@ -136,7 +136,7 @@ TEST_F(MovieClipTest, AClipMayDestroyItselfInItsOwnScript)
 {
     load(STORY);
     for (const bool byJump : { false, true }) {
-        auto* clip = Stage::instance().add<MovieClip>("S").get();
+        auto* clip = stage().add<MovieClip>("S").get();
         const WeakRef<MovieClip> watcher = retain(clip);
         clip->setFrameScript(3, clip, [clip] {
             clip->removeFromParent();
@@ -144,7 +144,7 @@ TEST_F(MovieClipTest, AClipMayDestroyItselfInItsOwnScript)
         });
         if (byJump)
             clip->gotoAndPlay(3);
-        passFrames(4);
+        frames(4);
         EXPECT_TRUE(watcher.expired());
     }
 }
@@ -160,10 +160,10 @@ TEST_F(MovieClipTest, DrawnStopsAndLoopsSteerPlaybackAndAStoppedClipLetsTheLoopS
     EXPECT_EQ(EventLoop::instance().nextDueTime(), std::nullopt);
 
     clip->gotoAndPlay(1);
-    passFrames(1);
+    frames(1);
     EXPECT_EQ(clip->currentFrame(), 2);
     clip->gotoAndPlay(6);
-    passFrames(1);
+    frames(1);
     EXPECT_EQ(clip->currentFrame(), 5);
 }
 
@@ -214,7 +214,7 @@ TEST_F(MovieClipTest, AClassExtendsASymbolFromItsConstructor)
 {
     load(STORY);
     const auto view = make<StoryView>();
-    passFrames(3);
+    frames(3);
     EXPECT_EQ(view->child("top")->x(), 7);
     EXPECT_EQ(view->textField("guest.word")->text(), "filled");
     EXPECT_THAT(view->className(), HasSubstr("StoryView"));

@@ -64,7 +64,7 @@ TEST_F(SymbolFormatTest, GroupsFollowTheTimelineAroundThemAndEntriesComeToRest)
           <group><rect name="late" from="5" x="10" y="20" w="100" h="50" enter="pop 5 10"/></group>
         </symbol>)");
     EXPECT_EQ(clip->findChild("late"), nullptr);
-    passFrames(5);
+    frames(5);
     const auto late = clip->child("late");
     EXPECT_LT(late->width(), 100);
     EXPECT_NEAR(late->bounds().center().x, 60, 1e-9);
@@ -93,15 +93,14 @@ TEST_F(SymbolFormatTest, ATableGivesOneLabelledStillFrameToEachRow)
 TEST_F(SymbolFormatTest, OnlyNamedChildrenAreTouchTargetsAndABoxFixesTheBounds)
 {
     const auto clip = instantiate(R"(
-        <symbol name="S" box="0 0 10 10">
+        <symbol name="S" box="0 0 200 60">
           <group><text w="100" h="100">words</text><hit name="zone" x="100" w="100" h="100"/></group>
           <rect name="veil" w="200" h="100" touch="0"/>
         </symbol>)");
-    auto& stage = Stage::instance();
-    stage.addChild(clip);
-    EXPECT_EQ(clip->height(), 10);
-    EXPECT_EQ(stage.touchTargetAt({ 50, 50 }), clip);
-    EXPECT_EQ(stage.touchTargetAt({ 150, 50 }), clip->child("zone"));
+    stage().addChild(clip);
+    EXPECT_EQ(clip->height(), 60);
+    EXPECT_EQ(stage().touchTargetAt({ 50, 50 }), clip);
+    EXPECT_EQ(stage().touchTargetAt({ 150, 50 }), clip->child("zone"));
 }
 
 TEST_F(SymbolFormatTest, PathsMasksAndFlagsPaintTheirOwnOutline)

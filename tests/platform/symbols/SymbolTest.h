@@ -1,16 +1,14 @@
 #pragma once
 
 #include "platform/Files.h"
-#include "platform/display/FrameClock.h"
-#include "platform/display/Stage.h"
 #include "platform/symbols/MovieClip.h"
 #include "platform/symbols/SymbolLibrary.h"
-#include "support/PlatformTest.h"
+#include "support/StageTest.h"
 
 namespace ombrix {
 
 /// Symbols that a test writes itself, in the package "test".
-class SymbolTest : public PlatformTest {
+class SymbolTest : public StageTest {
 protected:
     /// The declarations start on line 2 of test.xml.
     void load(const std::string& declarations)
@@ -33,14 +31,6 @@ protected:
         return make<MovieClip>("test.S");
     }
 
-    void passFrames(int count)
-    {
-        const auto metronome = make<Sprite>();
-        _framesLeft = count;
-        metronome->on(Event::FRAME_END, this, [this] { --_framesLeft; });
-        waitUntil([this] { return _framesLeft == 0; });
-    }
-
     static std::vector<std::string> childNames(const Sprite& sprite)
     {
         std::vector<std::string> names;
@@ -48,9 +38,6 @@ protected:
             names.push_back(child->name());
         return names;
     }
-
-private:
-    int _framesLeft = 0;
 };
 
 }

@@ -45,7 +45,8 @@ std::string Element::text(const char* attribute)
         return {};
     _read.insert(attribute);
     auto value = _variables.substitute(_node.attribute(attribute).value());
-    return value.empty() ? _defaults.attribute(attribute).value() : value;
+    const bool inherits = value.empty() && attribute != std::string_view("name");
+    return inherits ? _defaults.attribute(attribute).value() : value;
 }
 
 std::string Element::requiredText(const char* attribute)

@@ -26,7 +26,7 @@ public:
     /// A clip is placed by the frames around it, and then describes its own.
     void countFramesIn(std::set<int>& keyFrames) { _keyFrames = &keyFrames; }
 
-    /// Attributes that the element lacks are then taken from `defaults`.
+    /// Attributes that the element lacks, its name aside, are then taken from `defaults`.
     void inherit(pugi::xml_node defaults) { _defaults = defaults; }
 
     /// Keeps an attribute from being read again, once a component has taken it as a parameter.

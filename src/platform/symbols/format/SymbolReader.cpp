@@ -195,10 +195,11 @@ std::shared_ptr<const Timeline> SymbolReader::readSymbol(const Declaration& symb
 
 void SymbolReader::readChildren(pugi::xml_node parent, Site site)
 {
-    if (++_depth > DEEPEST_NESTING)
-        throw BadValue("a symbol or component holds itself");
+    ++_depth;
     for (const auto node : parent.children()) {
         try {
+            if (_depth > DEEPEST_NESTING)
+                throw BadValue("a symbol or component holds itself");
             if (node.type() != pugi::node_element)
                 throw BadValue("words stand outside a <text>");
             Element element(node, site.variables, _source.palette(), site.clock->timeline.keyFrames);
@@ -257,6 +258,9 @@ bool SymbolReader::readDrawn(Element& element, const Site& site)
     if (const auto* art = std::get_if<ArtDesign>(&layer->content))
         noteUse(_artInUse, art->source);
     if (const auto* text = std::get_if<TextDesign>(&layer->content)) {
+        // The label of a component that was given none.
+        if (layer->name.empty() && text->text.empty() && text->translationId.empty() && text->sample.empty())
+            return true;
         noteUse(_wordsInUse, text->translationId);
         noteUse(_fontsInUse, text->format.font);
     }
