@@ -53,12 +53,14 @@ void outlineChildren(const Sprite& parent, const MovieClip& symbol, Sprite& over
 Ref<BitmapData> photograph(const MovieClip& clip, const ExposureOptions& options)
 {
     const auto view = clip.localBounds().inflated(PADDING).intersected(LARGEST_VIEW);
-    const auto camera = Matrix::translation(-std::floor(view.x), -std::floor(view.y)).then(Matrix::scaling(options.scale, options.scale));
+    const auto camera = Matrix::translation(-std::floor(view.x), -std::floor(view.y))
+                            .then(Matrix::scaling(options.scale, options.scale));
     auto picture = make<BitmapData>(int(view.width * options.scale), int(view.height * options.scale), GROUND);
     picture->draw(clip, camera);
     if (options.outlines) {
         const auto overlay = make<Sprite>();
-        overlay->graphics().stroke(Path().moveTo({ -10, 0 }).lineTo({ 10, 0 }).moveTo({ 0, -10 }).lineTo({ 0, 10 }), OUTLINE, 3);
+        overlay->graphics().stroke(
+            Path().moveTo({ -10, 0 }).lineTo({ 10, 0 }).moveTo({ 0, -10 }).lineTo({ 0, 10 }), OUTLINE, 3);
         outlineChildren(clip, clip, *overlay);
         picture->draw(*overlay, camera);
     }

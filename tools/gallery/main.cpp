@@ -87,7 +87,8 @@ void run(const Options& options)
     const auto translations = readTranslations(options.language);
     auto& library = SymbolLibrary::instance();
     library.setShowsSamples(true);
-    library.setTranslator([translations](const std::string& id) { return translations.contains(id) ? translations.at(id) : id; });
+    library.setTranslator(
+        [translations](const std::string& id) { return translations.contains(id) ? translations.at(id) : id; });
     if (options.check)
         check(translations);
     else
@@ -101,7 +102,8 @@ int main(int argc, char** argv)
     Options options;
     CLI::App line("Writes contact sheets of the symbols");
     auto* folder = line.add_option("folder", options.folder, "Where the sheets go");
-    line.add_option("pattern", options.pattern, "Only the symbols whose \"package.Name\" holds this regular expression");
+    line.add_option(
+        "pattern", options.pattern, "Only the symbols whose \"package.Name\" holds this regular expression");
     line.add_option("--frames", options.exposure.frames, "These frames instead of the key frames")->delimiter(',');
     line.add_option("--scale", options.exposure.scale, "Pixels to a unit")->check(CLI::Range(0.1, 4.0));
     line.add_option("--language", options.language, "The language of the words drawn into symbols");

@@ -137,7 +137,8 @@ void Actor::showContent(int frame)
         auto& field = static_cast<TextField&>(*_object);
         drive(_textColor, text->color.at(frame).rgb(), std::bind_front(&TextField::textColor, &field),
             std::bind_front(&TextField::setTextColor, &field));
-    } else if (const auto* inner = std::get_if<Ref<const Timeline>>(&_layer.content); inner && (*inner)->followsParent) {
+    } else if (const auto* inner = std::get_if<Ref<const Timeline>>(&_layer.content);
+               inner && (*inner)->followsParent) {
         static_cast<MovieClip&>(*_object).show(frame);
     }
 }
@@ -167,7 +168,8 @@ void Actor::showPose(int frame)
     if (_layer.tint) {
         const auto color = _layer.tint->at(frame);
         const auto tint = color.alpha > 0 ? std::optional(Tint { color.rgb(), color.alpha }) : std::nullopt;
-        drive(_tint, tint, std::bind_front(&DisplayObject::tint, object), [&](const auto& next) { object->setTint(next); });
+        drive(_tint, tint, std::bind_front(&DisplayObject::tint, object),
+            [&](const auto& next) { object->setTint(next); });
     }
 }
 

@@ -144,7 +144,8 @@ void MovieClip::show(int frame)
 int MovieClip::indexForLayer(std::size_t layer) const
 {
     // Code may have added, moved or removed children, so a newcomer goes by the nearest of the symbol's own.
-    const auto indexOf = [this](std::size_t other) { return _actors[other] ? childIndex(*_actors[other]->object()) : -1; };
+    const auto indexOf
+        = [this](std::size_t other) { return _actors[other] ? childIndex(*_actors[other]->object()) : -1; };
     for (auto below = layer; below-- > 0;) {
         if (const int index = indexOf(below); index >= 0)
             return index + 1;

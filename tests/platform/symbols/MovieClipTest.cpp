@@ -53,7 +53,8 @@ TEST_F(MovieClipTest, ScriptsRunAfterListenersAndAllAdvancingButBeforeTheEndOfTh
 
     std::vector<std::string> steps;
     const auto note = [&](const char* step) {
-        steps.push_back(fmt::format("{} {} {} {}", step, clip->currentFrame(), younger->currentFrame(), clip->numChildren()));
+        steps.push_back(
+            fmt::format("{} {} {} {}", step, clip->currentFrame(), younger->currentFrame(), clip->numChildren()));
     };
     clip->on(Event::FRAME_END, this, [&] { note("end"); });
     clip->setFrameScript(3, this, [&] { note("script"); });

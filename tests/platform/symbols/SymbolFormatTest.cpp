@@ -27,7 +27,8 @@ TEST_F(SymbolFormatTest, ValuesMayBeArithmeticOrEasedKeys)
         { "4:7 5:9", 7 },
     };
     for (const auto& [text, value] : valuesOnFrameThree) {
-        const auto clip = instantiate(fmt::format(R"(<symbol name="S" frames="5"><let a="10"/><holder x="{}"/></symbol>)", text));
+        const auto clip
+            = instantiate(fmt::format(R"(<symbol name="S" frames="5"><let a="10"/><holder x="{}"/></symbol>)", text));
         clip->gotoAndStop(3);
         EXPECT_NEAR(clip->childAt(0)->x(), value, 1e-9) << text;
     }
@@ -124,8 +125,10 @@ TEST_F(SymbolFormatTest, PathsMasksAndFlagsPaintTheirOwnOutline)
 
 TEST_F(SymbolFormatTest, DrawnWordsAreTranslatedAndShrinkToFitWhileSamplesStayInTheGallery)
 {
-    load(R"(<symbol name="S"><text name="said" say="HELLO" upper="1" w="130"/><text name="score" sample="128" w="80"/></symbol>)");
-    SymbolLibrary::instance().setTranslator([](const std::string& id) { return id == "HELLO" ? "Grüezi mitenand" : ""; });
+    load(
+        R"(<symbol name="S"><text name="said" say="HELLO" upper="1" w="130"/><text name="score" sample="128" w="80"/></symbol>)");
+    SymbolLibrary::instance().setTranslator(
+        [](const std::string& id) { return id == "HELLO" ? "Grüezi mitenand" : ""; });
     const auto clip = make<MovieClip>("S");
     EXPECT_EQ(clip->textField("said")->text(), "GRÜEZI MITENAND");
     EXPECT_LE(clip->textField("said")->textWidth(), 130);
@@ -163,7 +166,8 @@ TEST_F(SymbolFormatTest, ABrokenFileNamesItsLineAndTheFault)
     for (const auto& [element, fault] : faults) {
         const auto file = R"(<component name="part" size="1"><circle r="size"/></component><symbol name="S">)"
             + ("\n" + element) + "</symbol>";
-        EXPECT_THAT([&] { instantiate(file); }, ThrowsMessage<SymbolError>(AllOf(HasSubstr("test.xml:3"), HasSubstr(fault))))
+        EXPECT_THAT(
+            [&] { instantiate(file); }, ThrowsMessage<SymbolError>(AllOf(HasSubstr("test.xml:3"), HasSubstr(fault))))
             << element;
     }
 }

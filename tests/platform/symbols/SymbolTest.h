@@ -14,14 +14,16 @@ protected:
     void load(const std::string& declarations)
     {
         restart();
-        write("theme", R"(<colors white="FFFFFF" red="FF0000"/><style name="body" font="FreightSans Bold" size="20"/>)");
+        write(
+            "theme", R"(<colors white="FFFFFF" red="FF0000"/><style name="body" font="FreightSans Bold" size="20"/>)");
         write("test", declarations);
         Scope::current().install<SymbolLibrary>(directory.path() / "symbols");
     }
 
     void write(const std::string& package, const std::string& declarations)
     {
-        ASSERT_TRUE(files::write(directory.path() / "symbols" / (package + ".xml"), "<symbols>\n" + declarations + "</symbols>"));
+        ASSERT_TRUE(files::write(
+            directory.path() / "symbols" / (package + ".xml"), "<symbols>\n" + declarations + "</symbols>"));
     }
 
     /// Loads the declarations and makes an instance of the one named "S".

@@ -71,7 +71,7 @@ int Element::frame(std::string_view expression)
     return int(number);
 }
 
-template<typename Value, typename Parser>
+template<class Value, class Parser>
 Track<Value> Element::parseTrack(const std::string& keysText, Parser parseValue)
 {
     const auto usualEase = has("ease") ? text("ease") : std::string(DEFAULT_EASE);
@@ -92,7 +92,8 @@ Track<Value> Element::parseTrack(const std::string& keysText, Parser parseValue)
 
 Track<double> Element::numberTrack(const char* attribute, double factor)
 {
-    return parseTrack<double>(requiredText(attribute), [&](std::string_view value) { return evaluate(value) * factor; });
+    return parseTrack<double>(
+        requiredText(attribute), [&](std::string_view value) { return evaluate(value) * factor; });
 }
 
 Track<double> Element::numberTrackOr(const char* attribute, Track<double> fallback)

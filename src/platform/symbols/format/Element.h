@@ -54,7 +54,7 @@ public:
     void rejectUnread() const;
 
 private:
-    template<typename Value, typename Parser>
+    template<class Value, class Parser>
     Track<Value> parseTrack(const std::string& keysText, Parser parseValue);
 
     pugi::xml_node _node;

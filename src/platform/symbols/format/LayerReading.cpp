@@ -35,7 +35,7 @@ const std::map<std::string_view, Align> ALIGNMENTS = {
     { "right", Align::Right },
 };
 
-template<typename Value>
+template<class Value>
 Value choose(const std::map<std::string_view, Value>& choices, std::string_view name, std::string_view what)
 {
     const auto found = choices.find(name);
@@ -123,7 +123,8 @@ TextDesign readText(Element& element)
     text.format.align = choose(ALIGNMENTS, alignment, "alignment");
     text.color = element.colorTrack("color").value_or(Rgba::fromRgb(0x000000));
     text.width = element.number("w");
-    text.height = element.number("h", lines * size * TextField::LINE_HEIGHT + (lines - 1) * leading + 2 * TextField::GUTTER);
+    text.height
+        = element.number("h", lines * size * TextField::LINE_HEIGHT + (lines - 1) * leading + 2 * TextField::GUTTER);
     text.wraps = lines > 1;
     text.upperCase = element.condition("upper", false);
     text.centeredVertically = element.has("cy");

@@ -30,8 +30,8 @@ void appendArc(Path& path, Vector center, Vector from, double sweep)
     Vector spoke = from - center;
     for (int piece = 0; piece < pieces; ++piece) {
         const Vector next = spoke * std::polar(1.0, sweep / pieces);
-        path.cubicTo(toPoint(center + spoke + spoke * handle), toPoint(center + next - next * handle),
-            toPoint(center + next));
+        path.cubicTo(
+            toPoint(center + spoke + spoke * handle), toPoint(center + next - next * handle), toPoint(center + next));
         spoke = next;
     }
 }
@@ -98,7 +98,8 @@ private:
 
     void arc()
     {
-        const auto [radius, secondRadius, tilt, large, clockwise] = std::array { number(), number(), number(), number(), number() };
+        const auto [radius, secondRadius, tilt, large, clockwise]
+            = std::array { number(), number(), number(), number(), number() };
         const Vector to = point();
         const Vector halfChord = (to - _pen) / 2.0;
         if (halfChord == Vector())

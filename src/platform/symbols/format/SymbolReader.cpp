@@ -1,5 +1,6 @@
 #include "platform/symbols/format/SymbolReader.h"
 
+#include "base/Text.h"
 #include "platform/symbols/SymbolError.h"
 #include "platform/symbols/format/Element.h"
 #include "platform/symbols/format/LayerReading.h"
@@ -8,7 +9,6 @@
 
 #include <ranges>
 #include <span>
-#include <sstream>
 
 namespace ombrix {
 
@@ -21,7 +21,7 @@ struct SymbolReader::Clock {
     bool hasEffects = false;
 
     /// Settles the length, the stops and the loop. `source` gives the element that speaks for each attribute.
-    template<typename Source>
+    template<class Source>
     void settle(Source source)
     {
         auto& keyFrames = timeline.keyFrames;
@@ -38,7 +38,8 @@ struct SymbolReader::Clock {
         Element& frames = source("frames");
         timeline.frameCount = frames.has("frames") ? frames.frame(frames.text("frames")) : *keyFrames.rbegin();
         if (*keyFrames.rbegin() > timeline.frameCount)
-            throw BadValue(fmt::format("frame {} is used, but there are only {}", *keyFrames.rbegin(), timeline.frameCount));
+            throw BadValue(
+                fmt::format("frame {} is used, but there are only {}", *keyFrames.rbegin(), timeline.frameCount));
 
         const bool unspoken = stops.empty() && !loop.has("loop");
         if (std::ranges::count(stops, "end") || (unspoken && hasEffects))
@@ -63,7 +64,10 @@ struct SymbolReader::Site {
     Variables variables;
     Filling* filling = nullptr;
 
-    Site within(Timeline& timeline, Clock& itsClock) const { return { &timeline.layers, &itsClock, variables, filling }; }
+    Site within(Timeline& timeline, Clock& itsClock) const
+    {
+        return { &timeline.layers, &itsClock, variables, filling };
+    }
 
     std::shared_ptr<Timeline> newTimeline(bool ownFrames) const
     {
@@ -117,7 +121,12 @@ auto firstOf(Element& first, Element& second)
     return [&](const char* attribute) -> Element& { return first.has(attribute) ? first : second; };
 }
 
-template<typename Source>
+auto only(Element& element)
+{
+    return firstOf(element, element);
+}
+
+template<class Source>
 void readExtents(Timeline& timeline, Source source)
 {
     timeline.box = readRect(source("box"), "box");
@@ -183,8 +192,8 @@ std::shared_ptr<const Timeline> SymbolReader::readSymbol(const Declaration& symb
             readExtents(*timeline, firstOf(element, defaults));
         } else {
             readChildren(symbol.node, site);
-            clock.settle(firstOf(element, element));
-            readExtents(*timeline, firstOf(element, element));
+            clock.settle(only(element));
+            readExtents(*timeline, only(element));
         }
         element.rejectUnread();
     } catch (const BadValue& problem) {
@@ -208,7 +217,8 @@ void SymbolReader::readChildren(pugi::xml_node parent, Site site)
                 element.rejectUnread();
             }
         } catch (const BadValue& problem) {
-            throw SymbolError(fmt::format("{}: in {}: {}", _source.placeOf(node), site.clock->timeline.symbol, problem.what()));
+            throw SymbolError(
+                fmt::format("{}: in {}: {}", _source.placeOf(node), site.clock->timeline.symbol, problem.what()));
         }
     }
     --_depth;
@@ -221,7 +231,8 @@ void SymbolReader::readElement(Element& element, Site& site)
         for (const auto variable : element.node().attributes())
             assign(site.variables, variable.name(), element.text(variable.name()), site.variables);
     } else if (tag == "label") {
-        site.clock->timeline.labels.push_back({ element.requiredText("name"), element.frame(element.requiredText("at")) });
+        site.clock->timeline.labels.push_back(
+            { element.requiredText("name"), element.frame(element.requiredText("at")) });
     } else if (tag == "slot") {
         if (!site.filling)
             throw BadValue("<slot> stands outside a component");
@@ -274,11 +285,11 @@ void SymbolReader::readContainer(Element& element, const Site& site)
     const auto timeline = site.newTimeline(ownFrames);
     Clock clock { *timeline };
     readChildren(element.node(), site.within(*timeline, ownFrames ? clock : *site.clock));
-    readExtents(*timeline, firstOf(element, element));
+    readExtents(*timeline, only(element));
     auto layer = readPlacement(element);
     if (ownFrames) {
         element.countFramesIn(timeline->keyFrames);
-        clock.settle(firstOf(element, element));
+        clock.settle(only(element));
     }
     layer.masksParent = element.tag() == "mask";
     layer.content = timeline;
@@ -317,7 +328,9 @@ void SymbolReader::readFrame(Element& element, const Site& site)
 void SymbolReader::readUse(Element& element, const Site& site)
 {
     const bool spelledOut = element.tag() == "use";
-    const auto name = !spelledOut ? std::string(element.tag()) : element.has("symbol") ? element.text("symbol") : element.requiredText("component");
+    const auto name = !spelledOut ? std::string(element.tag())
+        : element.has("symbol")   ? element.text("symbol")
+                                  : element.requiredText("component");
     if (const auto* component = _source.find(Kind::Component, name, element.node()))
         return readComponent(*component, element, site);
 
@@ -367,7 +380,8 @@ void SymbolReader::expand(const Declaration& component, const Variables& paramet
     try {
         readChildren(component.node, { site.layers, site.clock, parameters, &filling });
     } catch (const SymbolError& error) {
-        throw SymbolError(fmt::format("{}\n  within <{}> at {}", error.what(), component.name, _source.placeOf(use.node())));
+        throw SymbolError(
+            fmt::format("{}\n  within <{}> at {}", error.what(), component.name, _source.placeOf(use.node())));
     }
     site.confine(first, centeringOffset(use, parameters));
     if (!filling.placed)
@@ -398,8 +412,7 @@ std::vector<Variables> SymbolReader::tableRows(Element& repeat, const Variables&
     const auto& table = require(Kind::Table, repeat.text("table"), repeat.node());
     const auto columns = splitWords(table.node.attribute("columns").value());
     std::vector<Variables> rows;
-    std::istringstream lines(table.node.text().get());
-    for (std::string line; std::getline(lines, line);) {
+    for (const auto& line : split(table.node.text().get(), "\n")) {
         auto cells = splitWords(line);
         if (cells.empty())
             continue;

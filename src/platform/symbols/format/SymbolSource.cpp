@@ -1,10 +1,10 @@
 #include "platform/symbols/format/SymbolSource.h"
 
+#include "platform/Files.h"
 #include "platform/symbols/SymbolError.h"
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <set>
 
 namespace ombrix {
@@ -48,7 +48,7 @@ void SymbolSource::load(const std::filesystem::path& path)
 {
     auto& file = _files.emplace_back();
     file.package = path.stem();
-    std::getline(std::ifstream(path), file.text, '\0');
+    file.text = files::read(path).value_or("");
     if (const auto parsed = file.document.load_buffer(file.text.data(), file.text.size()); !parsed)
         throw SymbolError(fmt::format("{}: {}", file.placeAt(parsed.offset), parsed.description()));
 
@@ -117,8 +117,8 @@ const SymbolSource::Declaration* SymbolSource::find(Kind kind, std::string_view 
         if (const auto* declaration = inPackage(package))
             return declaration;
     }
-    throw BadValue(fmt::format("\"{}\" could mean {} or {}", name, first->second.qualifiedName(),
-        std::next(first)->second.qualifiedName()));
+    throw BadValue(fmt::format(
+        "\"{}\" could mean {} or {}", name, first->second.qualifiedName(), std::next(first)->second.qualifiedName()));
 }
 
 std::string SymbolSource::placeOf(pugi::xml_node node) const

@@ -30,7 +30,7 @@ struct Rgba {
 Rgba lerp(const Rgba& from, const Rgba& to, double amount);
 
 /// A value that may change along a timeline. It rests before its first key and after its last.
-template<typename Value>
+template<class Value>
 class Track {
 public:
     struct Key {
