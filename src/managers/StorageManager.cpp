@@ -34,7 +34,8 @@ void logStore(bool hasSucceeded, std::string_view key, bool failureNamesKey = tr
     if (hasSucceeded)
         Logger::info("Store", key);
     else
-        Logger::error(failureNamesKey ? fmt::format("Not enough Space {}", key) : "Not enough Space", "Cannot store data");
+        Logger::error(
+            failureNamesKey ? fmt::format("Not enough Space {}", key) : "Not enough Space", "Cannot store data");
 }
 
 template<class T>

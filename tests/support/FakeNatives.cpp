@@ -30,15 +30,31 @@ void FakeFacebook::postOGAction(
     postedActions.emplace_back(nameSpace + ':' + action, parameters);
 }
 
+void FakeFacebook::sendFrictionlessRequest(const std::string& message, const std::string& actionType,
+    const std::string& objectId, const Names& friendIds, AnswerCallback callback)
+{
+    if (friendIds.empty())
+        return;
+    calls.add("sendFrictionlessRequest", message, actionType, objectId, friendIds);
+    answer("invite", callback);
+}
+
+void FakeFacebook::likeOnFacebookAction(const std::string& action, const Json& parameters, AnswerCallback callback)
+{
+    calls.add("likeOnFacebookAction", action, parameters);
+    answer("like", callback);
+}
+
 void FakeFacebook::answer(std::string_view question, const AnswerCallback& callback) const
 {
     if (callback)
         callback(member(answers, question));
 }
 
-Ref<KivNativeServices> FakeNatives::services() const
+Ref<KivNativeServices> FakeNatives::services(Ref<IStorageManager> storage) const
 {
     return std::make_shared<KivNativeServices>(KivNativeServices::Slots {
+        .storage = std::move(storage),
         .deviceUtil = std::make_shared<FakeDeviceUtil>(),
         .networkInfo = std::make_shared<FakeNetworkInfo>(),
         .deviceIDProvider = deviceIds,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "kivsdk/natives/KivNativeServices.h"
+#include "logic/manager/IOBFacebook.h"
 #include "platform/Device.h"
+#include "support/CallLog.h"
 
 #include <map>
 #include <set>
@@ -43,7 +45,7 @@ struct FakeSingleSignOn : ISingleSignOn {
     std::string credentials;
 };
 
-/// A device that can open the given addresses and share nothing.
+/// A device that can open the given addresses and notes what it is asked to share.
 struct FakeDeviceCapabilities : IDeviceCapabilities {
     bool canOpenURL(const std::string& url) const override { return openableUrls.contains(url); }
     void openURL(const std::string& url) override { openedUrls.push_back(url); }
@@ -55,12 +57,18 @@ struct FakeDeviceCapabilities : IDeviceCapabilities {
     bool canPostPictureOnTwitter() const override { return false; }
     bool hasInstagramEnabled() const override { return false; }
     bool canSaveOnDisk() const override { return false; }
-    void sendMsgWithSms(const std::string&, const std::string&) override { }
-    void sendMsgWithTwitter(const std::string&) override { }
+    void sendMsgWithSms(const std::string& text, const std::string&) override { calls.add("sendMsgWithSms", text); }
+    void sendMsgWithTwitter(const std::string& text) override { calls.add("sendMsgWithTwitter", text); }
     void redirectToTwitterAccount(const std::string&) override { }
-    void postPictureOnTwitter(const std::string&, const Ref<BitmapData>&) override { }
-    void postPictureOnInstagram(const std::string&, const Ref<BitmapData>&, Rect) override { }
-    void saveOnDisk(const Ref<BitmapData>&, std::function<void()>) override { }
+    void postPictureOnTwitter(const std::string& text, const Ref<BitmapData>&) override
+    {
+        calls.add("postPictureOnTwitter", text);
+    }
+    void postPictureOnInstagram(const std::string& text, const Ref<BitmapData>&, Rect) override
+    {
+        calls.add("postPictureOnInstagram", text);
+    }
+    void saveOnDisk(const Ref<BitmapData>&, std::function<void()> onComplete) override { onComplete(); }
     void redirecToRating(const std::string&, const std::string&) override { }
     void processReferralLink(const std::string&) override { }
     void redirectToPageId(const std::string&) override { }
@@ -69,21 +77,26 @@ struct FakeDeviceCapabilities : IDeviceCapabilities {
     std::set<std::string> openableUrls;
     std::vector<std::string> openedUrls;
     std::string osVersion = "19";
+    CallLog calls;
 };
 
 /// A social network that answers at once, as its public members say.
-struct FakeFacebook : IFacebook {
+struct FakeFacebook : IOBFacebook {
     /// A login succeeds with this token, unless one of the next two is set.
     std::string token = "social-token";
     bool userCancels = false;
     std::string loginError;
     bool loggedIn = false;
 
-    /// By user id, or under "me", "friends", "invitableFriends" and "invite". Anything else is answered with null.
+    /// By user id, or under "me", "friends", "invitableFriends", "invite" and "like". Anything else is answered
+    /// with null.
     Json answers;
 
     std::vector<Names> invited;
     std::vector<std::pair<std::string, Json>> postedActions;
+    std::set<std::string> likedPages;
+    /// The calls that have no other effect here.
+    CallLog calls;
 
     bool isFacebookSupported() const override { return true; }
     std::string openGraphNameSpace() const override { return "ombrix"; }
@@ -107,18 +120,25 @@ struct FakeFacebook : IFacebook {
     void postOGAction(
         const std::string& nameSpace, const std::string& action, const Json& parameters, const std::string&) override;
 
-    void registerSuffix(const std::string&) override { }
-    void initFacebook(const std::string&) override { }
+    void shareLink(const std::string& link, const std::string& name, const std::string& caption,
+        const std::string& description, const std::string& pictureUrl) override
+    {
+        calls.add("shareLink", link, name, caption, description, pictureUrl);
+    }
+    void sendFrictionlessRequest(const std::string& message, const std::string& actionType, const std::string& objectId,
+        const Names& friendIds, AnswerCallback callback) override;
+    void registerSuffix(const std::string& suffix) override { calls.add("registerSuffix", suffix); }
+    void initFacebook(const std::string& appId) override { calls.add("initFacebook", appId); }
     void activateApp() override { }
     void storePermissions(const Json&) override { }
-    void deleteInvites() override { }
+    void deleteInvites() override { calls.add("deleteInvites"); }
     void post(const FeedPost&, AnswerCallback) override { }
     void postWithGraphApi(const FeedPost&, AnswerCallback) override { }
     void queryOpenGraph(const std::string&, const Json&, AnswerCallback) override { }
-    void likeOnFacebookAction(const std::string&, const Json&, AnswerCallback) override { }
-    void unlikeOnFacebookAction(const std::string&) override { }
+    void likeOnFacebookAction(const std::string& action, const Json& parameters, AnswerCallback callback) override;
+    void unlikeOnFacebookAction(const std::string& id) override { calls.add("unlikeOnFacebookAction", id); }
     void fetchLikePageOnFacebook(const std::string&) override { }
-    bool isLikingPageOnFacebook(const std::string&) const override { return false; }
+    bool isLikingPageOnFacebook(const std::string& pageId) const override { return likedPages.contains(pageId); }
 
 private:
     void answer(std::string_view question, const AnswerCallback& callback) const;
@@ -126,8 +146,8 @@ private:
 
 /// A set of fakes that outlasts a restart, as a phone's own services do.
 struct FakeNatives {
-    /// A holder of them for Kiv::config(), with the library's default storage.
-    Ref<KivNativeServices> services() const;
+    /// A holder of them for Kiv::config(), with that storage or else the library's default.
+    Ref<KivNativeServices> services(Ref<IStorageManager> storage = nullptr) const;
 
     Ref<FakeDeviceIdProvider> deviceIds = std::make_shared<FakeDeviceIdProvider>();
     Ref<FakeDeviceCapabilities> capabilities = std::make_shared<FakeDeviceCapabilities>();

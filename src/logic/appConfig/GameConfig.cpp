@@ -46,12 +46,10 @@ GameConfig::GameConfig(std::string_view environment, Edition edition)
     const auto* editionName = edition == Premium ? "premium" : "free";
     // Tests share the outside services' accounts with staging, and have only a bot of their own.
     const auto* accounts = environment == Kiv::ENVIRONMENT_PROD ? Kiv::ENVIRONMENT_PROD : Kiv::ENVIRONMENT_STAGE;
-    const auto ofEdition = [&](std::string_view name) {
-        return settings.text(fmt::format("editions.{}.{}", editionName, name));
-    };
-    const auto ofAccounts = [&](std::string_view name) {
-        return settings.text(fmt::format("environments.{}.{}", accounts, name));
-    };
+    const auto ofEdition
+        = [&](std::string_view name) { return settings.text(fmt::format("editions.{}.{}", editionName, name)); };
+    const auto ofAccounts
+        = [&](std::string_view name) { return settings.text(fmt::format("environments.{}.{}", accounts, name)); };
 
     IOS_FLURRY_KEY = ofAccounts(fmt::format("analyticsKeys.{}.ios", editionName));
     ANDROID_FLURRY_KEY = ofAccounts(fmt::format("analyticsKeys.{}.android", editionName));

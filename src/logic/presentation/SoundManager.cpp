@@ -63,8 +63,8 @@ void SoundManager::startMusic(int position)
     // A resumed piece finishes its run before it loops from the beginning.
     const bool isResumed = position > 0;
     try {
-        _musicChannel = SoundMixer::instance().play(
-            _music, { .from = static_cast<double>(position), .loops = isResumed ? 1 : MUSIC_LOOPS, .volume = MUSIC_VOLUME });
+        _musicChannel = SoundMixer::instance().play(_music,
+            { .from = static_cast<double>(position), .loops = isResumed ? 1 : MUSIC_LOOPS, .volume = MUSIC_VOLUME });
     } catch (const std::exception& error) {
         return Logger::warn(LOG_TITLE, fmt::format("Could not play button background:{}", error.what()));
     }

@@ -118,7 +118,8 @@ void UIUtils::equallyPlaceElement(const std::vector<Ref<DisplayObject>>& items, 
         freeWidth -= item->width();
     const double gap = freeWidth / static_cast<double>(items.size() + 1);
 
-    double x = gap + (areItemsCentered ? items.front()->width() / 2 : 0) - (isContainerCentered ? containerWidth / 2 : 0);
+    double x
+        = gap + (areItemsCentered ? items.front()->width() / 2 : 0) - (isContainerCentered ? containerWidth / 2 : 0);
     for (const auto& item : items) {
         item->setX(x);
         x += item->width() + gap;
@@ -132,7 +133,8 @@ TextFormat UIUtils::completlyShrinkTextUntilItFits(const Ref<TextField>& field)
     if (field->length() <= (isJapanese ? LONGEST_UNSHRUNK_JAPANESE_TEXT : LONGEST_UNSHRUNK_TEXT))
         return format;
 
-    while (format.size > SHRINK_STEP && (field->textWidth() > field->width() || field->textHeight() > field->height())) {
+    while (
+        format.size > SHRINK_STEP && (field->textWidth() > field->width() || field->textHeight() > field->height())) {
         format.size -= SHRINK_STEP;
         field->setFormat(FormatChange::to(format));
         field->moveBy(0, SHRINK_STEP);
