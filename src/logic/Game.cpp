@@ -2,8 +2,11 @@
 
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
+#include "kivsdk/utils/ReflectUtils.h"
 #include "logic/controller/SessionController.h"
 #include "logic/manager/IOBFacebook.h"
+#include "logic/model/NotificationNewBadges.h"
+#include "logic/model/SouvenirProgress.h"
 #include "logic/presentation/TranslationManager.h"
 #include "logic/proxy/UserProxy.h"
 #include "platform/symbols/EmbeddedFonts.h"
@@ -23,6 +26,7 @@ auto& afterSetup(auto& holder)
 
 void Game::init()
 {
+    ReflectUtils::registerKinds<SouvenirProgress, NotificationNewBadges>();
     embedFonts();
     TranslationManager::initialize();
 }
