@@ -33,7 +33,8 @@ public:
     /// One of the states of KivMultiplayerGame. A provisional match is always the player's turn.
     std::string state() const;
     Ref<KivUser> opponent() const;
-    /// Empty when unknown.
+    /// These two are empty when unknown.
+    std::string opponentFacebookId() const;
     const std::string& origin() const { return _origin; }
 
     /// The quiz in play; null between two quizzes.
@@ -58,6 +59,8 @@ public:
     int getOpponentWeekCounter(const std::string& weekId) const;
     /// A copy of the wins by week id and user id; always an object.
     Json getWeeklyScores() const;
+    /// Two numbers under the two players' ids, as the data keeps its counters and scores.
+    Json byPlayer(int userValue, int opponentValue) const;
 
     /// Whether the player has opened the expiry warning of a quiz created no later than `time`.
     bool getHasSeenAboutToBeDeleted(double time) const;

@@ -35,6 +35,8 @@ public:
     /// Replaces a listed match against the same opponent.
     void addPvp(const Ref<Pvp>& match);
     void removePvp(const Ref<Pvp>& match);
+    /// Deletes a record on the back-end. The library keeps it until the answer, but it is off the list at once.
+    void deleteGame(const Ref<KivMultiplayerGame>& game);
 
     /// The matches that have expired since the app started. They show as ended until the player removes them.
     Pvps getDeletedGames() const { return _deletedPvps; }
@@ -57,6 +59,7 @@ public:
 private:
     Pvps _pvps;
     Pvps _deletedPvps;
+    std::vector<Ref<KivMultiplayerGame>> _gamesBeingDeleted;
     Ref<Pvp> _currentPvp;
     bool _isPvpRefreshEnabled = false;
     bool _isContactRefreshEnabled = false;

@@ -16,9 +16,10 @@ constexpr auto APP_FIELD = "_app";
 
 }
 
-GameListing::GameListing(Ref<KivConnection> connection, Ref<KivApp> app)
+GameListing::GameListing(Ref<KivConnection> connection, Ref<KivApp> app, std::string logTitle)
     : _connection(std::move(connection))
     , _app(std::move(app))
+    , _logTitle(std::move(logTitle))
 {
 }
 
@@ -51,7 +52,7 @@ Future<GameListing::Games> GameListing::apply(const Json& answer)
     std::vector<std::string> missingIds;
     for (const auto& [id, record] : entries(records)) {
         if (const auto owner = _connection && _connection->id() == id ? _connection : Kiv::store().getModel<KivDuo>(id))
-            attach(record, owner, "MultiplayerGameService.getGames");
+            attach(record, owner, _logTitle);
         else
             missingIds.push_back(id);
     }
@@ -62,7 +63,7 @@ Future<GameListing::Games> GameListing::apply(const Json& answer)
     return Kiv::duoService().getDuosFromIds(true, missingIds).map(this, [this, records](const DuoService::Duos& duos) {
         for (const auto& duo : duos) {
             if (hasMember(records, duo->id()))
-                attach(member(records, duo->id()), duo, "MultiplayerGameService.getGames (missing games)");
+                attach(member(records, duo->id()), duo, _logTitle + " (missing games)");
         }
         return finish();
     });
@@ -72,7 +73,7 @@ void GameListing::applyLegacyList(const Json& games)
 {
     for (const Json& record : elements(games)) {
         const Json contact = { { "contactId", member(record, "contactId") }, { "userId", member(record, "userId") } };
-        attach(record, Kiv::duoService().processDuoData(contact), "MultiplayerGameService.getGames (legacy)");
+        attach(record, Kiv::duoService().processDuoData(contact), _logTitle + " (legacy)");
     }
 }
 

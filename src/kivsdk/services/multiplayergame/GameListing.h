@@ -10,13 +10,15 @@ public:
     using Games = MultiplayerGameService::Games;
 
     /// One of the two may be null.
-    GameListing(Ref<KivConnection> connection, Ref<KivApp> app);
+    GameListing(
+        Ref<KivConnection> connection, Ref<KivApp> app, std::string logTitle = "MultiplayerGameService.getGames");
 
     Future<Games> fetch();
+    /// The second half of fetch(), for a caller that has made the request itself.
+    Future<Games> apply(const Json& answer);
 
 private:
     Future<Json> request() const;
-    Future<Games> apply(const Json& answer);
     void applyLegacyList(const Json& games);
     void attach(const Json& record, const Ref<KivConnection>& owner, std::string_view logTitle);
     Games finish();
@@ -26,6 +28,7 @@ private:
 
     Ref<KivConnection> _connection;
     Ref<KivApp> _app;
+    std::string _logTitle;
     Games _games;
     std::vector<Ref<KivConnection>> _owners;
 };

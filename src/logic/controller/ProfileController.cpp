@@ -1,0 +1,85 @@
+#include "logic/controller/ProfileController.h"
+
+#include "kivsdk/core/Kiv.h"
+#include "kivsdk/services/account/KivMe.h"
+#include "kivsdk/services/connection/duo/DuoService.h"
+#include "kivsdk/services/user/KivProfile.h"
+#include "logic/Game.h"
+#include "logic/GameNativeServices.h"
+#include "logic/IScreenManager.h"
+#include "logic/constant/AnalyticsConstants.h"
+#include "logic/controller/ChatController.h"
+#include "logic/controller/PvpController.h"
+#include "logic/manager/ITracker.h"
+#include "logic/manager/ServerCallManager.h"
+#include "logic/presentation/PopUpData.h"
+#include "logic/proxy/OpponentInfoProxy.h"
+
+namespace ombrix {
+
+namespace {
+
+/// A report travels as feedback with this rating.
+constexpr int REPORT_RATING = -1;
+
+}
+
+void ProfileController::displayUserProfile()
+{
+    Game::instance().screenManager().showProfileScreen();
+    OpponentInfoProxy::instance().setCurrentUser(Kiv::me());
+}
+
+void ProfileController::exitProfile()
+{
+    clean();
+    OpponentInfoProxy::instance().setCurrentUser(nullptr);
+}
+
+void ProfileController::displayProfile(const Ref<KivUser>& opponent, const std::string& ref)
+{
+    if (_profileRef.empty())
+        _profileRef = ref;
+    OpponentInfoProxy::instance().setCurrentUser(opponent);
+    Game::instance().screenManager().showOpponentProfileScreen();
+    if (!_profileRef.empty())
+        Game::instance().natives().tracker->logEvent(AnalyticsConstants::OPEN_OPPONENT_PROFILE, { { "ref", _profileRef } });
+}
+
+void ProfileController::exitOpponentProfile()
+{
+    if (_profileRef == REF_CHAT)
+        return ChatController::instance().displayChat(getCurrentUser());
+
+    if (_profileRef == REF_HOME)
+        PvpController::instance().showPvpList();
+    else
+        Game::instance().screenManager().backToPreviousScreen();
+    exitProfile();
+    ChatController::instance().clean();
+}
+
+Ref<KivUser> ProfileController::getCurrentUser() const
+{
+    return OpponentInfoProxy::instance().getCurrentUser();
+}
+
+Future<Unit> ProfileController::blockUser(const CheckBoxPopUpData& data)
+{
+    const auto user = getCurrentUser();
+    if (!user || !user->defaultDuo())
+        return Future<Unit>::failed();
+    if (data.tagStatus())
+        ServerCallManager::instance().sendFeedback(REPORT_RATING, "User reported.\nusername: " + user->profile()->userName());
+    return Kiv::duoService().blockDuo(user->defaultDuo()).ignoreValue();
+}
+
+Future<Unit> ProfileController::unblockUser()
+{
+    const auto user = getCurrentUser();
+    if (!user || !user->defaultDuo())
+        return Future<Unit>::failed();
+    return Kiv::duoService().unblockDuo(user->defaultDuo()).ignoreValue();
+}
+
+}
