@@ -76,7 +76,8 @@ std::optional<BotSelection> selectCategory()
         return std::nullopt;
 
     const auto tracked = UserProxy::instance().getTrackedDestinations();
-    const auto visited = filtered(playable, [&](const Ref<Destination>& destination) { return tracked.contains(destination->id()); });
+    const auto visited
+        = filtered(playable, [&](const Ref<Destination>& destination) { return tracked.contains(destination->id()); });
     const auto destination = visited.empty() ? drawFrom(playable) : visited.back();
     return BotSelection { destination, drawFrom(categoriesOf(destination)) };
 }
@@ -91,7 +92,8 @@ Json playTurn(const Pvp& match, Json gameData)
     const int botWins = match.getOpponentWeekCounter(week);
 
     const auto played = match.currentQuiz();
-    const BotPlay bot(playerWins - botWins, played ? played->questions() : Questions(), played ? played->userAnswers() : std::nullopt);
+    const BotPlay bot(playerWins - botWins, played ? played->questions() : Questions(),
+        played ? played->userAnswers() : std::nullopt);
     if (played) {
         gameData["previousQuiz"] = played->toObject();
         gameData["previousQuiz"]["answers"][botId] = mapped(bot.playSecondTurn(played->questions()), &Answer::toObject);
@@ -109,8 +111,9 @@ Json playTurn(const Pvp& match, Json gameData)
 
 PvpFuture postTurn(const Pvp& match, const BotSelection& selection)
 {
-    const auto quizData = QuizGenerationController::instance().generateQuizData(selection.destination->id(), *selection.category,
-        SelectionDBProxy::instance().getImageDB(), SelectionController::instance().getXpForCategory(selection.category->id()));
+    const auto quizData = QuizGenerationController::instance().generateQuizData(selection.destination->id(),
+        *selection.category, SelectionDBProxy::instance().getImageDB(),
+        SelectionController::instance().getXpForCategory(selection.category->id()));
     if (!quizData)
         return giveUpOnCatalogue();
 
@@ -127,7 +130,8 @@ PvpFuture postTurn(const Pvp& match, const BotSelection& selection)
 
 int drawReplyDelay()
 {
-    const auto waiting = std::ranges::count(PvpProxy::instance().getPvpList(), KivMultiplayerGame::MY_TURN, &Pvp::state);
+    const auto waiting
+        = std::ranges::count(PvpProxy::instance().getPvpList(), KivMultiplayerGame::MY_TURN, &Pvp::state);
     if (waiting >= MANY_MATCHES)
         return BotPlay::getRandomInt(24, 48) * HOUR;
     if (waiting > FEW_MATCHES)

@@ -96,7 +96,8 @@ BotPlay::Aim BotPlay::secondTurnAim() const
 
     const bool isBehind = _playerLead > 1;
     if (_rightCount == 0)
-        return { isBehind ? getRandomInt(0, ALL_RIGHT) : 0, static_cast<double>(getRandomInt(MIN_FREE_TIME, MAX_FREE_TIME)) };
+        return { isBehind ? getRandomInt(0, ALL_RIGHT) : 0,
+            static_cast<double>(getRandomInt(MIN_FREE_TIME, MAX_FREE_TIME)) };
     if (_rightCount == ALL_RIGHT)
         return { ALL_RIGHT, time * (isBehind ? PACE_BEHIND_A_FLAWLESS_PLAYER : PACE_WHILE_AHEAD) };
     if (isBehind)

@@ -83,7 +83,9 @@ Future<Cards> ChatController::getKivCardInfo(const std::string& kivCardId)
 {
     if (const auto card = ChatProxy::instance().getKivCard(kivCardId))
         return Future<Cards>::completed({ *card });
-    return findPollBackEnd().chain([kivCardId] { return ServerCallManager::instance().getKivCardInfo({ kivCardId }); }).map(&keepCards);
+    return findPollBackEnd()
+        .chain([kivCardId] { return ServerCallManager::instance().getKivCardInfo({ kivCardId }); })
+        .map(&keepCards);
 }
 
 }

@@ -107,7 +107,8 @@ void LocalNotificationController::setupRetentionNotification()
     if (!push() || hasMember(storage().loadObject(RETENTION_FILE), RETENTION_STATUS))
         return;
     for (const auto& reminder : REMINDERS)
-        schedule(reminder.id, withPictures(TranslationManager::getText(reminder.text)), Clock::instance().nowInSeconds() + reminder.delay);
+        schedule(reminder.id, withPictures(TranslationManager::getText(reminder.text)),
+            Clock::instance().nowInSeconds() + reminder.delay);
     storage().storeObject(RETENTION_FILE, { { RETENTION_STATUS, PLANNED } });
 }
 
@@ -121,7 +122,8 @@ void LocalNotificationController::cancelRetention()
     storage().storeObject(RETENTION_FILE, { { RETENTION_STATUS, CANCELLED } });
 }
 
-void LocalNotificationController::setupPvpExpiredNotification(const std::vector<Ref<KivMultiplayerGame>>& gameData, double todayTimestamp)
+void LocalNotificationController::setupPvpExpiredNotification(
+    const std::vector<Ref<KivMultiplayerGame>>& gameData, double todayTimestamp)
 {
     Json planned = storage().loadObject(EXPIRY_FILE);
     if (!planned.is_object())
@@ -131,7 +133,8 @@ void LocalNotificationController::setupPvpExpiredNotification(const std::vector<
         for (const auto& [gameId, time] : entries(planned))
             push()->cancelLocalNotification(notificationIdOf(gameId));
         for (const auto& game : gameData) {
-            if (game->app() != Kiv::app() || game->state() != KivMultiplayerGame::MY_TURN || hasExpired(*game, todayTimestamp))
+            if (game->app() != Kiv::app() || game->state() != KivMultiplayerGame::MY_TURN
+                || hasExpired(*game, todayTimestamp))
                 continue;
             const double time = expiryBaseTime(*game) + GameConstants::PVP_EXPIRATION_TIME - DAY;
             schedule(notificationIdOf(game->id()), expiryWarningFor(*game), time);

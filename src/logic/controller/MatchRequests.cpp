@@ -32,8 +32,8 @@ Future<Json> requestList()
     return profile.chain([](const Json& me) -> Future<Json> {
         Json fields;
         if (hasMember(me, "apprequests")) {
-            fields["inviteTokens"]["fbRequestIds"]
-                = mapped(elements(member(me, "apprequests", "data")), [](const Json& request) { return textAt(request, "id"); });
+            fields["inviteTokens"]["fbRequestIds"] = mapped(
+                elements(member(me, "apprequests", "data")), [](const Json& request) { return textAt(request, "id"); });
         }
         return KivServerRequest::call("/game/list", fields);
     });

@@ -43,7 +43,8 @@ void ProfileController::displayProfile(const Ref<KivUser>& opponent, const std::
     OpponentInfoProxy::instance().setCurrentUser(opponent);
     Game::instance().screenManager().showOpponentProfileScreen();
     if (!_profileRef.empty())
-        Game::instance().natives().tracker->logEvent(AnalyticsConstants::OPEN_OPPONENT_PROFILE, { { "ref", _profileRef } });
+        Game::instance().natives().tracker->logEvent(
+            AnalyticsConstants::OPEN_OPPONENT_PROFILE, { { "ref", _profileRef } });
 }
 
 void ProfileController::exitOpponentProfile()
@@ -70,7 +71,8 @@ Future<Unit> ProfileController::blockUser(const CheckBoxPopUpData& data)
     if (!user || !user->defaultDuo())
         return Future<Unit>::failed();
     if (data.tagStatus())
-        ServerCallManager::instance().sendFeedback(REPORT_RATING, "User reported.\nusername: " + user->profile()->userName());
+        ServerCallManager::instance().sendFeedback(
+            REPORT_RATING, "User reported.\nusername: " + user->profile()->userName());
     return Kiv::duoService().blockDuo(user->defaultDuo()).ignoreValue();
 }
 

@@ -66,8 +66,10 @@ void sendDailyStatistics()
     for (const auto& match : PvpProxy::instance().getPvpList())
         ++origins[match->origin().empty() ? "Unknown" : match->origin()];
     analytics.logEvent(AnalyticsConstants::CURRENT_CHALLENGES_STATUS, origins);
-    sendToBoth(AnalyticsConstants::CURRENT_LEVEL_DESTINATION, convertXp(player.getXpForDestinations(), &LevelThresholds::getLvlFromXp));
-    sendToBoth(AnalyticsConstants::CURRENT_LEVEL_CATEGORY, convertXp(player.getXpForCategories(), &LevelThresholds::getStarNumberFromXp));
+    sendToBoth(AnalyticsConstants::CURRENT_LEVEL_DESTINATION,
+        convertXp(player.getXpForDestinations(), &LevelThresholds::getLvlFromXp));
+    sendToBoth(AnalyticsConstants::CURRENT_LEVEL_CATEGORY,
+        convertXp(player.getXpForCategories(), &LevelThresholds::getStarNumberFromXp));
     analytics.logEvent(AnalyticsConstants::NUMBER_CATEGORY_OWNED, { { "count", player.getPurchasedItemsCount() } });
     server.flushEventQueue();
 }
@@ -96,7 +98,8 @@ std::string destinationNameFor(const Pvp& match)
 
 void sendNudge(const Pvp& match, const std::string& text)
 {
-    Kiv::multiplayerGameService().nudgeGame(match.game(), replaceFirst(text, "{destinationName}", destinationNameFor(match)), true);
+    Kiv::multiplayerGameService().nudgeGame(
+        match.game(), replaceFirst(text, "{destinationName}", destinationNameFor(match)), true);
 
     const auto facebookId = match.opponentFacebookId();
     if (Game::facebook().isFacebookSupported() && Game::facebook().isLogIn() && !facebookId.empty())
@@ -127,7 +130,8 @@ std::vector<Ref<Pvp>> PvpController::getPvpList() const
     return PvpProxy::instance().getPvpList();
 }
 
-Future<Unit> PvpController::fetchPvps(bool forceSuggestedFriendRefresh, const std::function<Future<Unit>()>& waitForFunction)
+Future<Unit> PvpController::fetchPvps(
+    bool forceSuggestedFriendRefresh, const std::function<Future<Unit>()>& waitForFunction)
 {
     const auto& backgroundFetch = Game::instance().natives().backgroundFetch;
     if (!waitForFunction && backgroundFetch && backgroundFetch->isUserDataCached())
@@ -149,7 +153,8 @@ void PvpController::refreshPvpList()
         _pvpRefreshed.dispatch();
     }
     if (const auto& push = Game::instance().natives().pushNotification)
-        push->setBadgeNumberValue(static_cast<int>(std::ranges::count(games, KivMultiplayerGame::MY_TURN, &KivMultiplayerGame::state)));
+        push->setBadgeNumberValue(
+            static_cast<int>(std::ranges::count(games, KivMultiplayerGame::MY_TURN, &KivMultiplayerGame::state)));
 }
 
 Future<Unit> PvpController::fetchSuggestedFriendIfNeeded(bool forceRefresh)
@@ -188,7 +193,8 @@ void PvpController::registerPvpAndStartQuiz(const Ref<Pvp>& match)
 {
     UserProxy::instance().unsyncUserCoins();
     PvpProxy::instance().setCurrentPvp(match);
-    const auto ready = match->origin() == Pvp::ORIGIN_BOT ? BotController::instance().replyToUser(match) : Future<Ref<Pvp>>::completed(match);
+    const auto ready = match->origin() == Pvp::ORIGIN_BOT ? BotController::instance().replyToUser(match)
+                                                          : Future<Ref<Pvp>>::completed(match);
     ready.onSuccess([](const Ref<Pvp>& toPlay) { QuizController::instance().startQuizFromPvp(toPlay); });
 }
 
@@ -219,7 +225,8 @@ void PvpController::backFromDestination()
         showPvpList();
     else if (type == PvpProxy::OPPONENT_TYPE_FACEBOOK)
         showFacebookSelection();
-    else if (type == PvpProxy::OPPONENT_TYPE_EMAIL || type == PvpProxy::OPPONENT_TYPE_RANDOM || type == PvpProxy::OPPONENT_TYPE_IOSCONNECT)
+    else if (type == PvpProxy::OPPONENT_TYPE_EMAIL || type == PvpProxy::OPPONENT_TYPE_RANDOM
+        || type == PvpProxy::OPPONENT_TYPE_IOSCONNECT)
         showTypeSelection();
     else
         showOpponentSelection();
@@ -241,8 +248,9 @@ Future<Ref<Pvp>> PvpController::startNewPvp(const Ref<KivUser>& user, Json quizD
     }
 
     ensureMember(quizData, "createdAt") = WeeklyResultController::instance().getCurrentTimestamp();
-    const auto stored = contact ? Kiv::multiplayerGameService().createOrUpdateGame(contact, KivMultiplayerGame::MY_TURN, quizData)
-                                : createGameWithInvitableFriend(user, quizData);
+    const auto stored = contact
+        ? Kiv::multiplayerGameService().createOrUpdateGame(contact, KivMultiplayerGame::MY_TURN, quizData)
+        : createGameWithInvitableFriend(user, quizData);
     return stored.constrainedTo<KivMultiplayerGame>()
         .map([](const Ref<KivMultiplayerGame>& game) {
             const auto match = make<Pvp>(game);
@@ -253,7 +261,8 @@ Future<Ref<Pvp>> PvpController::startNewPvp(const Ref<KivUser>& user, Json quizD
         .onError(&ErrorHandlerController::instance(), &ErrorHandlerController::handleErrorThenShowPvpList);
 }
 
-Future<Ref<KivMultiplayerGame>> PvpController::createGameWithInvitableFriend(const Ref<KivUser>& invitee, const Json& gameData)
+Future<Ref<KivMultiplayerGame>> PvpController::createGameWithInvitableFriend(
+    const Ref<KivUser>& invitee, const Json& gameData)
 {
     return MatchRequests::invite(invitee, "canPlay", {}, gameData);
 }

@@ -89,7 +89,8 @@ Future<Json> requestRandomOpponent()
     Standing best;
     Standing second;
     for (const auto& destination : SelectionDBProxy::instance().getDestinations()) {
-        const Standing standing { destination->id(), SelectionController::instance().getXpForDestination(destination->id()) };
+        const Standing standing { destination->id(),
+            SelectionController::instance().getXpForDestination(destination->id()) };
         if (standing.xp > best.xp)
             second = std::exchange(best, standing);
         else if (standing.xp > second.xp)
@@ -166,8 +167,8 @@ void PvpController::showTypeSelection()
 
 bool PvpController::canCreateNewGame() const
 {
-    return isWithinLimit(std::ssize(getPvpList()) - countMatchesFrom(Pvp::ORIGIN_FACEBOOK), Game::config().MAX_NON_FACEBOOK_PVP,
-        AnalyticsConstants::MAX_CHALLENGE_REACHED);
+    return isWithinLimit(std::ssize(getPvpList()) - countMatchesFrom(Pvp::ORIGIN_FACEBOOK),
+        Game::config().MAX_NON_FACEBOOK_PVP, AnalyticsConstants::MAX_CHALLENGE_REACHED);
 }
 
 bool PvpController::canCreateNewFacebookGame() const
@@ -193,7 +194,8 @@ Future<Unit> PvpController::searchOpponent(const std::string& opponentNameOrEmai
                                                            : users.searchUserByUserName(opponentNameOrEmail);
     return search
         .refine([](const Ref<KivUser>& user) {
-            return challenge(user, !Kiv::multiplayerGameService().getCachedGamesOfUser(user).empty(), PvpProxy::OPPONENT_TYPE_EMAIL);
+            return challenge(
+                user, !Kiv::multiplayerGameService().getCachedGamesOfUser(user).empty(), PvpProxy::OPPONENT_TYPE_EMAIL);
         })
         .chainResult([](const Either<Unit>& result) { return ErrorHandlerController::instance().checkError(result); });
 }
@@ -238,7 +240,8 @@ Future<Unit> PvpController::fetchContactList()
 PvpController::Users PvpController::getContactList() const
 {
     auto contacts = Kiv::duoService().getCachedDisplayedContactList();
-    sortBy(contacts, [](const Ref<KivUser>& user) { return toUtf16(user->profile() ? user->profile()->displayName() : ""); });
+    sortBy(contacts,
+        [](const Ref<KivUser>& user) { return toUtf16(user->profile() ? user->profile()->displayName() : ""); });
     return contacts;
 }
 
@@ -279,7 +282,8 @@ void PvpController::computeContactsToBeSeen()
             continue;
         const auto user = getCachedUserByFacebookId(profile->facebookID());
         const double lastUse = user ? user->profile()->lastTimeHasUsedApp() : 0;
-        (Clock::instance().nowInSeconds() - lastUse <= NEWLY_JOINED_TIME ? toBeSeenIds : seenIds).push_back(profile->id());
+        (Clock::instance().nowInSeconds() - lastUse <= NEWLY_JOINED_TIME ? toBeSeenIds : seenIds)
+            .push_back(profile->id());
     }
     NotificationNewBadgesProxy::instance().updateJoinedFriends(seenIds, toBeSeenIds);
     _newlyJoinedFriends.dispatch();

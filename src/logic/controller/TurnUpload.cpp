@@ -24,14 +24,6 @@ namespace ombrix {
 
 namespace {
 
-Json byPlayer(const Pvp& match, int user, int opponent)
-{
-    Json values = Json::object();
-    values[Kiv::me()->id()] = user;
-    values[match.opponent()->id()] = opponent;
-    return values;
-}
-
 /// A quiz counts once both have answered it, and a tie counts for both.
 void writeWinCounters(Json& gameData, const Pvp& match, const QuizViewData& result)
 {
@@ -39,9 +31,9 @@ void writeWinCounters(Json& gameData, const Pvp& match, const QuizViewData& resu
     const int opponentWin = result.hasOpponentPlayed && result.opponentScore >= result.userScore;
     const auto week = WeeklyResultController::instance().getCurrentWeekId();
     gameData["globalScores"]
-        = byPlayer(match, match.userGlobalCounter() + userWin, match.opponentGlobalCounter() + opponentWin);
+        = match.byPlayer(match.userGlobalCounter() + userWin, match.opponentGlobalCounter() + opponentWin);
     ensureMember(gameData["weeklyScores"], week)
-        = byPlayer(match, match.getUserWeekCounter(week) + userWin, match.getOpponentWeekCounter(week) + opponentWin);
+        = match.byPlayer(match.getUserWeekCounter(week) + userWin, match.getOpponentWeekCounter(week) + opponentWin);
 }
 
 void planBotReply(Json& gameData)
@@ -94,7 +86,7 @@ TurnUpload::TurnUpload(const Pvp& match, const Quiz& quiz, const QuizAnswerData&
     if (result.hasOpponentPlayed) {
         // Whoever answers second creates the next quiz.
         _nextState = KivMultiplayerGame::MY_TURN;
-        played["scores"] = byPlayer(match, result.userScore, result.opponentScore);
+        played["scores"] = match.byPlayer(result.userScore, result.opponentScore);
         _gameData["currentQuiz"] = nullptr;
         _gameData["previousQuiz"] = std::move(played);
     } else {

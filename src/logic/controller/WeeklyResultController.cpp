@@ -66,7 +66,8 @@ std::string WeeklyResultController::getCurrentWeekId() const
     // A week has the number of its Monday among the Mondays of that day's year.
     const auto monday = mondayBefore(now);
     const chrono::sys_days newYear(chrono::year_month_day(monday).year() / chrono::January / 1);
-    return fmt::format("{}-{}", static_cast<int>(today.year()), chrono::floor<chrono::weeks>(monday - newYear).count() + 1);
+    return fmt::format(
+        "{}-{}", static_cast<int>(today.year()), chrono::floor<chrono::weeks>(monday - newYear).count() + 1);
 }
 
 bool WeeklyResultController::shouldWaitSyncData() const

@@ -16,7 +16,8 @@ namespace {
 constexpr auto CREATED_AT = "createdAt";
 constexpr auto WEEKLY_SCORES = "weeklyScores";
 constexpr auto MARK_AS_SEEN = "markAsSeen";
-constexpr const char* CARRIED_OVER[] = { "origin", "currentQuiz", "previousQuiz", "botTimestamp", "globalScores", WEEKLY_SCORES, MARK_AS_SEEN };
+constexpr const char* CARRIED_OVER[]
+    = { "origin", "currentQuiz", "previousQuiz", "botTimestamp", "globalScores", WEEKLY_SCORES, MARK_AS_SEEN };
 
 }
 

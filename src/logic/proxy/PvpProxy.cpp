@@ -39,7 +39,8 @@ void PvpProxy::deleteGame(const Ref<KivMultiplayerGame>& game)
     if (!appendUnique(_gamesBeingDeleted, game))
         return;
     std::erase_if(_pvps, [&](const Ref<Pvp>& listed) { return listed->game() == game; });
-    Kiv::multiplayerGameService().deleteGame(game).onResult(this, [this, game] { std::erase(_gamesBeingDeleted, game); });
+    Kiv::multiplayerGameService().deleteGame(game).onResult(
+        this, [this, game] { std::erase(_gamesBeingDeleted, game); });
 }
 
 void PvpProxy::storeDeletedGame(const Ref<KivMultiplayerGame>& deletedGame)
