@@ -24,6 +24,9 @@ struct DeviceFacts {
 
     /// "en-US".
     std::string locale;
+
+    /// How many pixels of the screen the soft keyboard covers.
+    int keyboardHeight = 432;
 };
 
 /// The phone that the app runs on. Its host installs it before anything else.

@@ -95,6 +95,7 @@ bool HttpTransfer::end()
 
 Ref<HttpTransfer> HttpTransport::send(HttpRequest request)
 {
+    requestSent.dispatch(request);
     auto transfer = make<HttpTransfer>(std::move(request));
     if (Device::instance().isOnline())
         start(transfer);

@@ -87,6 +87,9 @@ public:
     /// While the Device is offline, the transfer fails.
     Ref<HttpTransfer> send(HttpRequest request);
 
+    /// For tools that watch the traffic.
+    Signal<const HttpRequest&> requestSent;
+
 protected:
     /// Reports to the transfer on later turns, and holds it until its `ended`.
     virtual void start(const Ref<HttpTransfer>& transfer) = 0;

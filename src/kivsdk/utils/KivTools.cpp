@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/ProcessMemory.h"
 #include "platform/Random.h"
+#include "platform/display/Stage.h"
 
 #include <array>
 #include <regex>
@@ -20,6 +21,22 @@ constexpr std::array UNUSABLE_DEVICE_IDS = { "00000000-0000-0000-0000-0000000000
 constexpr int NEW_IPAD_SHORT_SIDE = 1536;
 constexpr int NEW_IPAD_LONG_SIDE = 2048;
 constexpr double BYTES_PER_MEGABYTE = 1024 * 1024;
+
+struct IosKeyboard {
+    int screenWidth;
+    /// Nothing where any will do.
+    std::optional<int> screenHeight;
+    Rect portrait;
+    Rect landscape;
+};
+
+constexpr IosKeyboard IOS_KEYBOARDS[] = {
+    { 320, 480, { 0, 264, 320, 216 }, { 0, 158, 480, 162 } },
+    { 640, 960, { 0, 528, 640, 432 }, { 0, 316, 960, 324 } },
+    { 640, 1136, { 0, 704, 640, 432 }, { 0, 316, 1136, 324 } },
+    { 768, {}, { 0, 760, 768, 264 }, { 0, 416, 1024, 352 } },
+    { 1536, {}, { 0, 1520, 1536, 528 }, { 0, 832, 2048, 704 } },
+};
 
 const DeviceFacts& facts()
 {
@@ -91,6 +108,24 @@ std::string KivTools::os() const
     if (isiOS())
         return "iOS " + fromOsText(R"(iPhone OS (\d+\.\d+\.\d+) .*)");
     return isAndroid() ? "Android API " + _natives->deviceCapabilities()->getOSVersion() : facts().os;
+}
+
+bool KivTools::isLandscape(const Stage& stage)
+{
+    return stage.stageWidth() > stage.stageHeight();
+}
+
+Rect KivTools::getiOSKeyboardRect(const Stage& stage)
+{
+    const int width = facts().screenWidth;
+    const int height = facts().screenHeight;
+    for (const auto& keyboard : IOS_KEYBOARDS) {
+        if (keyboard.screenWidth != width || keyboard.screenHeight.value_or(height) != height)
+            continue;
+        const double statusBarHeight = (isLandscape(stage) ? width : height) - stage.stageHeight();
+        return (isLandscape(stage) ? keyboard.landscape : keyboard.portrait).translated({ 0, -statusBarHeight });
+    }
+    throw std::runtime_error("Unknown iOS device");
 }
 
 const std::string& KivTools::getDeviceLocale()

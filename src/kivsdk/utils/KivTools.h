@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "base/Json.h"
 #include "base/Owner.h"
 
 namespace ombrix {
 
 class KivNativeServices;
+class Stage;
 
 /// Facts about the device, worded as the back-ends expect them.
 class KivTools {
@@ -29,6 +31,11 @@ public:
 
     /// "iOS 8.1.2", "Android API 19".
     std::string os() const;
+
+    static bool isLandscape(const Stage& stage);
+
+    /// Where the soft keyboard lies on that stage. Throws for a screen that no iOS device has.
+    static Rect getiOSKeyboardRect(const Stage& stage);
 
     /// The same for the whole run.
     const std::string& getDeviceLocale();

@@ -1,0 +1,7 @@
+#include "app/StartApp.h"
+#include "phone/Desktop.h"
+
+int main(int argc, char** argv)
+{
+    return ombrix::runOnDesktop(argc, argv, ombrix::startApp);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/Scope.h"
+#include "phone/PhoneOptions.h"
+#include "platform/Device.h"
+#include "platform/display/Event.h"
+
+namespace ombrix {
+
+/// Puts an app on the stage of a phone that is ready for it.
+using AppMain = std::function<void()>;
+
+/// A whole phone, for the window, the driver and the tests alike:
+///
+///     Scope scope;
+///     scope.install<VirtualClock>(startTime);
+///     scope.install<Phone>(options).launch(startApp);
+///
+/// It installs the Clock, the Device, the Application and the HttpTransport, each unless the host has put in its own,
+/// applies the settings, and adds the keyboard. Options that cannot be used make it throw one line.
+class Phone : public Singleton<Phone> {
+public:
+    explicit Phone(PhoneOptions options);
+
+    const PhoneOptions& options() const { return _options; }
+
+    /// The facts of one of config/devices, set to a locale such as "pt-BR".
+    static DeviceFacts describeDevice(const std::string& name, const std::string& locale);
+
+    /// Starts the app, and invokes it with the launch arguments.
+    void launch(const AppMain& appMain);
+
+    /// Sends the app to the background.
+    void suspend();
+
+    /// The player turns to the app again: it comes to the foreground if it was not there, and is invoked.
+    void resume();
+
+    bool hasBackKey() const;
+
+    /// Drops Key::Back on a phone that has none.
+    void pressKey(Key key);
+
+private:
+    void init() override;
+    void installDevice();
+    void applySettings();
+
+    PhoneOptions _options;
+};
+
+}

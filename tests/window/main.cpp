@@ -1,0 +1,7 @@
+#include "phone/Desktop.h"
+#include "support/FormApp.h"
+
+int main(int argc, char** argv)
+{
+    return ombrix::runOnDesktop(argc, argv, ombrix::startFormApp);
+}
