@@ -30,7 +30,6 @@ private:
     struct Line {
         double gain = 1;
         double strum = 0;
-        double transposition = 0;
         int steps = 0;
         size_t heldFrom = 0; ///< The first of the notes that "-" prolongs.
     };
