@@ -55,7 +55,7 @@ std::string windowTitle()
     return profile == PhoneOptions().profile ? name : name + " (" + profile + ")";
 }
 
-void type(const QString& text)
+void typeOnStage(const QString& text)
 {
     if (!text.isEmpty())
         Stage::instance().typeText(text.toStdString());
@@ -152,18 +152,18 @@ void PhoneWindow::mouseReleaseEvent(QMouseEvent* event)
 void PhoneWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Paste))
-        type(QGuiApplication::clipboard()->text());
+        typeOnStage(QGuiApplication::clipboard()->text());
     else if (const auto key = KEYS.find(event->key()); key != KEYS.end())
         Phone::instance().pressKey(key->second);
     else if (const auto text = event->text(); !text.isEmpty() && text.front().category() != QChar::Other_Control)
-        type(text);
+        typeOnStage(text);
 }
 
 bool PhoneWindow::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::InputMethod:
-        type(static_cast<QInputMethodEvent*>(event)->commitString());
+        typeOnStage(static_cast<QInputMethodEvent*>(event)->commitString());
         return true;
     case QEvent::InputMethodQuery:
         describeInput(*static_cast<QInputMethodQueryEvent*>(event));
