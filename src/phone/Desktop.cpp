@@ -20,7 +20,9 @@ constexpr auto PROGRAM = "ombrix";
 PhoneOptions desktopDefaults()
 {
     PhoneOptions options;
-    options.dataDirectory = std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) / PROGRAM;
+    options.dataDirectory
+        = std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString())
+        / PROGRAM;
     if (const auto locale = QLocale::system(); locale.language() != QLocale::C)
         options.locale = locale.name().replace('_', '-').toStdString();
     return options;
@@ -47,13 +49,13 @@ int play(const PhoneOptions& options, char** argv, const AppMain& appMain)
     auto& phone = scope.install<Phone>(options);
     lock.setStaleLockTime(0);
     if (!lock.tryLock())
-        throw std::runtime_error("the profile \"" + options.profile + "\" is open already; choose another with --profile");
+        throw std::runtime_error(
+            "the profile \"" + options.profile + "\" is open already; choose another with --profile");
 
     scope.install<OpenAlOutput>();
     scope.install<QtEventPump>();
-    EventLoop::instance().uncaughtError.add(&phone, [](const std::string& message) {
-        std::cerr << PROGRAM << ": uncaught error: " << message << '\n';
-    });
+    EventLoop::instance().uncaughtError.add(
+        &phone, [](const std::string& message) { std::cerr << PROGRAM << ": uncaught error: " << message << '\n'; });
 
     PhoneWindow window;
     phone.launch(appMain);

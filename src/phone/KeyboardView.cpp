@@ -170,7 +170,8 @@ void KeyboardView::addKey(const Cap& cap, const Rect& cell)
     if (!cap.label.empty()) {
         const double size = cap.label.size() == 1 ? CHARACTER_SIZE : WORD_SIZE;
         const double height = size * TextField::LINE_HEIGHT + 2 * TextField::GUTTER;
-        const auto label = key->add<TextField>(TextFormat { .size = size, .color = ink, .align = Align::Center }, Size { face.width, height });
+        const auto label = key->add<TextField>(
+            TextFormat { .size = size, .color = ink, .align = Align::Center }, Size { face.width, height });
         label->setText(cap.label);
         label->setPosition(face.x, -height / 2);
     }

@@ -20,7 +20,8 @@ namespace {
 
 bool isPlainName(std::string_view name)
 {
-    return !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+    return !name.empty()
+        && std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
 /// A phone names its language without a region, except for the two ways of writing Chinese.

@@ -45,15 +45,18 @@ TEST_F(DriverTest, FillsInAFormAndWaitsForTheVeilToLift)
     EXPECT_EQ(play("tap sendButton"), R"({"ok":true,"hit":"screenLayer.sendButton"})");
     EXPECT_EQ(play("screen"), R"({"ok":true,"screen":"FormScreen","popups":[],"loading":true,"keyboard":false})");
     EXPECT_THAT(play(R"(until "Hello, Z*"; screen)"), HasSubstr(R"("loading":false)"));
-    EXPECT_EQ(play("requests"), R"({"ok":true,"requests":[{"path":"/api/time/get","fields":{"name":"Zoë 😀","passwordHash":"***"}}]})");
-    EXPECT_THAT(play("tree"), HasSubstr(R"({"path":"screenLayer.sendButton","class":"Sprite","bounds":[40,300,560,90]})"));
+    EXPECT_EQ(play("requests"),
+        R"({"ok":true,"requests":[{"path":"/api/time/get","fields":{"name":"Zoë 😀","passwordHash":"***"}}]})");
+    EXPECT_THAT(
+        play("tree"), HasSubstr(R"({"path":"screenLayer.sendButton","class":"Sprite","bounds":[40,300,560,90]})"));
 }
 
 TEST_F(DriverTest, TheDrawnKeyboardTypesAndShowsInPictures)
 {
     start();
     const auto file = (directory.path() / "shot.png").string();
-    play("tap 300 130; wait 300; tap keyboard.shift; tap keyboard.A; tap keyboard.b; tap keyboard.x; tap keyboard.backspace");
+    play("tap 300 130; wait 300; tap keyboard.shift; tap keyboard.A; tap keyboard.b; tap keyboard.x; tap "
+         "keyboard.backspace");
     play(R"(tap keyboard.@; tap keyboard.page; tap keyboard.7; until "Ab@7"; shot )" + file);
     EXPECT_NE(BitmapData::decode(files::read(file).value())->pixel(2, 1130), Stage::instance().color());
 
@@ -86,7 +89,8 @@ TEST_F(DriverTest, AFailureSaysWhyAndWhatWasOnTheScreen)
         std::istringstream script(command + "\nsuspend");
         std::ostringstream answers;
         EXPECT_FALSE(driver->run(script, answers));
-        EXPECT_THAT(answers.str(), testing::AllOf(HasSubstr(error), HasSubstr("FormScreen"), HasSubstr(R"("texts":["invoked"])")));
+        EXPECT_THAT(answers.str(),
+            testing::AllOf(HasSubstr(error), HasSubstr("FormScreen"), HasSubstr(R"("texts":["invoked"])")));
         EXPECT_TRUE(Application::instance().isActive());
     }
     EXPECT_THAT(textAt(driver->execute("restart ../other"), "error"), HasSubstr("profile's name"));

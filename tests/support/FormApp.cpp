@@ -32,7 +32,9 @@ class FormScreen : public Sprite {
         _password->setPassword(true);
 
         addButton("sendButton", { 40, 300, 560, 90 })->on(TouchEvent::CLICK, this, &FormScreen::send);
-        addButton("crashButton", { 40, 420, 20, 20 })->on(TouchEvent::CLICK, this, [] { throw std::logic_error("crashed"); });
+        addButton("crashButton", { 40, 420, 20, 20 })->on(TouchEvent::CLICK, this, [] {
+            throw std::logic_error("crashed");
+        });
 
         auto& application = Application::instance();
         application.onInvoke(this, [this] { report("invoked"); });

@@ -167,7 +167,8 @@ Json Driver::type(Arguments& arguments)
 
 Json Driver::key(Arguments& arguments)
 {
-    const auto key = choose<Key>(arguments, { { "enter", Key::Enter }, { "back", Key::Back }, { "backspace", Key::Backspace } });
+    const auto key
+        = choose<Key>(arguments, { { "enter", Key::Enter }, { "back", Key::Back }, { "backspace", Key::Backspace } });
     if (key == Key::Back && !Phone::instance().hasBackKey())
         throw std::runtime_error("this device has no back key");
     Phone::instance().pressKey(key);

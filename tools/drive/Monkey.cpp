@@ -49,7 +49,10 @@ void Monkey::act()
 
 void Monkey::tapObject()
 {
-    const auto areas = mapped(filtered(Scene().sightings(), [](const Sighting& sighting) { return sighting.object->hasListeners(TouchEvent::CLICK); }), &Sighting::area);
+    const auto areas
+        = mapped(filtered(Scene().sightings(),
+                     [](const Sighting& sighting) { return sighting.object->hasListeners(TouchEvent::CLICK); }),
+            &Sighting::area);
     _rig.tap(areas.empty() ? anyPoint() : pointIn(areas[below(areas.size())]));
 }
 

@@ -52,7 +52,8 @@ Rig::Rig(PhoneOptions options, std::uint64_t seed, AppMain appMain)
 
     const Json state = parseJson(files::read(stateFile()).value_or("")).value_or(Json());
     const bool hasOwnServer = _options.server.empty();
-    _calendarTime = isScratch && hasOwnServer ? SCRATCH_START_TIME : std::max(SystemClock().now(), numberAt(state, "time"));
+    _calendarTime
+        = isScratch && hasOwnServer ? SCRATCH_START_TIME : std::max(SystemClock().now(), numberAt(state, "time"));
     _launchCount = intAt(state, "launches");
 
     if (hasOwnServer) {
@@ -83,7 +84,8 @@ void Rig::restart(std::optional<std::string> profile)
     auto& phone = scope.install<Phone>(_options);
     setOnline(_isOnline);
     HttpTransport::instance().requestSent.add(this, &Rig::noteRequest);
-    EventLoop::instance().uncaughtError.add(this, [this](const std::string& message) { _uncaughtError = _uncaughtError.value_or(message); });
+    EventLoop::instance().uncaughtError.add(
+        this, [this](const std::string& message) { _uncaughtError = _uncaughtError.value_or(message); });
     phone.launch(_appMain);
     pass(FRAME_TIME);
 }

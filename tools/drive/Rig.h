@@ -6,8 +6,8 @@
 
 namespace ombrix::drive {
 
-/// The phone under the driver's hands: no window, virtual time, seeded chance, and the server's core in the same process
-/// unless the options name a server. Without a data folder it works in one that it removes afterwards.
+/// The phone under the driver's hands: no window, virtual time, seeded chance, and the server's core in the same
+/// process unless the options name a server. Without a data folder it works in one that it removes afterwards.
 class Rig : public Owner {
 public:
     /// Milliseconds in which at least one frame passes at the full rate.
@@ -19,7 +19,8 @@ public:
     /// Ends the app and launches it again, as the same player or on another's phone.
     void restart(std::optional<std::string> profile = std::nullopt);
 
-    /// With a server of its own, time passes at once; with a real one, at the real pace. Throws what the app left uncaught.
+    /// With a server of its own, time passes at once; with a real one, at the real pace. Throws what the app left
+    /// uncaught.
     void pass(double milliseconds);
 
     void jumpCalendar(double milliseconds);

@@ -19,7 +19,8 @@ constexpr std::array PLAIN_CLASSES { "Shape", "Sprite", "Bitmap" };
 std::string textOf(const Ref<DisplayObject>& object)
 {
     if (const auto field = as<TextField>(object))
-        return field->isPassword() ? fromCodePoints(std::u32string(toCodePoints(field->text()).size(), U'•')) : field->text();
+        return field->isPassword() ? fromCodePoints(std::u32string(toCodePoints(field->text()).size(), U'•'))
+                                   : field->text();
     const auto page = as<HtmlPage>(object);
     return page ? page->plainText() : "";
 }
@@ -37,7 +38,8 @@ bool fitsPattern(const std::string& text, const std::string& pattern)
 std::vector<std::string> classesIn(const char* layerName)
 {
     const auto layer = Stage::instance().findChild<Sprite>(layerName);
-    return layer ? mapped(filtered(layer->children(), &DisplayObject::isShown), &DisplayObject::className) : std::vector<std::string>();
+    return layer ? mapped(filtered(layer->children(), &DisplayObject::isShown), &DisplayObject::className)
+                 : std::vector<std::string>();
 }
 
 Rect maskArea(const DisplayObject& object)
@@ -51,7 +53,8 @@ Rect maskArea(const DisplayObject& object)
 bool Target::matches(const Sighting& sighting) const
 {
     if (kind == Kind::Text)
-        return !sighting.text.empty() && !sighting.isTransparent && !sighting.isOnKeyboard && fitsPattern(sighting.text, value);
+        return !sighting.text.empty() && !sighting.isTransparent && !sighting.isOnKeyboard
+            && fitsPattern(sighting.text, value);
     const bool isNamedSo = !sighting.object->name().empty() && ("." + sighting.path).ends_with("." + value);
     return isNamedSo || sighting.object->className() == value;
 }
@@ -80,7 +83,8 @@ void Scene::survey(const Ref<DisplayObject>& object, Sighting inherited)
     inherited.isTransparent |= object->alpha() <= 0;
 
     if (const Rect area = inherited.area.intersected(object->stageBounds()); !area.isEmpty())
-        _sightings.push_back({ object, inherited.path, textOf(object), area, inherited.isTransparent, inherited.isOnKeyboard });
+        _sightings.push_back(
+            { object, inherited.path, textOf(object), area, inherited.isTransparent, inherited.isOnKeyboard });
 
     inherited.isOnKeyboard |= as<KeyboardView>(object) != nullptr;
     if (const auto sprite = as<Sprite>(object)) {
@@ -121,7 +125,8 @@ Json Scene::tree() const
     auto objects = Json::array();
     for (const auto& sighting : _sightings) {
         const auto& object = *sighting.object;
-        const bool isPlain = object.name().empty() && sighting.text.empty() && includes(PLAIN_CLASSES, object.className());
+        const bool isPlain
+            = object.name().empty() && sighting.text.empty() && includes(PLAIN_CLASSES, object.className());
         if (isPlain || sighting.isOnKeyboard)
             continue;
 
@@ -129,7 +134,8 @@ Json Scene::tree() const
         Json entry = {
             { "path", sighting.path },
             { "class", object.className() },
-            { "bounds", { std::round(bounds.x), std::round(bounds.y), std::round(bounds.width), std::round(bounds.height) } },
+            { "bounds",
+                { std::round(bounds.x), std::round(bounds.y), std::round(bounds.width), std::round(bounds.height) } },
         };
         if (!sighting.text.empty())
             entry["text"] = sighting.text;
@@ -143,7 +149,8 @@ Json Scene::tree() const
 Json Scene::texts() const
 {
     const Target anyText { Target::Kind::Text, "*" };
-    return mapped(filtered(_sightings, [&](const Sighting& sighting) { return anyText.matches(sighting); }), &Sighting::text);
+    return mapped(
+        filtered(_sightings, [&](const Sighting& sighting) { return anyText.matches(sighting); }), &Sighting::text);
 }
 
 std::string Scene::pathOf(const DisplayObject& object)

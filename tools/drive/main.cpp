@@ -13,7 +13,6 @@ int main(int argc, char** argv)
     std::uint64_t seed = 1;
     commandLine.add_option("--seed", seed, "Decides the game's chance and the monkey's");
 
-    return runCommandLine(commandLine, argc, argv, [&] {
-        return drive::Driver(options, seed, startApp).run(std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
-    });
+    return runCommandLine(commandLine, argc, argv,
+        [&] { return drive::Driver(options, seed, startApp).run(std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE; });
 }

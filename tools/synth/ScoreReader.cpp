@@ -156,8 +156,8 @@ void ScoreReader::beginVoice(const Words& words)
     voice.instrument = _instruments.at(words[0]);
 
     const auto steps = std::find_if_not(words.begin() + 1, words.end(), isOption);
-    readOptions(words.begin() + 1, steps,
-        { { "gain", &_line.gain }, { "pan", &voice.pan }, { "strum", &_line.strum } });
+    readOptions(
+        words.begin() + 1, steps, { { "gain", &_line.gain }, { "pan", &voice.pan }, { "strum", &_line.strum } });
     std::for_each(steps, words.end(), [this](const std::string& word) { readStep(word); });
 }
 
@@ -196,9 +196,8 @@ void ScoreReader::strike(std::string word, Voice& voice)
         const size_t glide = name.find('>');
         const double pitch = parsePitch(name.substr(0, glide));
         const double endPitch = glide == std::string::npos ? pitch : parsePitch(name.substr(glide + 1));
-        voice.notes.push_back({ .tone = { pitch, endPitch, 0 },
-            .start = start,
-            .gain = _line.gain * (isSoft ? SOFT_GAIN : 1) });
+        voice.notes.push_back(
+            { .tone = { pitch, endPitch, 0 }, .start = start, .gain = _line.gain * (isSoft ? SOFT_GAIN : 1) });
         start += _line.strum;
     }
 }

@@ -23,7 +23,8 @@ Ref<Sprite> drawIcon()
         .fill(Path::roundRect({ -40, -42, 80, 84 }, 10), 0xFFFFFF)
         .fillRect({ -32, -34, 64, 56 }, 0x1389A5)
         .fill(Path::circle({ 14, -17 }, 10), 0xFFC83D)
-        .fill(Path::polygon({ { -32, 22 }, { -32, 12 }, { -12, -14 }, { 6, 10 }, { 16, 0 }, { 32, 16 }, { 32, 22 } }), 0x29CA2C);
+        .fill(Path::polygon({ { -32, 22 }, { -32, 12 }, { -12, -14 }, { 6, 10 }, { 16, 0 }, { 32, 16 }, { 32, 22 } }),
+            0x29CA2C);
     return icon;
 }
 

@@ -106,7 +106,8 @@ Point PhoneWindow::stagePointOf(const QMouseEvent& event) const
 {
     // A finger cannot leave the glass.
     const QPointF point = stageToWindow().inverted().map(event.position());
-    return { std::clamp(point.x(), 0.0, stageSize().width() - 1), std::clamp(point.y(), 0.0, stageSize().height() - 1) };
+    return { std::clamp(point.x(), 0.0, stageSize().width() - 1),
+        std::clamp(point.y(), 0.0, stageSize().height() - 1) };
 }
 
 void PhoneWindow::repaint(const std::vector<Rect>& areas)

@@ -13,8 +13,8 @@ enum class KeyboardType { Default, Email };
 enum class ReturnKeyLabel { Default, Go, Next };
 enum class AutoCapitalize { None, Sentence };
 
-/// The phone's text input. While it has the focus the soft keyboard is up. It loses the focus to another input, to a tap
-/// elsewhere (after that tap's own handlers), to Enter if it has one line, and to a back key that nobody prevented.
+/// The phone's text input. While it has the focus the soft keyboard is up. It loses the focus to another input, to a
+/// tap elsewhere (after that tap's own handlers), to Enter if it has one line, and to a back key that nobody prevented.
 class NativeTextInput : public NativeView {
 public:
     explicit NativeTextInput(bool isMultiline = false);

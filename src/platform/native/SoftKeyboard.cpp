@@ -13,8 +13,7 @@ void SoftKeyboard::init()
     auto& stage = Stage::instance();
     stage.focusChanged.add(this, &SoftKeyboard::followFocus);
     stage.on(TouchEvent::CLICK, this, &SoftKeyboard::dismissAfterTap, { .capture = true, .priority = INT_MAX });
-    stage.on(
-        TouchEvent::CLICK, this,
+    stage.on(TouchEvent::CLICK, this,
         [this](const TouchEvent& touch) {
             if (&touch.target() == &touch.currentTarget())
                 dismissAfterTap();

@@ -73,7 +73,8 @@ void HtmlPage::paint(Canvas& canvas) const
     painter.restore();
 
     if (const double share = _size.height / (_document->size().height() * ZOOM); share < 1) {
-        const Rect bar { _size.width - SCROLL_BAR_WIDTH, _scrollPosition * share, SCROLL_BAR_WIDTH, _size.height * share };
+        const Rect bar { _size.width - SCROLL_BAR_WIDTH, _scrollPosition * share, SCROLL_BAR_WIDTH,
+            _size.height * share };
         painter.fillPath(toQt(Path::roundRect(bar, SCROLL_BAR_WIDTH / 2)), toQColor(TEXT_COLOR, SCROLL_BAR_ALPHA));
     }
 }

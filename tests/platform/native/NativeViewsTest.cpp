@@ -1,10 +1,9 @@
 #include "platform/Files.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/Stage.h"
 #include "platform/native/HtmlView.h"
 #include "platform/native/NativeTextInput.h"
 #include "platform/native/SoftKeyboard.h"
-#include "support/PlatformTest.h"
+#include "support/StageTest.h"
 
 namespace ombrix {
 
@@ -12,7 +11,8 @@ namespace {
 
 int countPixels(const NativeView& view, Color color)
 {
-    const auto picture = make<BitmapData>(static_cast<int>(view.viewport().width), static_cast<int>(view.viewport().height));
+    const auto picture
+        = make<BitmapData>(static_cast<int>(view.viewport().width), static_cast<int>(view.viewport().height));
     view.drawViewportTo(*picture);
     int count = 0;
     for (int y = 0; y < picture->height(); ++y) {
@@ -24,7 +24,7 @@ int countPixels(const NativeView& view, Color color)
 
 }
 
-class NativeViewsTest : public PlatformTest {
+class NativeViewsTest : public StageTest {
 protected:
     /// An input 50 high at that height, whose events go to `heard`.
     Ref<NativeTextInput> addInput(const std::string& name, double y, bool isMultiline = false)
@@ -32,16 +32,16 @@ protected:
         auto input = make<NativeTextInput>(isMultiline);
         input->setViewport({ 0, y, 400, 50 });
         input->attach();
-        for (const auto& [signal, event] : { std::pair { &input->focusIn, "in" }, { &input->focusOut, "out" }, { &input->changed, "changed" },
-                 { &input->keyboardActivating, "rising" }, { &input->keyboardActivated, "up" }, { &input->keyboardDeactivated, "down" } })
+        for (const auto& [signal, event] : { std::pair { &input->focusIn, "in" }, { &input->focusOut, "out" },
+                 { &input->changed, "changed" }, { &input->keyboardActivating, "rising" },
+                 { &input->keyboardActivated, "up" }, { &input->keyboardDeactivated, "down" } })
             signal->add(this, [this, entry = name + "." + event + " "] { heard += entry; });
         return input;
     }
 
     void tapAt(Point point)
     {
-        Stage::instance().touchDown(point);
-        Stage::instance().touchUp(point);
+        tap(point);
         settle();
     }
 
@@ -57,7 +57,7 @@ TEST_F(NativeViewsTest, TheKeyboardStaysUpFromOneInputToTheNext)
     EXPECT_EQ(SoftKeyboard::instance().rect(), (Rect { 0, 704, 640, 432 }));
     first->setText("silent");
     second->assignFocus();
-    Stage::instance().keyDown(Key::Enter);
+    stage().keyDown(Key::Enter);
     tapAt({ 10, 500 });
 
     EXPECT_EQ(second->text(), "\n");
@@ -72,12 +72,12 @@ TEST_F(NativeViewsTest, TheKeyboardGoesDownHoweverItsInputIsLost)
         { "hidden", [&] { input->setVisible(false); } },
         { "detached", [&] { input->detach(); } },
         { "destroyed", [&] { input.reset(); } },
-        { "enter", [] { Stage::instance().keyDown(Key::Enter); } },
-        { "back", [] { Stage::instance().keyDown(Key::Back); } },
+        { "enter", [] { stage().keyDown(Key::Enter); } },
+        { "back", [] { stage().keyDown(Key::Back); } },
         { "destroyed by its own listener",
             [&] {
                 input->changed.add(this, [&] { input.reset(); });
-                Stage::instance().typeText("x");
+                stage().typeText("x");
             } },
     };
     for (const auto& [way, lose] : ways) {
@@ -92,7 +92,7 @@ TEST_F(NativeViewsTest, TheKeyboardGoesDownHoweverItsInputIsLost)
 TEST_F(NativeViewsTest, ATapElsewhereIsHandledBeforeTheKeyboardGoesDownAndCanKeepItUp)
 {
     const auto input = addInput("a", 0);
-    const auto button = Stage::instance().add<Sprite>();
+    const auto button = stage().add<Sprite>();
     button->graphics().fillRect({ 0, 400, 100, 100 }, 0);
     button->on(TouchEvent::CLICK, this, [&] {
         EXPECT_TRUE(SoftKeyboard::instance().isUp());
@@ -112,16 +112,16 @@ TEST_F(NativeViewsTest, TheBackKeyGoesOnToTheStageUnlessTheInputStopsIt)
 {
     const auto input = addInput("a", 0);
     int reachedStage = 0;
-    Stage::instance().on(KeyEvent::DOWN, this, [&] { ++reachedStage; });
+    stage().on(KeyEvent::DOWN, this, [&] { ++reachedStage; });
     input->assignFocus();
-    Stage::instance().keyDown(Key::Back);
+    stage().keyDown(Key::Back);
 
     input->keyDown.add(this, [](KeyEvent& event) {
         event.preventDefault();
         event.stopPropagation();
     });
     input->assignFocus();
-    Stage::instance().keyDown(Key::Back);
+    stage().keyDown(Key::Back);
 
     EXPECT_EQ(reachedStage, 1);
     EXPECT_TRUE(input->hasFocus());
@@ -147,19 +147,17 @@ TEST_F(NativeViewsTest, AnHtmlViewScrollsByTouchAndReadsNoLocalFile)
     ASSERT_TRUE(files::write(picture, make<BitmapData>(40, 40, 0x00FF00)->encodePng()));
     ASSERT_TRUE(files::write(style, "h1 { background-color: #00ff00 }"));
     const auto view = make<HtmlView>();
-    view->loadString(fmt::format(R"(<link rel="stylesheet" type="text/css" href="file://{1}"><img src="{0}"><img src="file://{0}">)"
-                                 R"(<h1>Terms</h1><h1>of</h1><h1>use</h1><p style="background-color: #0000ff">The end)",
+    view->loadString(fmt::format(
+        R"(<head><link rel="stylesheet" type="text/css" href="file://{1}"/></head><img src="{0}"><img src="file://{0}">)"
+        R"(<h1>Terms</h1><h1>of</h1><h1>use</h1><p style="background-color: #0000ff">The end)",
         picture, style));
     view->setViewport({ 0, 0, 200, 150 });
     view->attach();
     EXPECT_EQ(countPixels(*view, 0x00FF00), 0);
     EXPECT_EQ(countPixels(*view, 0x0000FF), 0);
 
-    for (int swipe = 0; swipe < 5; ++swipe) {
-        Stage::instance().touchDown({ 50, 140 });
-        Stage::instance().touchMove({ 50, 10 });
-        Stage::instance().touchUp({ 50, 10 });
-    }
+    for (int swipe = 0; swipe < 5; ++swipe)
+        drag({ 50, 140 }, { 50, 10 });
     EXPECT_GT(countPixels(*view, 0x0000FF), 0);
 }
 
