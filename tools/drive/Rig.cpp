@@ -1,6 +1,5 @@
 #include "drive/Rig.h"
 
-#include "base/Installation.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Random.h"

@@ -9,8 +9,6 @@ class OpenAlOutput final : public SoundOutput {
 public:
     OpenAlOutput();
 
-    bool hasDevice() const { return _connection != nullptr; }
-
     std::unique_ptr<Voice> start(const Sound& sound, double from, bool loops, double gain) override;
 
 private:
