@@ -39,6 +39,7 @@ TEST_F(GameSetup, OpeningTheAppRefreshesOnlyAPlayersSession)
 
 TEST_F(GameSetup, ServerEventsLeaveInBatchesOfTenUnderSafeNames)
 {
+    backend.takeRequests();
     auto& tracker = Game::instance().tracker();
     tracker.queueEvent("Dropped", {}, 1);
     for (int i = 0; i < 11; ++i)
