@@ -33,6 +33,7 @@ private:
     void init() override;
     void startGameCenter(const std::optional<std::string>& savedStatus);
     void startGooglePlay(const std::optional<std::string>& savedStatus);
+    void signInToGameCenter();
     void onStatus(const std::string& code, const std::string& level);
     void reportTier(const SouvenirViewModel& souvenir, int tier);
 

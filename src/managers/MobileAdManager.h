@@ -36,13 +36,9 @@ public:
     Future<Unit> showInterstitial() override;
 
 private:
-    void chooseUnits();
-    void sendConversionPing();
-
     void dropBanner();
     void onBannerLoaded();
     void onBannerFailed();
-    void retryBannerLater();
 
     NativeExtension _network;
     std::string _bannerUnitId;

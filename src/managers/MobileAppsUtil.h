@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace ombrix {
 
@@ -17,7 +17,7 @@ public:
 
 private:
     /// `listing` is the group of settings that holds the app's ids in the stores.
-    static void launch(std::string_view scheme, std::string_view listing, std::string_view path);
+    static void launch(const std::string& scheme, std::string_view listing, std::string_view path);
 };
 
 }

@@ -28,6 +28,12 @@ Future<GameListing::Games> GameListing::fetch()
     return request().chain(this, &GameListing::apply);
 }
 
+Future<GameListing::Games> GameListing::merge(const Json& answer)
+{
+    _isComplete = false;
+    return apply({ { "update", { { "game", member(answer, "update", "game") } } } });
+}
+
 Future<Json> GameListing::request() const
 {
     if (!_app)
@@ -43,7 +49,7 @@ Future<Json> GameListing::request() const
 
 Future<GameListing::Games> GameListing::apply(const Json& answer)
 {
-    if (isComplete())
+    if (_isComplete)
         Kiv::store().flagGarbage<KivMultiplayerGame>(APP_FIELD, _app);
     Store::processMultipleModelsWithData(
         answer, "app", [](const Json& record) { return Kiv::appService().processAppData(record); });
@@ -89,7 +95,7 @@ GameListing::Games GameListing::finish()
 {
     for (const auto& owner : _owners)
         Kiv::store().updateModel(owner);
-    if (isComplete())
+    if (_isComplete)
         Kiv::store().takeOut<KivMultiplayerGame>(APP_FIELD, _app);
     Kiv::signalQueue().releaseSignalDispatchQueue();
     return _games;

@@ -17,18 +17,20 @@ public:
     /// The second half of fetch(), for a caller that has made the request itself.
     Future<Games> apply(const Json& answer);
 
+    /// In place of fetch(): takes in the matches of an answer that was fetched earlier, and removes none.
+    Future<Games> merge(const Json& answer);
+
 private:
     Future<Json> request() const;
     void applyLegacyList(const Json& games);
     void attach(const Json& record, const Ref<KivConnection>& owner, std::string_view logTitle);
     Games finish();
 
-    /// Then whatever the answer leaves out is gone.
-    bool isComplete() const { return !_connection; }
-
     Ref<KivConnection> _connection;
     Ref<KivApp> _app;
     std::string _logTitle;
+    /// Then whatever the answer leaves out is gone.
+    bool _isComplete = !_connection;
     Games _games;
     std::vector<Ref<KivConnection>> _owners;
 };
