@@ -91,7 +91,7 @@ Json QuizTest::storedMatch(const Player& player)
 int QuizTest::storedCoins(const Player& player)
 {
     const Json answer = succeed(player, "/models/get", { { "batch", { { "user", Json::array({ player.id }) } } } });
-    return intAt(member(answer, "update", "user", player.id, "wallet"), "coins");
+    return intAt(member(answer, "update", "user", player.id, "purchasedItems"), "coins");
 }
 
 }
