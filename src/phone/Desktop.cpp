@@ -1,15 +1,18 @@
 #include "phone/Desktop.h"
 
+#include "phone/WebBrowser.h"
 #include "phone/qt/PhoneWindow.h"
 #include "platform/EventLoop.h"
 #include "platform/qt/QtEventPump.h"
 #include "platform/sound/OpenAlOutput.h"
 
 #include <CLI/CLI.hpp>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace ombrix {
 
@@ -56,6 +59,8 @@ int play(const PhoneOptions& options, char** argv, const AppMain& appMain)
     scope.install<QtEventPump>();
     EventLoop::instance().uncaughtError.add(
         &phone, [](const std::string& message) { std::cerr << PROGRAM << ": uncaught error: " << message << '\n'; });
+    WebBrowser::instance().opened.add(
+        &phone, [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); });
 
     PhoneWindow window;
     phone.launch(appMain);

@@ -3,6 +3,7 @@
 #include "base/Installation.h"
 #include "base/Text.h"
 #include "phone/KeyboardView.h"
+#include "phone/extensions/PhoneExtensions.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
@@ -53,6 +54,7 @@ void Phone::init()
     if (_options.printsLog)
         DebugOutput::instance().lineWritten.add(this, [](const std::string& line) { std::cerr << line << '\n'; });
     Stage::instance().nativeLayer().add<KeyboardView>();
+    providePhoneExtensions();
 }
 
 DeviceFacts Phone::describeDevice(const std::string& name, const std::string& locale)
@@ -119,7 +121,7 @@ void Phone::resume()
     Application::instance().invoke();
 }
 
-bool Phone::hasBackKey() const
+bool Phone::isAndroid()
 {
     return contains(Device::instance().facts().manufacturer, "Android");
 }

@@ -17,7 +17,8 @@ using AppMain = std::function<void()>;
 ///     scope.install<Phone>(options).launch(startApp);
 ///
 /// It installs the Clock, the Device, the Application and the HttpTransport, each unless the host has put in its own,
-/// applies the settings, and adds the keyboard. Options that cannot be used make it throw one line.
+/// applies the settings, and adds the keyboard and the native extensions. Options that cannot be used make it throw one
+/// line.
 class Phone : public Singleton<Phone> {
 public:
     explicit Phone(PhoneOptions options);
@@ -36,7 +37,9 @@ public:
     /// The player turns to the app again: it comes to the foreground if it was not there, and is invoked.
     void resume();
 
-    bool hasBackKey() const;
+    /// Any other phone is an iOS one.
+    static bool isAndroid();
+    bool hasBackKey() const { return isAndroid(); }
 
     /// Drops Key::Back on a phone that has none.
     void pressKey(Key key);

@@ -1,0 +1,41 @@
+#include "phone/extensions/CapabilitiesExtension.h"
+
+#include "base/Lists.h"
+#include "base/Text.h"
+#include "phone/Phone.h"
+#include "phone/WebBrowser.h"
+#include "platform/DebugOutput.h"
+
+namespace ombrix {
+
+namespace {
+
+namespace capabilities = extension::capabilities;
+
+constexpr auto ANDROID_API_LEVEL = "19";
+
+/// On iOS, the first word of the system's name that begins with a digit.
+std::string osVersion()
+{
+    if (Phone::isAndroid())
+        return ANDROID_API_LEVEL;
+    return firstWhere(split(Device::instance().facts().os, " "),
+        [](const std::string& word) { return word.find_first_of("0123456789") == 0; });
+}
+
+}
+
+CapabilitiesExtension::CapabilitiesExtension()
+{
+    define(this, capabilities::GET_DEVICE_MODEL, [] { return Device::instance().facts().model; });
+    define(this, capabilities::GET_OS_VERSION, &osVersion);
+    define(this, capabilities::CAN_OPEN_URL,
+        [](const Json& arguments) { return WebBrowser::canOpen(textArgument(arguments, 0)); });
+    define(this, capabilities::OPEN_URL,
+        [](const Json& arguments) { WebBrowser::instance().open(textArgument(arguments, 0)); });
+    define(this, capabilities::TRACE_LOG, [](const Json& arguments) {
+        DebugOutput::write(textArgument(arguments, 1) + ": " + textArgument(arguments, 2));
+    });
+}
+
+}

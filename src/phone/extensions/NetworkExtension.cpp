@@ -1,0 +1,15 @@
+#include "phone/extensions/NetworkExtension.h"
+
+#include "platform/Device.h"
+
+namespace ombrix {
+
+namespace network = extension::network;
+
+NetworkExtension::NetworkExtension()
+{
+    for (const auto* name : { network::IS_CONNECTED, network::IS_ON_WIFI })
+        define(this, name, [] { return Device::instance().isOnline(); });
+}
+
+}

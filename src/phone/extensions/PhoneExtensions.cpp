@@ -1,0 +1,57 @@
+#include "phone/extensions/PhoneExtensions.h"
+
+#include "phone/Phone.h"
+#include "phone/extensions/AlertExtension.h"
+#include "phone/extensions/AnalyticsExtension.h"
+#include "phone/extensions/CapabilitiesExtension.h"
+#include "phone/extensions/DeviceIdExtension.h"
+#include "phone/extensions/KeyboardExtension.h"
+#include "phone/extensions/NetworkExtension.h"
+#include "phone/extensions/PhotoAlbumExtension.h"
+#include "phone/extensions/SharedStoreExtension.h"
+
+namespace ombrix {
+
+namespace {
+
+enum class On { Both, IOS, Android };
+
+struct Offer {
+    const char* id;
+    On phones;
+    Ref<ExtensionContext> (*create)(const std::string& contextType);
+};
+
+template<class Extension>
+Ref<ExtensionContext> create(const std::string& contextType)
+{
+    if constexpr (std::is_default_constructible_v<Extension>)
+        return make<Extension>();
+    else
+        return make<Extension>(contextType);
+}
+
+constexpr Offer OFFERS[] = {
+    { extension::alert::ID, On::Both, create<AlertExtension> },
+    { extension::analytics::ID, On::Both, create<AnalyticsExtension> },
+    { extension::capabilities::ID, On::Both, create<CapabilitiesExtension> },
+    { extension::deviceId::ID, On::Both, create<DeviceIdExtension> },
+    { extension::keyboard::ID, On::Android, create<KeyboardExtension> },
+    { extension::network::ID, On::Both, create<NetworkExtension> },
+    { extension::photoAlbum::ID, On::Both, create<PhotoAlbumExtension> },
+    { extension::sharedStore::APP_GROUP_ID, On::IOS, create<SharedStoreExtension> },
+    { extension::sharedStore::SINGLE_SIGN_ON_ID, On::IOS, create<SharedStoreExtension> },
+};
+
+}
+
+void providePhoneExtensions()
+{
+    const auto thisPhone = Phone::isAndroid() ? On::Android : On::IOS;
+    for (const auto& offer : OFFERS) {
+        if (offer.phones == On::Both || offer.phones == thisPhone)
+            Bridge::instance().provide(offer.id, offer.create);
+    }
+}
+
+}
