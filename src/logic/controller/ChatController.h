@@ -26,7 +26,7 @@ public:
     /// Whose chat shows.
     Ref<KivUser> getCurrentUser() const;
 
-    /// The poll card with this id, fetched only once. The list is empty when there is no such card.
+    /// The poll card with this id, fetched only once.
     Future<std::vector<PollData>> getKivCardInfo(const std::string& kivCardId);
 
     void clean() { _chatRef.clear(); }
