@@ -47,6 +47,7 @@ void AlertView::init()
     graphics().fillRect({ 0, 0, stage.stageWidth(), stage.stageHeight() }, { 0x000000, SHADE });
 
     const auto panel = add<Sprite>();
+    panel->setName("panel");
     double top = MARGIN;
     top += addText(*panel, _texts.title, { .size = TITLE_SIZE, .color = INK, .bold = true }, top)->height() + GAP;
     top += addText(*panel, _texts.message, { .size = MESSAGE_SIZE, .color = INK }, top)->height() + MARGIN;

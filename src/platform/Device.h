@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Scope.h"
+#include "base/Signal.h"
 
 #include <filesystem>
 #include <string>
@@ -47,7 +48,13 @@ public:
 
     /// False in flight mode. It says nothing about whether a server can be reached.
     bool isOnline() const { return _isOnline; }
-    void setOnline(bool isOnline) { _isOnline = isOnline; }
+    void setOnline(bool isOnline)
+    {
+        if (std::exchange(_isOnline, isOnline) != isOnline)
+            onlineChanged.dispatch();
+    }
+
+    Signal<> onlineChanged;
 
 private:
     DeviceFacts _facts;

@@ -10,6 +10,7 @@ NetworkExtension::NetworkExtension()
 {
     for (const auto* name : { network::IS_CONNECTED, network::IS_ON_WIFI })
         define(this, name, [] { return Device::instance().isOnline(); });
+    Device::instance().onlineChanged.add(this, [this] { postStatus(network::CHANGED); });
 }
 
 }
