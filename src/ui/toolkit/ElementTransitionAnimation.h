@@ -44,7 +44,7 @@ public:
     void startAnimationWithOffsets(
         const std::vector<OffsetSlide>& slides, bool autocorrect, std::function<void()> done = {});
 
-    bool isRunning() const { return !_tracks.empty(); }
+    bool isRunning() const;
 
 private:
     struct Track;

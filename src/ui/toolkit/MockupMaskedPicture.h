@@ -26,6 +26,7 @@ protected:
 
 private:
     void render();
+    /// Null shows the default avatar.
     void show(const Ref<BitmapData>& picture);
 
     std::string _pictureUrl;

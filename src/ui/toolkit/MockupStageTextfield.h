@@ -60,7 +60,7 @@ private:
     void arrive();
     void focusIn();
     void focusOut();
-    void keyDown(KeyEvent& key);
+    void keyDown(KeyEvent& event);
 
     Ref<NativeTextInput> _input;
     Ref<TextField> _placeHolder;

@@ -14,7 +14,7 @@ class PopUpSheet;
 /// it reaches the stage, serves once, and does not close while the device is offline.
 class PopUpView : public Sprite {
 public:
-    /// `type` is one of PopUpViewPresenter's. The check-box type makes its own data if it is given none.
+    /// `type` is one of PopUpViewPresenter's. The check-box and share types make their own data if they are given none.
     PopUpView(std::string type, std::string id, Ref<IPopUpData> data = nullptr);
 
     /// Slides in. Once the sheet has slid out again, the future succeeds with the data (null if there is none) when the
@@ -23,9 +23,9 @@ public:
 
 private:
     void build();
+    void addPreview(const Ref<BitmapData>& picture);
     void tapOutside(TouchEvent& touch);
-    /// `tap` is null for a key.
-    void close(bool isConfirmed, TouchEvent* tap);
+    void close(bool isConfirmed, bool byTap);
     void slideIn();
     void slideOut();
     void step(int direction);

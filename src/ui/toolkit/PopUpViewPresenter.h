@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace ombrix {
@@ -38,7 +39,7 @@ private:
 
     void fillInfo();
     void fillError();
-    void fill(const Texts& texts);
+    void fillFrom(std::span<const Texts> table);
 
     std::string _id;
     std::string _title;

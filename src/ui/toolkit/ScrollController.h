@@ -2,6 +2,7 @@
 
 #include "base/Signal.h"
 #include "platform/display/Event.h"
+#include "ui/toolkit/ScrollAxis.h"
 
 namespace ombrix {
 
@@ -46,8 +47,8 @@ public:
     void scrollToRight(bool animated = false);
 
     /// The top left corner of what shows. It lies outside the content while that is pulled past an edge.
-    Point scrollPosition() const;
-    Point speed() const;
+    Point scrollPosition() const { return view().topLeft(); }
+    Point speed() const { return { _x.speed(), _y.speed() }; }
     bool touchingScreen() const { return _isFingerDown; }
 
     /// The content's size, as measured at the first need. Empty while detached.
@@ -77,8 +78,6 @@ public:
     Signal<> scrollPositionChanged;
 
 private:
-    struct Motion;
-
     void touchDown(const TouchEvent& touch);
     void touchMove(const TouchEvent& touch);
     void touchOut(const TouchEvent& touch);
@@ -91,14 +90,13 @@ private:
     void runFrame();
     void advance();
     void followFinger(double dt);
-    void glide(double dt);
-    void approachTarget(double dt);
-    void showMove();
+    void move(ScrollAxis::Goal x, ScrollAxis::Goal y, double dt);
+    void stopMoving();
 
-    /// The two axes, told of the present sizes and settings.
-    Motion& motion();
+    /// Tells the axes of the present sizes, settings and position.
+    void updateAxes();
     Rect view() const;
-    void placeView(const Rect& view);
+    void placeView(Point position);
     void updateBars();
 
     WeakRef<DisplayObject> _content;
@@ -107,7 +105,8 @@ private:
     std::optional<Rect> _contentRect;
     mutable std::optional<Rect> _measuredBounds;
     double _scaleRatio;
-    std::unique_ptr<Motion> _motion;
+    ScrollAxis _x;
+    ScrollAxis _y;
     Ref<ScrollBars> _bars;
     std::function<void()> _reattach;
 

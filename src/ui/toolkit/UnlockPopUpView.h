@@ -5,6 +5,8 @@
 
 namespace ombrix {
 
+class CategoryViewModel;
+
 /// Celebrates the category that the ShopController has just unlocked.
 class UnlockPopUpView : public MovieClip {
 public:
@@ -27,6 +29,7 @@ private:
 
     bool _canPlayAfter;
     bool _isDismissed = false;
+    Ref<CategoryViewModel> _category;
     Ref<Shape> _veil;
     TriggerFuture<Unit> _future;
 };

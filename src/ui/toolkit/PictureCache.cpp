@@ -1,0 +1,46 @@
+#include "ui/toolkit/PictureCache.h"
+
+#include "platform/display/PictureLoader.h"
+#include "platform/symbols/MovieClip.h"
+
+namespace ombrix {
+
+namespace {
+
+constexpr int AVATAR_SIDE = 140;
+
+}
+
+PictureDataStatus* PictureCache::find(const std::string& url)
+{
+    const auto found = _entries.find(url);
+    return found == _entries.end() ? nullptr : &found->second;
+}
+
+PictureDataStatus& PictureCache::request(const std::string& url)
+{
+    const auto [entry, isNew] = _entries.try_emplace(url);
+    if (isNew) {
+        loadPicture(url)
+            .onSuccess(this,
+                [this, url](const Ref<BitmapData>& picture) {
+                    auto& status = _entries.at(url);
+                    status.bitmapData = picture;
+                    status.arrived.dispatch(picture);
+                    status.arrived.removeAll();
+                })
+            .onError(this, [this, url] { _entries.erase(url); });
+    }
+    return entry->second;
+}
+
+const Ref<BitmapData>& PictureCache::defaultAvatar()
+{
+    if (!_defaultAvatar) {
+        _defaultAvatar = BitmapData::forScreen(AVATAR_SIDE, AVATAR_SIDE);
+        _defaultAvatar->draw(*make<MovieClip>("misc.DefaultProfilePicture"));
+    }
+    return _defaultAvatar;
+}
+
+}

@@ -1,0 +1,176 @@
+#include "ui/toolkit/ScrollListBase.h"
+
+#include "logic/presentation/FrameRateUtil.h"
+#include "logic/presentation/UIUtils.h"
+
+namespace ombrix {
+
+namespace {
+
+/// A finger that travels this far along the list is no longer tapping.
+constexpr double TAP_TOLERANCE = 10;
+
+}
+
+ScrollListBase::ScrollListBase(ScrollListOrientation orientation, const Rect& viewport)
+    : _isVertical(orientation == ScrollListOrientation::Vertical)
+    , _initialViewport(viewport)
+{
+    _scrollController->verticalScrollingEnabled = _isVertical;
+    _scrollController->horizontalScrollingEnabled = !_isVertical;
+    _scrollController->scrollPositionChanged.add(this, &ScrollListBase::redraw);
+    on(Event::ADDED_TO_STAGE, this, &ScrollListBase::redraw);
+    on(TouchEvent::DOWN, this, &ScrollListBase::beginTap);
+    on(TouchEvent::MOVE, this, &ScrollListBase::followTap);
+    on(TouchEvent::UP, this, &ScrollListBase::endTap);
+}
+
+void ScrollListBase::init()
+{
+    _scrollController->addScrollControll(_content, retain(this), _initialViewport, {}, UIUtils::widthScale());
+    setViewport(_initialViewport);
+    refresh();
+    FrameRateUtil::enterScrolling();
+}
+
+void ScrollListBase::setViewport(const Rect& viewport)
+{
+    // A drag may begin between the rows too.
+    graphics().clear().fillRect({ 0, 0, viewport.width, viewport.height }, { 0x000000, 0 });
+    _scrollController->setContainerViewport(viewport);
+    redraw();
+}
+
+void ScrollListBase::refresh()
+{
+    releaseRows();
+    stackRows();
+    _scrollController->setContentRect(_allRows);
+    if (along(_scrollController->scrollPosition()) > lastPosition())
+        _scrollController->scrollTo({ _isVertical ? 0 : lastPosition(), 0 });
+    redraw();
+}
+
+void ScrollListBase::addExtraContent(Ref<DisplayObject> content)
+{
+    _extraLayer->addChild(std::move(content));
+}
+
+void ScrollListBase::setListMask(Ref<DisplayObject> mask)
+{
+    _rowsLayer->setMask(_extraLayer->addChild(std::move(mask)));
+}
+
+std::vector<Ref<DisplayObject>> ScrollListBase::liveRows() const
+{
+    std::vector<Ref<DisplayObject>> objects;
+    for (const auto& [index, object] : _liveRows)
+        objects.push_back(object);
+    return objects;
+}
+
+void ScrollListBase::dispose()
+{
+    _scrollController->removeScrollControll();
+    releaseRows();
+    FrameRateUtil::exitScrolling();
+}
+
+void ScrollListBase::scrollToRow(std::size_t index, bool animated)
+{
+    const double position = std::min(startOf(_rowRects[index]), lastPosition());
+    _scrollController->scrollTo(_isVertical ? Point { 0, position } : Point { position, 0 }, animated);
+    redraw();
+}
+
+double ScrollListBase::lastPosition() const
+{
+    return std::max(0.0, endOf(_allRows) - along({ viewport().width, viewport().height }));
+}
+
+void ScrollListBase::stackRows()
+{
+    _rowRects.clear();
+    _allRows = {};
+    for (std::size_t index = 0; index < rowCount(); ++index) {
+        const Rect row = measureRow(index);
+        if (_isVertical) {
+            _rowRects.push_back(row.translated({ 0, _allRows.height }));
+            _allRows = { 0, 0, std::max(_allRows.width, row.width), _allRows.height + row.height };
+        } else {
+            _rowRects.push_back(row.translated({ _allRows.width, 0 }));
+            _allRows = { 0, 0, _allRows.width + row.width, std::max(_allRows.height, row.height) };
+        }
+    }
+}
+
+void ScrollListBase::redraw()
+{
+    if (!_content->scrollRect())
+        return;
+
+    const Rect window = *_content->scrollRect();
+    const auto isBefore = [&](const Rect& row) { return endOf(row) < startOf(window); };
+    const auto isAfter = [&](const Rect& row) { return startOf(row) > endOf(window); };
+
+    for (const auto& [index, object] : std::map(_liveRows)) {
+        if (isBefore(_rowRects[index]) || isAfter(_rowRects[index]))
+            release(index);
+    }
+
+    for (std::size_t index = 0; index < _rowRects.size() && !isAfter(_rowRects[index]); ++index) {
+        if (isBefore(_rowRects[index]) || _liveRows.contains(index))
+            continue;
+        const auto object = createRow(index);
+        object->setPosition(_rowRects[index].topLeft());
+        object->setCacheAsBitmap(true);
+        _liveRows[index] = object;
+        _rowsLayer->addChild(object);
+    }
+}
+
+void ScrollListBase::releaseRows()
+{
+    while (!_liveRows.empty())
+        release(_liveRows.begin()->first);
+}
+
+void ScrollListBase::release(std::size_t index)
+{
+    const auto object = _liveRows.extract(index).mapped();
+    _rowsLayer->removeChild(object);
+    releaseRow(index, object);
+}
+
+std::optional<std::size_t> ScrollListBase::rowHolding(const DisplayObject& object) const
+{
+    for (const auto& [index, row] : _liveRows) {
+        const auto sprite = as<Sprite>(row);
+        if (sprite ? sprite->contains(object) : row.get() == &object)
+            return index;
+    }
+    return std::nullopt;
+}
+
+void ScrollListBase::beginTap(const TouchEvent& touch)
+{
+    _tapOrigin.reset();
+    if (rowHolding(touch.target()))
+        _tapOrigin = globalToLocal(touch.stagePoint());
+}
+
+void ScrollListBase::followTap(const TouchEvent& touch)
+{
+    if (_tapOrigin && std::abs(along(globalToLocal(touch.stagePoint()) - *_tapOrigin)) >= TAP_TOLERANCE)
+        _tapOrigin.reset();
+}
+
+void ScrollListBase::endTap(const TouchEvent& touch)
+{
+    followTap(touch);
+    const auto index = rowHolding(touch.target());
+    if (std::exchange(_tapOrigin, std::nullopt) && index)
+        rowTapped(*index, _liveRows.at(*index));
+}
+
+}
