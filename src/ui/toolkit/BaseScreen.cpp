@@ -40,9 +40,9 @@ void BaseScreen::leave()
 void BaseScreen::draw()
 {
     removeChildren();
-    for (const auto step : { &BaseScreen::createHeader, &BaseScreen::drawOffCanvas, &BaseScreen::drawBackground,
-             &BaseScreen::drawHeader, &BaseScreen::drawContent, &BaseScreen::drawFooter,
-             &BaseScreen::enableScrollController }) {
+    for (const auto step :
+        { &BaseScreen::createHeader, &BaseScreen::drawOffCanvas, &BaseScreen::drawBackground, &BaseScreen::drawHeader,
+            &BaseScreen::drawContent, &BaseScreen::drawFooter, &BaseScreen::enableScrollController }) {
         if (_isOnStage)
             (this->*step)();
     }

@@ -54,7 +54,8 @@ bool ElementTransitionAnimation::isRunning() const
     return !_tracks.empty();
 }
 
-void ElementTransitionAnimation::startAnimation(double offset, const std::vector<Slide>& slides, std::function<void()> done)
+void ElementTransitionAnimation::startAnimation(
+    double offset, const std::vector<Slide>& slides, std::function<void()> done)
 {
     std::vector<OffsetSlide> withOffset;
     for (const auto& [element, duration, delay, bump] : slides)

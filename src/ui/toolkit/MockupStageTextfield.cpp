@@ -55,7 +55,9 @@ void MockupStageTextfield::draw()
     if (!name().empty())
         _input->setName(name());
     _input->setText(text());
-    _input->setFormat({ .font = format.font, .size = std::trunc(format.size * _currentScale), .color = format.color,
+    _input->setFormat({ .font = format.font,
+        .size = std::trunc(format.size * _currentScale),
+        .color = format.color,
         .align = format.align });
     if (stage())
         _input->attach();

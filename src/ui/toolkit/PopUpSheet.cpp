@@ -25,7 +25,8 @@ struct Layout {
 };
 
 constexpr Layout TWO_BUTTONS { "popups.TwoButtonPopUp" };
-constexpr Layout ONE_BUTTON { "popups.OneButtonPopUp", "emailSentText", "checkEmailText", "successButton.okText", nullptr };
+constexpr Layout ONE_BUTTON { "popups.OneButtonPopUp", "emailSentText", "checkEmailText", "successButton.okText",
+    nullptr };
 constexpr Layout ERROR_TWO_BUTTONS { "popups.ErrorTwoButtonPopUp" };
 constexpr Layout ERROR_ONE_BUTTON { "popups.ErrorPopUp", "errorText", "tryAgainText", "errorButton.okText", nullptr };
 constexpr Layout PARLENDO { "popups.ParlendoPopUp" };

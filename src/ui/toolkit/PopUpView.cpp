@@ -15,8 +15,8 @@ constexpr double VEIL_STEP = 0.15;
 constexpr int UP = -1;
 constexpr int DOWN = 1;
 
-/// In pixels: the room above and below a preview together, by how much a picture may be higher than wide and still count
-/// as a landscape, and the way from its corner to the close mark.
+/// In pixels: the room above and below a preview together, by how much a picture may be higher than wide and still
+/// count as a landscape, and the way from its corner to the close mark.
 constexpr double PREVIEW_MARGINS = 100;
 constexpr double LANDSCAPE_TOLERANCE = 30;
 constexpr double CLOSE_MARK_INSET = 30;
@@ -74,7 +74,8 @@ void PopUpView::addPreview(const Ref<BitmapData>& picture)
     _preview = add<Sprite>();
     _preview->setName("preview");
     const auto bitmap = _preview->add<Bitmap>(picture);
-    bitmap->setScale(std::min({ heightScale, isLandscape ? UIUtils::widthScale() : heightScale, room.width / picture->width() }));
+    bitmap->setScale(
+        std::min({ heightScale, isLandscape ? UIUtils::widthScale() : heightScale, room.width / picture->width() }));
     bitmap->setPosition(room.center() - bitmap->bounds().center());
 
     const auto closeMark = _preview->add<MovieClip>("popups.CloseButton");

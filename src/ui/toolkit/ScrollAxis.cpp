@@ -51,7 +51,8 @@ ScrollAxis::Goal ScrollAxis::gliding(double dt) const
     // The implicit step of: acceleration = -friction * velocity - spring * (position - anchor).
     const double inertia = 1 / (dt * dt);
     const double goal = position
-        + ((position - _previousPosition) * inertia + spring * (anchor - position)) / (inertia + friction / dt + spring);
+        + ((position - _previousPosition) * inertia + spring * (anchor - position))
+            / (inertia + friction / dt + spring);
 
     if (isBeforeStart() && goal >= extent.start)
         return { extent.start, true };

@@ -52,17 +52,21 @@ void ScrollBars::draw(const Ref<Shape>& bar, const Place& place, const ScrollAxi
         place.container.addChild(bar);
 
     const double length = barLength(*axis);
-    const Rect shape = isVertical ? Rect { 0, 0, SCROLLBAR_THICKNESS, length } : Rect { 0, 0, length, SCROLLBAR_THICKNESS };
+    const Rect shape
+        = isVertical ? Rect { 0, 0, SCROLLBAR_THICKNESS, length } : Rect { 0, 0, length, SCROLLBAR_THICKNESS };
     if (bar->localBounds() != shape)
-        bar->graphics().clear().fill(Path::roundRect(shape, SCROLLBAR_CORNER_RADIUS / 2), { SCROLLBAR_COLOR, SCROLLBAR_ALPHA });
+        bar->graphics().clear().fill(
+            Path::roundRect(shape, SCROLLBAR_CORNER_RADIUS / 2), { SCROLLBAR_COLOR, SCROLLBAR_ALPHA });
     bar->setScale(place.scale);
 
     const Rect& area = place.viewport;
     const double progress = std::clamp(axis->relativePosition(), 0.0, 1.0);
     if (isVertical)
-        bar->setPosition(area.right() - bar->width() - SCROLLBAR_SIDE_MARGIN, area.y + (area.height - bar->height()) * progress);
+        bar->setPosition(
+            area.right() - bar->width() - SCROLLBAR_SIDE_MARGIN, area.y + (area.height - bar->height()) * progress);
     else
-        bar->setPosition(area.x + (area.width - bar->width()) * progress, area.bottom() - bar->height() - SCROLLBAR_SIDE_MARGIN);
+        bar->setPosition(
+            area.x + (area.width - bar->width()) * progress, area.bottom() - bar->height() - SCROLLBAR_SIDE_MARGIN);
 }
 
 void ScrollBars::show()
@@ -75,7 +79,8 @@ void ScrollBars::fadeSoon()
 {
     stopFading();
     if (_vertical->alpha() > 0)
-        _fadeStart = callLater(this, SCROLLBAR_FADEOUT_DELAY, [this] { _vertical->on(Event::FRAME, this, &ScrollBars::fade); });
+        _fadeStart = callLater(
+            this, SCROLLBAR_FADEOUT_DELAY, [this] { _vertical->on(Event::FRAME, this, &ScrollBars::fade); });
 }
 
 void ScrollBars::remove()

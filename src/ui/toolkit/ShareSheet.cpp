@@ -88,7 +88,10 @@ private:
         showTag();
     }
 
-    void showTag() { clip("commentBox.tagButton")->gotoAndPlay(_data->tagStatus() ? "uncheckToCheck" : "checkToUncheck"); }
+    void showTag()
+    {
+        clip("commentBox.tagButton")->gotoAndPlay(_data->tagStatus() ? "uncheckToCheck" : "checkToUncheck");
+    }
 
     void uploadToFacebook(bool byTap)
     {

@@ -28,7 +28,7 @@ constexpr double BUTTONS_ABOVE_BOTTOM = 480;
 }
 
 UnlockPopUpView::UnlockPopUpView(std::string_view unlockType)
-    : MovieClip("category.CategoryUnlockAnimation")
+    : MovieClip("popups.CategoryUnlockAnimation")
     , _canPlayAfter(unlockType == PLAY_AFTER_UNLOCK_TYPE)
 {
     stop();
@@ -96,7 +96,8 @@ void UnlockPopUpView::showButtons()
     wireButton("dismissButton", "detailedResultsSmall", "DISMISS_LABEL", true);
 }
 
-void UnlockPopUpView::wireButton(const std::string& name, const std::string& label, std::string_view textId, bool dismisses)
+void UnlockPopUpView::wireButton(
+    const std::string& name, const std::string& label, std::string_view textId, bool dismisses)
 {
     const auto button = clip("buttons")->clip(name);
     TranslationManager::setText(button->textField(label), textId);
