@@ -12,6 +12,6 @@ class TextField;
 void showCategoryStars(const MovieClip& stars, const CategoryViewModel& category);
 
 /// Writes "New!", "Now Available!" or "Unlocked!", or else hides the field. Returns whether there is a tag.
-bool showCategoryTag(const Ref<TextField>& tag, const CategoryViewModel& category);
+bool showCategoryTag(const Ref<TextField>& field, const CategoryViewModel& category);
 
 }

@@ -34,6 +34,8 @@ protected:
 
     void say(std::string_view field, std::string_view textId) const;
     void askForTapAt(int frame);
+    /// For a guide with one thing to say: he asks for the tap, and then stands still.
+    void waitForTap();
     /// Puts the pointing hand that many pixels below the top of the screen.
     void placeHand(double screenY) const;
 

@@ -1,0 +1,93 @@
+#include "ui/quiz/CountdownScreen.h"
+
+#include "kivsdk/utils/KivTools.h"
+#include "logic/presentation/FontManager.h"
+#include "logic/presentation/SoundBundler.h"
+#include "logic/presentation/SoundManager.h"
+#include "logic/presentation/TranslationManager.h"
+#include "logic/presentation/UIUtils.h"
+#include "platform/display/TextField.h"
+#include "platform/symbols/MovieClip.h"
+#include "ui/quiz/CountdownPresenter.h"
+#include "ui/toolkit/MockupMaskedPicture.h"
+
+namespace ombrix {
+
+namespace {
+
+constexpr std::array BEEP_FRAMES = { 41, 101, 161 };
+constexpr std::array SLOW_BEEP_FRAMES = { 31, 61, 86 };
+constexpr double BOTTOM_MARGIN = 20;
+constexpr double PICTURE_RADIUS = 66;
+
+void drawPlayer(
+    const Sprite& players, const std::string& side, const std::string& name, const std::string& pictureUrl, int level)
+{
+    FontManager::setFormatedText(players.textField(side + "Name"), name);
+    TranslationManager::setText(players.textField(side + "CountryLevel"), "LEVEL_NB_LABEL", { { "nb", level } });
+    players.child(side + "Picture")->add<MockupRoundedMaskedPicture>(pictureUrl, PICTURE_RADIUS);
+}
+
+}
+
+CountdownScreen::CountdownScreen()
+    : _presenter(make<CountdownPresenter>())
+    , _isSlow(KivTools::isNewIPad())
+{
+    _enableScrollCreation = false;
+}
+
+void CountdownScreen::draw()
+{
+    const auto clouds = add<MovieClip>("countdown.CloudAnimation");
+    clouds->setScale(_currentScale);
+
+    _view = add<MovieClip>(_isSlow ? "countdown.CountdownSlowView" : "countdown.CountdownView");
+    _view->setScale(UIUtils::currentScale());
+    _view->setPosition(UIUtils::currentWidth() / 2, UIUtils::currentHeight() - _view->height() / 2 - BOTTOM_MARGIN);
+    clouds->setY(_view->y());
+
+    TranslationManager::setText(_view->textField("gameBeginsAnimation.gameBegins"), "COUNTDOWN_GAMES_LABEL");
+    drawPlayers();
+    drawSubject();
+
+    _view->setFrameScript(_view->totalFrames(), this, [this] { _presenter->startQuiz(); });
+    _presenter->onQuizReady(this, &CountdownScreen::startCountdown);
+}
+
+void CountdownScreen::drawPlayers()
+{
+    const auto players = _view->child("usersInfo");
+    const auto& quiz = *_presenter;
+    drawPlayer(*players, "opponent", quiz.getOpponentName(), quiz.getOpponentPictureUrl(), quiz.getOpponentLevel());
+    drawPlayer(*players, "user", quiz.getUserName(), quiz.getUserPictureUrl(), quiz.getUserLevel());
+    players->setCacheAsBitmap(true);
+}
+
+void CountdownScreen::drawSubject()
+{
+    FontManager::setFormatedText(_view->textField("gameQuestionAnimation.gameQuestion"), _presenter->getQuestion());
+
+    const auto place = [this](std::string_view holder, const Ref<MovieClip>& icon) {
+        _view->child(holder)->addChild(icon)->setCacheAsBitmap(true);
+    };
+    place("destinationIcon", UIUtils::createDestinationFlag(_presenter->getDestinationIcon()));
+    place("categoryIcon", UIUtils::createCategoryIcon(_presenter->getCategoryIcon()));
+}
+
+void CountdownScreen::startCountdown()
+{
+    if (!isOnStage())
+        return;
+    for (const int frame : _isSlow ? SLOW_BEEP_FRAMES : BEEP_FRAMES)
+        _view->setFrameScript(frame, this, [] { SoundManager::instance().play(SoundBundler::SoundCountdown); });
+    _view->gotoAndPlay("countdown");
+}
+
+void CountdownScreen::removedFromStage()
+{
+    BaseScreen::removedFromStage();
+    stopChildren(*this);
+}
+
+}
