@@ -1,6 +1,5 @@
 #include "logic/controller/TurnUpload.h"
 
-#include "base/Text.h"
 #include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
@@ -15,6 +14,7 @@
 #include "logic/controller/LocalNotificationController.h"
 #include "logic/controller/PvpController.h"
 #include "logic/controller/WeeklyResultController.h"
+#include "logic/model/InvitationAnswer.h"
 #include "logic/model/Pvp.h"
 #include "logic/model/Quiz.h"
 #include "logic/model/QuizViewData.h"
@@ -47,24 +47,6 @@ bool needsInvitation(const KivUser& user)
 {
     const auto profile = as<KivFacebookProfile>(user.profile());
     return profile && !profile->installed();
-}
-
-bool isCancellation(const Json& answer)
-{
-    return textAt(answer, "params").find("cancel", 1) != std::string::npos || flagAt(answer, "cancel")
-        || intAt(answer, "error_code") == TurnUpload::CANCEL_ERROR_CODE;
-}
-
-std::string requestIdOf(const Json& answer)
-{
-    if (flagAt(answer, "request"))
-        return textAt(answer, "request");
-    std::string id;
-    for (const auto& parameter : split(textAt(answer, "params"), "&")) {
-        if (contains(parameter, "request="))
-            id = split(parameter, "=")[1];
-    }
-    return id;
 }
 
 /// Whether the server's answer, if there was one, never arrived in readable form.
@@ -118,7 +100,8 @@ void TurnUpload::invite()
 
 void TurnUpload::onInvitationAnswered(const Json& answer)
 {
-    if (isCancellation(answer)) {
+    const InvitationAnswer invitation(answer);
+    if (invitation.isCancellation()) {
         Game::instance()
             .screenManager()
             .showErrorPopUp(PopUpErrorConstants::MUST_SEND_INVITE_OR_LOSE_PVP)
@@ -126,7 +109,7 @@ void TurnUpload::onInvitationAnswered(const Json& answer)
             .onError(this, &TurnUpload::send);
         return;
     }
-    _invitationId = requestIdOf(answer);
+    _invitationId = invitation.requestId();
     send();
 }
 

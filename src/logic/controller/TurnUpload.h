@@ -16,8 +16,6 @@ class QuizViewData;
 /// once; after a refusal the player goes home.
 class TurnUpload : public Owner {
 public:
-    static constexpr int CANCEL_ERROR_CODE = 4201;
-
     /// The match must have a game record.
     TurnUpload(const Pvp& match, const Quiz& quiz, const QuizAnswerData& answers, const QuizViewData& result);
 

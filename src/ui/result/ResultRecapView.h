@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/symbols/MovieClip.h"
+#include "ui/toolkit/ElementTransitionAnimation.h"
 
 namespace ombrix {
 
-class ElementTransitionAnimation;
 class QuizViewDataModel;
 
 /// The result screen's footer: clouds, what was played, and the Details and Continue buttons.
@@ -20,7 +20,7 @@ public:
     void convertToHighCloudOnly();
     void convertToLowClouds();
 
-    // Each slide ends with the signal below it.
+    // The slides. A signal follows the end of the one above it.
 
     void moveUpClouds();
     Signal<> cloudsRaised;
@@ -33,23 +33,15 @@ public:
     Signal<> slidOut;
 
     void convertToResult();
-    Signal<> slidBack;
 
 private:
-    using Items = std::vector<Ref<DisplayObject>>;
-
     void init() override;
-    Items clouds() const;
-    /// The flag, the icon and their caption.
-    Items topic() const;
-    Items information() const;
-    Items leavingOrder() const;
+    void lower(std::initializer_list<std::string_view> items, double distance);
 
     Ref<const QuizViewDataModel> _quiz;
-    Ref<MovieClip> _icon;
     /// Two, since a button answers while it is still arriving.
-    Ref<ElementTransitionAnimation> _arrival;
-    Ref<ElementTransitionAnimation> _departure;
+    ElementTransitionAnimation _arrival;
+    ElementTransitionAnimation _departure;
 };
 
 }

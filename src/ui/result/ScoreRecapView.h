@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
+#include "ui/toolkit/ElementTransitionAnimation.h"
 
 namespace ombrix {
 
-class ElementTransitionAnimation;
 class MovieClip;
 class ResultHeaderView;
 class ResultPresenter;
@@ -37,8 +37,6 @@ private:
     void showCoins(int amount);
     void setScoresVisible(bool isVisible);
     void endDetailEntry();
-    void shareScore();
-    std::vector<Ref<DisplayObject>> slidingItems() const;
 
     std::string _headerType;
     Ref<ResultPresenter> _presenter;
@@ -52,7 +50,7 @@ private:
     /// Null before showShareScoreButton().
     Ref<Sprite> _chatShareButton;
     Ref<MovieClip> _resultsBackButton;
-    Ref<ElementTransitionAnimation> _transition;
+    ElementTransitionAnimation _transition;
 };
 
 }

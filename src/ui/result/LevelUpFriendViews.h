@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/symbols/MovieClip.h"
+
+namespace ombrix {
+
+class MockupRoundedMaskedPicture;
+class UserProfileDataModel;
+
+/// A row of the list of friends to invite.
+class LevelUpFriendElementView final : public MovieClip {
+public:
+    LevelUpFriendElementView();
+
+    void setModel(const UserProfileDataModel& person);
+    void setSelected(bool isSelected);
+
+private:
+    Ref<MockupRoundedMaskedPicture> _picture;
+};
+
+/// A slot in the strip of the friends who have been chosen.
+class LevelUpAvatarInviteView final : public MovieClip {
+public:
+    LevelUpAvatarInviteView();
+
+    /// Null empties the slot.
+    void setModel(const Ref<UserProfileDataModel>& person);
+    bool isSelected() const { return _isSelected; }
+
+private:
+    Ref<MockupRoundedMaskedPicture> _picture;
+    bool _isSelected = false;
+};
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/result/ResultScreen.h"
+
+namespace ombrix {
+
+/// Replays the outcome of a match's previous quiz. It brings coins, but no XP.
+class PreviousResultScreen final : public ResultScreen {
+private:
+    Ref<ResultPresenter> createPresenter() const override;
+    void showXpSummary() override;
+};
+
+}

@@ -1,0 +1,274 @@
+#include "ui/result/ResultPresenter.h"
+
+#include "base/Lists.h"
+#include "base/Text.h"
+#include "kivsdk/natives/IStorageManager.h"
+#include "kivsdk/services/chat/KivChat.h"
+#include "kivsdk/services/facebook/KivFacebookProfile.h"
+#include "kivsdk/services/user/KivUser.h"
+#include "logic/Game.h"
+#include "logic/constant/AnalyticsConstants.h"
+#include "logic/controller/ChatController.h"
+#include "logic/controller/PvpController.h"
+#include "logic/controller/QuizController.h"
+#include "logic/controller/QuizGenerationController.h"
+#include "logic/controller/ScoreController.h"
+#include "logic/controller/SessionController.h"
+#include "logic/controller/ShareController.h"
+#include "logic/controller/ShopController.h"
+#include "logic/manager/IOBFacebook.h"
+#include "logic/model/Destination.h"
+#include "logic/model/InvitationAnswer.h"
+#include "logic/model/LevelThresholds.h"
+#include "logic/model/Purchasables.h"
+#include "logic/presentation/FacebookUserProfileDataModel.h"
+#include "logic/proxy/NotificationNewBadgesProxy.h"
+#include "logic/proxy/SelectionDBProxy.h"
+#include "logic/proxy/UserProxy.h"
+#include "platform/Settings.h"
+#include "ui/toolkit/CategoryViewModel.h"
+
+namespace ombrix {
+
+namespace {
+
+constexpr auto INVITATION_TEXT = "Come Play with me";
+
+std::string withPlayLink(const std::string& text)
+{
+    return text + " " + Settings::instance().text("links.play");
+}
+
+ShareWording scoreWording(const ResultProfileViewModel& user, const std::string& opponent)
+{
+    const bool isOpen = !user.hasBothOpponentsPlayed();
+    const auto outcome = isOpen ? "Can you beat me" : user.isWinning() ? "I beat " + opponent : opponent + " beat me";
+    const auto longText
+        = outcome + " on Kestrova" + (isOpen ? "?" : "!") + " Challenge me on guessing world's iconic photos! #Kestrova";
+    const auto shortText = withPlayLink(outcome
+        + (isOpen ? " on #Kestrova? Guess world's iconic photos!" : " on #Kestrova! Guess world's iconic photos with me!"));
+
+    return [longText, shortText](SharedImageData& share) {
+        static constexpr std::array LONG_TEXT_TYPES
+            = { SharedImageData::EMAIL_TYPE, SharedImageData::TEXT_TYPE, SharedImageData::FACEBOOK_TYPE };
+        share.body = includes(LONG_TEXT_TYPES, share.type()) ? longText : shortText;
+    };
+}
+
+void photoWording(SharedImageData& share)
+{
+    share.body = withPlayLink("Guess iconic photos around the world with a quick swipe! #Kestrova");
+}
+
+int photosUnlockedBy(int stars)
+{
+    if (stars < 0)
+        return 0;
+    const auto caps = QuizGenerationController::CAP_PARAMS[static_cast<std::size_t>(stars)];
+    return caps.questions * caps.photos;
+}
+
+std::vector<std::string> invitedFriends()
+{
+    return toTexts(Game::instance().natives().storage->loadObject(ResultPresenter::INVITED_FB_FRIENDS_KEY));
+}
+
+void rememberInvited(const std::vector<std::string>& friendIds)
+{
+    auto invited = invitedFriends();
+    for (const auto& id : friendIds)
+        appendUnique(invited, id);
+    Game::instance().natives().storage->storeObject(ResultPresenter::INVITED_FB_FRIENDS_KEY, invited);
+}
+
+}
+
+void ResultPresenter::init()
+{
+    const auto& quiz = QuizController::instance();
+    _quiz = make<ResultQuizViewDataModel>(quiz.getQuizViewData(), quiz.getLoaders());
+}
+
+int ResultPresenter::getDestinationLevel() const
+{
+    return LevelThresholds::getLvlFromXp(getInitialXpForDestination() + getXpWon());
+}
+
+int ResultPresenter::getUserCoins() const
+{
+    return UserProxy::instance().getUserCoins();
+}
+
+int ResultPresenter::getCoinsWon() const
+{
+    if (!getHasOpponentPlayed())
+        return 0;
+    return ScoreController::instance().computeCoinsReward(_quiz->userScore(), _quiz->opponentScore());
+}
+
+int ResultPresenter::getNumberImageUnlocked() const
+{
+    const int stars = LevelThresholds::getStarNumberFromXp(getInitialXpForCategory() + getXpWon());
+    return photosUnlockedBy(stars) - photosUnlockedBy(stars - 1);
+}
+
+void ResultPresenter::showShareScorePopUp(const Ref<BitmapData>& image)
+{
+    const auto& opponent = *getOpponentResultViewModel();
+    std::string tags;
+    std::string tagText;
+    if (const auto id = opponent.facebookId(); !id.empty()) {
+        tags = toJsonText(Json::array({ Json::object({ { "tag_uid", id } }) }));
+        tagText = "Tag " + opponent.displayName() + " in this post?";
+    }
+    ShareController::instance().showShareScorePopUp(
+        image, tagText, tags, scoreWording(*getUserResultViewModel(), opponent.displayName()), shareReference());
+    trackClick("share");
+}
+
+void ResultPresenter::showShareImagePopUp(
+    const std::string& title, const Ref<BitmapData>& photo, const std::string& url, const std::string& imageId)
+{
+    const auto& settings = Settings::instance();
+    const auto address
+        = replaceFirst(url, settings.text("photoBucket.hostStyle"), settings.text("photoBucket.pathStyle"));
+    ShareController::instance().showShareImagePopUp(photo, address, title, &photoWording, imageId, shareReference());
+}
+
+std::string ResultPresenter::shareReference() const
+{
+    std::vector<std::string> words;
+    if (const auto category = _quiz->category())
+        words = { category->id(), category->name() };
+    if (const auto destination = _quiz->destination())
+        words.push_back(destination->localName());
+    return join(words, "_");
+}
+
+Ref<CategoryViewModel> ResultPresenter::getUnlockedCategory()
+{
+    const auto destination = _quiz->destination();
+    if (_unlockedCategory || !destination)
+        return _unlockedCategory;
+
+    for (const auto& id : destination->categories()) {
+        const auto category = SelectionDBProxy::instance().getCategory(id);
+        if (category && category->unlockLvl() == getDestinationLevel()
+            && !ShopController::instance().hasPurchasedItem(*category))
+            return _unlockedCategory = make<CategoryViewModel>(category, destination->id());
+    }
+    return nullptr;
+}
+
+Future<Unit> ResultPresenter::purchaseUnlockedCategory(const CategoryViewModel& category)
+{
+    if (std::exchange(_isPurchasing, true))
+        return Future<Unit>::failed();
+
+    const PurchasableCategory item(*category.data(), category.destinationName());
+    return ShopController::instance()
+        .purchaseItem(item, AnalyticsConstants::REF_PURCHASE_FROM_SHOP)
+        .onError(this, [this](const Error& error) {
+            _isPurchasing = false;
+            if (!error.code().empty())
+                Game::instance().screenManager().showErrorPopUp(error.code());
+        });
+}
+
+void ResultPresenter::saveRewardedCategory()
+{
+    const auto category = getUnlockedCategory();
+    if (!category)
+        return;
+    auto& badges = NotificationNewBadgesProxy::instance();
+    if (UserProxy::instance().hasPurchasedItem(*category->data()))
+        badges.addsCategoryNewlyPurchased(category->id());
+    else
+        badges.addsCategoryNewlyUnlocked(category->id());
+}
+
+Future<Unit> ResultPresenter::connectWithFacebook()
+{
+    if (!Game::facebook().isFacebookSupported())
+        return Future<Unit>::failed();
+
+    const auto fetchFriends = [] { return PvpController::instance().fetchFacebookFriends(); };
+    if (!Game::facebook().isLogIn())
+        return SessionController::instance().pairWithFacebookIfNoError().chain(fetchFriends);
+    return PvpController::instance().getFacebookContactList().empty() ? fetchFriends() : Future<Unit>::completed();
+}
+
+std::vector<Ref<UserProfileDataModel>> ResultPresenter::getFriendsList() const
+{
+    const auto invited = invitedFriends();
+    std::vector<Ref<UserProfileDataModel>> friends;
+    for (const auto& profile : PvpController::instance().getFacebookContactList()) {
+        if (!profile->installed() && !includes(invited, profile->facebookID()))
+            friends.push_back(make<FacebookUserProfileDataModel>(profile, false));
+    }
+    sortBy(friends, [](const Ref<UserProfileDataModel>& person) {
+        return std::pair(toUtf16(person->firstName()), toUtf16(person->displayName()));
+    });
+    return friends;
+}
+
+Future<Unit> ResultPresenter::sendFriendInvite(const std::vector<std::string>& friendIds)
+{
+    const TriggerFuture<Json> dialog;
+    Game::facebook().inviteFriends(
+        INVITATION_TEXT, friendIds, [dialog](const Json& answer) { dialog.complete(answer); });
+    return dialog.chain(this, [this, friendIds](const Json& answer) { return unlockWithFriends(answer, friendIds); });
+}
+
+Future<Unit> ResultPresenter::unlockWithFriends(const Json& dialogAnswer, std::vector<std::string> friendIds)
+{
+    const auto category = getUnlockedCategory();
+    const auto friendsText = InvitationAnswer(dialogAnswer).friendsText();
+    if (!category || !friendsText || std::ssize(friendIds) < category->nbFriendsFreePurchase())
+        return Future<Unit>::failed();
+
+    // Friends beyond those needed can still count toward another category.
+    friendIds.resize(static_cast<std::size_t>(category->nbFriendsFreePurchase()));
+    return ShopController::instance().purchaseWithFriends(*category->data(), *friendsText).onSuccess([friendIds] {
+        rememberInvited(friendIds);
+    });
+}
+
+void ResultPresenter::claimCoinsLevelUpReward()
+{
+    if (const auto destination = _quiz->destination())
+        ShopController::instance().claimLevelUpReward(PurchasableReward(*destination, getDestinationLevel()));
+}
+
+void ResultPresenter::showNextScreen()
+{
+    UserProxy::instance().commitLikedImages();
+    PvpController::instance().showScreenAfterQuizEnd();
+    trackClick("continue");
+}
+
+void ResultPresenter::goToChat()
+{
+    if (const auto opponent = getOpponentResultViewModel()->user())
+        ChatController::instance().displayChat(opponent, ChatController::REF_RESULT);
+    trackClick("chat");
+}
+
+int ResultPresenter::getUnreadMessageNumber() const
+{
+    const auto opponent = getOpponentResultViewModel()->user();
+    const auto chat = opponent ? opponent->chat() : nullptr;
+    return chat ? chat->nbUnread() : 0;
+}
+
+void ResultPresenter::back()
+{
+    PvpController::instance().showPvpList();
+}
+
+void ResultPresenter::trackClick(const std::string& type)
+{
+    Game::instance().natives().tracker->logEvent(AnalyticsConstants::RESULT_CLICK, { { "type", type } });
+}
+
+}
