@@ -34,11 +34,6 @@ constexpr double ICON_SCALE = 2;
 constexpr double BUTTONS_MARGIN = 320;
 constexpr double CLOSE_MARGIN = 55;
 
-void playSound(const char* sound)
-{
-    SoundManager::instance().play(sound);
-}
-
 }
 
 LevelGiftView::LevelGiftView(const Design& design, Ref<ResultPresenter> presenter)
@@ -57,18 +52,21 @@ void LevelGiftView::init()
     // The gift wiggles, so a finger may well go down on one of its pieces and come up on another.
     setTouchChildren(false);
     setFrameScript(WAITING_FRAME, this, [this] { once(TouchEvent::CLICK, this, &LevelGiftView::open); });
-    setFrameScript(_design.openFrame, this, [] { playSound(SoundBundler::SoundGiftOpen); });
+    setFrameScript(_design.openFrame, this, [] { SoundManager::instance().play(SoundBundler::SoundGiftOpen); });
 }
 
 void LevelGiftView::open()
 {
     setTouchChildren(true);
     gotoAndPlay(_design.tappedFrame);
-    playSound(SoundBundler::SoundGiftTap);
+    SoundManager::instance().play(SoundBundler::SoundGiftTap);
 }
 
 CoinsLevelUpView::CoinsLevelUpView(Ref<ResultPresenter> presenter)
-    : LevelGiftView({ .symbol = "levelup.CoinsLevelUpAnimation", .tierCircle = "levelCircle", .tappedFrame = 160, .openFrame = 171 },
+    : LevelGiftView({ .symbol = "levelup.CoinsLevelUpAnimation",
+                        .tierCircle = "levelCircle",
+                        .tappedFrame = 160,
+                        .openFrame = 171 },
         std::move(presenter))
 {
 }
@@ -88,13 +86,14 @@ void CoinsLevelUpView::offerCollect()
 {
     UIButtonUtils::registerButton(clip("collectButton"));
     clip("collectButton")->on(TouchEvent::CLICK, this, [this] {
-        playSound(SoundBundler::SoundCoinAdded);
+        SoundManager::instance().play(SoundBundler::SoundCoinAdded);
         finished.dispatch();
     });
 }
 
 LevelUpView::LevelUpView(Ref<ResultPresenter> presenter)
-    : LevelGiftView({ .symbol = "levelup.LevelUpAnimation", .tierCircle = "levelUpCircle", .tappedFrame = 170, .openFrame = 187 },
+    : LevelGiftView(
+        { .symbol = "levelup.LevelUpAnimation", .tierCircle = "levelUpCircle", .tappedFrame = 170, .openFrame = 187 },
         std::move(presenter))
 {
 }
@@ -133,7 +132,7 @@ void LevelUpView::offerButtons()
     close->setY(CLOSE_MARGIN - halfHeight);
     UIButtonUtils::registerButton(close);
     close->on(TouchEvent::CLICK, this, [this] {
-        playSound(SoundBundler::SoundClick);
+        SoundManager::instance().play(SoundBundler::SoundClick);
         finished.dispatch();
     });
 }
@@ -150,15 +149,16 @@ void LevelUpView::offerInvitation(int friendCount)
     TranslationManager::setText(button->textField("inviteFriends"), "INVITE_FRIENDS_LABEL", { { "nb", friendCount } });
     UIButtonUtils::registerButton(button);
     button->on(TouchEvent::CLICK, this, [this] {
-        playSound(SoundBundler::SoundClick);
+        SoundManager::instance().play(SoundBundler::SoundClick);
         friendsChosen.dispatch();
     });
 }
 
 void LevelUpView::purchase()
 {
-    playSound(SoundBundler::SoundClick);
-    _presenter->purchaseUnlockedCategory(*_presenter->getUnlockedCategory()).onSuccess(this, &LevelUpView::playPurchase);
+    SoundManager::instance().play(SoundBundler::SoundClick);
+    _presenter->purchaseUnlockedCategory(*_presenter->getUnlockedCategory())
+        .onSuccess(this, &LevelUpView::playPurchase);
 }
 
 bool LevelUpView::isObtained() const
@@ -170,7 +170,7 @@ void LevelUpView::playPurchase()
 {
     if (!isShown() || isObtained())
         return;
-    playSound(SoundBundler::SoundWinner);
+    SoundManager::instance().play(SoundBundler::SoundWinner);
     setTouchChildren(false);
     gotoAndPlay(OBTAINED_FRAME);
     clip("buttons")->gotoAndPlay(BUTTONS_EXIT_FRAME);

@@ -43,10 +43,11 @@ ShareWording scoreWording(const ResultProfileViewModel& user, const std::string&
 {
     const bool isOpen = !user.hasBothOpponentsPlayed();
     const auto outcome = isOpen ? "Can you beat me" : user.isWinning() ? "I beat " + opponent : opponent + " beat me";
-    const auto longText
-        = outcome + " on Kestrova" + (isOpen ? "?" : "!") + " Challenge me on guessing world's iconic photos! #Kestrova";
+    const auto longText = outcome + " on Kestrova" + (isOpen ? "?" : "!")
+        + " Challenge me on guessing world's iconic photos! #Kestrova";
     const auto shortText = withPlayLink(outcome
-        + (isOpen ? " on #Kestrova? Guess world's iconic photos!" : " on #Kestrova! Guess world's iconic photos with me!"));
+        + (isOpen ? " on #Kestrova? Guess world's iconic photos!"
+                  : " on #Kestrova! Guess world's iconic photos with me!"));
 
     return [longText, shortText](SharedImageData& share) {
         static constexpr std::array LONG_TEXT_TYPES

@@ -26,11 +26,6 @@ constexpr std::array LATER_COIN_FRAMES = { 31, 57 };
 /// The coins reach the counter this long before their clip ends.
 constexpr int COIN_ADDED_LEAD = 9;
 
-void playSound(const char* sound)
-{
-    SoundManager::instance().play(sound);
-}
-
 /// Leaves a panel up for a moment, and then throws it out to the left after a short run-up.
 class PopUpAnimation : public Owner {
 public:
@@ -98,7 +93,7 @@ void ResultScreen::drawContent()
     _scoreRecap->setY(SCORE_RECAP_Y);
     _scoreRecap->detailShown.add(this, [this] { _mode = Mode::Details; });
     _scoreRecap->resultsBackButton()->on(TouchEvent::CLICK, this, [this] {
-        playSound(SoundBundler::SoundClick);
+        SoundManager::instance().play(SoundBundler::SoundClick);
         closeDetails();
     });
     showXpSummary();
@@ -122,7 +117,7 @@ double ResultScreen::scoreRecapBottom() const
 
 void ResultScreen::showXpSummary()
 {
-    playSound(SoundBundler::SoundXpSummary);
+    SoundManager::instance().play(SoundBundler::SoundXpSummary);
     _footer->convertToLowClouds();
     _xpSummary = _container->add<XpSummaryView>(_presenter);
     _xpSummary->setPosition(ResultLayout::CENTER_X, scoreRecapBottom() + XP_SUMMARY_GAP);
@@ -176,13 +171,14 @@ void ResultScreen::dropCoins(int coins)
     clip->setPosition(ResultLayout::CENTER_X, scoreRecapBottom() + COIN_CLIP_GAP * _currentScale);
     clip->setTouchable(false);
 
-    const auto playDrop = [] { playSound(SoundBundler::SoundCoinDrop); };
+    const auto playDrop = [] { SoundManager::instance().play(SoundBundler::SoundCoinDrop); };
     playDrop();
     if (coins > 1) {
         for (const int frame : LATER_COIN_FRAMES)
             clip->setFrameScript(frame, this, playDrop);
     }
-    clip->setFrameScript(clip->totalFrames() - COIN_ADDED_LEAD, this, [] { playSound(SoundBundler::SoundCoinAdded); });
+    clip->setFrameScript(clip->totalFrames() - COIN_ADDED_LEAD, this,
+        [] { SoundManager::instance().play(SoundBundler::SoundCoinAdded); });
     clip->setFrameScript(clip->totalFrames(), this, [this] {
         _scoreRecap->convertToCoinsEarned();
         showInformation();
@@ -198,13 +194,13 @@ void ResultScreen::showInformation()
 void ResultScreen::endSequence()
 {
     if (_presenter->hasUserWon())
-        playSound(SoundBundler::SoundWinner);
+        SoundManager::instance().play(SoundBundler::SoundWinner);
     stopChildren(*this);
 }
 
 void ResultScreen::onContinue()
 {
-    playSound(SoundBundler::SoundClick);
+    SoundManager::instance().play(SoundBundler::SoundClick);
     _mode = Mode::Continuing;
     _scoreRecap->animate();
     _footer->animate();
@@ -212,7 +208,7 @@ void ResultScreen::onContinue()
 
 void ResultScreen::openDetails()
 {
-    playSound(SoundBundler::SoundClick);
+    SoundManager::instance().play(SoundBundler::SoundClick);
     _mode = Mode::OpeningDetails;
     _footer->animate();
     _scoreRecap->convertToDetail();

@@ -41,11 +41,6 @@ constexpr Point FLAG_POSITION { -180.35, 26 };
 constexpr double FLAG_SCALE = 0.6;
 constexpr double COUNTER_GAP = 5;
 
-void playSound(const char* sound)
-{
-    SoundManager::instance().play(sound);
-}
-
 Ref<Shape> starSlice(double from, double to)
 {
     return make<Shape>(
@@ -75,7 +70,7 @@ void XpSummaryView::init()
         ->setText(fmt::format("{}/10", _presenter->getTotalCorrectQuestions()));
 
     setFrameScript(WRONG_ANSWERS_FRAME, this, &XpSummaryView::markWrongAnswers);
-    setFrameScript(CHECKS_FRAME, this, [] { playSound(SoundBundler::SoundCheckMarkSummary); });
+    setFrameScript(CHECKS_FRAME, this, [] { SoundManager::instance().play(SoundBundler::SoundCheckMarkSummary); });
     setFrameScript(XP_CIRCLE_FRAME, this, [this] { showXpWon("xpWonCircle.xpNumber"); });
     setFrameScript(STARS_BEFORE_FRAME, this, &XpSummaryView::showStarsBefore);
     setFrameScript(UPPER_XP_FRAME, this, [this] { showXpWon("upperXpWon.xpNumber"); });
@@ -140,7 +135,7 @@ void XpSummaryView::showStarsBefore()
 
 void XpSummaryView::showStarsAfter()
 {
-    playSound(SoundBundler::SoundProgress);
+    SoundManager::instance().play(SoundBundler::SoundProgress);
     const int xp = _categoryXpBefore + _xpWon;
     const int filledBefore = LevelThresholds::getStarNumberFromXp(_categoryXpBefore);
     const int filled = LevelThresholds::getStarNumberFromXp(xp);
@@ -172,7 +167,7 @@ void XpSummaryView::showUnlockedPhotos()
         gotoAndPlay(AFTER_PHOTOS_FRAME);
         return;
     }
-    playSound(SoundBundler::SoundUnlockMoreImages);
+    SoundManager::instance().play(SoundBundler::SoundUnlockMoreImages);
     TranslationManager::setText(textField("imageAddedInfo.imageAddedAnimation.imagesAdded"), "UNLOCKED_IMAGES_LABEL",
         { { "nb", _presenter->getNumberImageUnlocked() } });
 }
@@ -219,7 +214,7 @@ void XpSummaryView::showCounter(int xp, int level)
 
 void XpSummaryView::startCounting()
 {
-    playSound(SoundBundler::SoundProgress);
+    SoundManager::instance().play(SoundBundler::SoundProgress);
     const int levelBefore = LevelThresholds::getLvlFromXp(_destinationXpBefore);
     const int xp = _destinationXpBefore + _xpWon;
     if (_presenter->getDestinationLevel() > levelBefore)
@@ -258,7 +253,7 @@ void XpSummaryView::endWithinLevel()
 void XpSummaryView::endOnNewLevel()
 {
     showLevel(_destinationXpBefore + _xpWon);
-    playSound(SoundBundler::SoundLevelUp);
+    SoundManager::instance().play(SoundBundler::SoundLevelUp);
     leveledUp.dispatch();
     ShareController::instance().shareLevelUpOpenGraph(
         _presenter->getDestinationLevel(), _presenter->getQuizViewDataModel()->destinationId());
