@@ -1,7 +1,7 @@
-#include "app/StartApp.h"
+#include "app/Ombrix.h"
 #include "phone/Desktop.h"
 
 int main(int argc, char** argv)
 {
-    return ombrix::runOnDesktop(argc, argv, ombrix::startApp);
+    return ombrix::runOnDesktop(argc, argv, ombrix::Ombrix::launch);
 }

@@ -1,10 +1,9 @@
 #include "drive/Driver.h"
 
 #include "base/Text.h"
-#include "drive/Scene.h"
+#include "drive/Shortcuts.h"
 #include "platform/SecretMasking.h"
 #include "platform/display/Stage.h"
-#include "platform/qt/StagePainter.h"
 
 #include <iostream>
 
@@ -12,8 +11,6 @@ namespace ombrix::drive {
 
 namespace {
 
-constexpr double LONGEST_WAIT = 60'000;
-constexpr double LOOKING_INTERVAL = 3 * Rig::FRAME_TIME;
 constexpr double LARGEST_SHOT_SCALE = 4;
 
 template<class T>
@@ -31,27 +28,12 @@ T choose(Arguments& arguments, const std::map<std::string, T>& choices)
 Target readTarget(Arguments& arguments)
 {
     const auto kind = arguments.startsWithQuote() ? Target::Kind::Text : Target::Kind::Name;
-    return { kind, arguments.text() };
+    return { arguments.text(), kind };
 }
 
 Point readPoint(Arguments& arguments)
 {
     return { arguments.number(), arguments.number() };
-}
-
-Point middleOf(const Target& target)
-{
-    const Scene scene;
-    if (const auto* sighting = scene.find(target))
-        return sighting->area.center();
-    throw std::runtime_error(target.value + " is not on the screen");
-}
-
-bool showsUnveiled(const Target& target)
-{
-    const Scene scene;
-    const auto* sighting = scene.find(target);
-    return sighting && !sighting->isTransparent && !scene.isLoading();
 }
 
 }
@@ -115,6 +97,8 @@ Json Driver::dispatch(Arguments arguments)
             { "restart", &Driver::restart },
             { "requests", &Driver::requests },
             { "monkey", &Driver::monkey },
+            { "player", &Driver::player },
+            { "show", &Driver::show },
         });
     Json details = (this->*command)(arguments);
     arguments.expectEnd();
@@ -139,7 +123,7 @@ Json Driver::texts(Arguments&)
 
 Json Driver::tap(Arguments& arguments)
 {
-    const Point point = arguments.startsWithNumber() ? readPoint(arguments) : middleOf(readTarget(arguments));
+    const Point point = arguments.startsWithNumber() ? readPoint(arguments) : Hand::middleOf(readTarget(arguments));
     const auto hit = Stage::instance().touchTargetAt(point);
     Json details = { { "hit", hit ? Json(Scene::pathOf(*hit)) : Json() } };
     _rig.tap(point);
@@ -156,23 +140,14 @@ Json Driver::drag(Arguments& arguments)
 
 Json Driver::type(Arguments& arguments)
 {
-    if (!Stage::instance().focus())
-        throw std::runtime_error("no input has the focus");
-    for (const char32_t character : toCodePoints(arguments.text())) {
-        Stage::instance().typeText(fromCodePoints({ &character, 1 }));
-        _rig.pass(Rig::FRAME_TIME);
-    }
+    _rig.type(arguments.text());
     return {};
 }
 
 Json Driver::key(Arguments& arguments)
 {
-    const auto key
-        = choose<Key>(arguments, { { "enter", Key::Enter }, { "back", Key::Back }, { "backspace", Key::Backspace } });
-    if (key == Key::Back && !Phone::instance().hasBackKey())
-        throw std::runtime_error("this device has no back key");
-    Phone::instance().pressKey(key);
-    _rig.pass(Rig::FRAME_TIME);
+    _rig.press(
+        choose<Key>(arguments, { { "enter", Key::Enter }, { "back", Key::Back }, { "backspace", Key::Backspace } }));
     return {};
 }
 
@@ -184,22 +159,14 @@ Json Driver::wait(Arguments& arguments)
 
 Json Driver::until(Arguments& arguments)
 {
-    const auto target = readTarget(arguments);
-    double waited = 0;
-    for (; !showsUnveiled(target); waited += LOOKING_INTERVAL) {
-        if (waited >= LONGEST_WAIT)
-            throw std::runtime_error(target.value + " did not show");
-        _rig.pass(LOOKING_INTERVAL);
-    }
-    return { { "waited", waited } };
+    return { { "waited", _rig.until(readTarget(arguments)) } };
 }
 
 Json Driver::shot(Arguments& arguments)
 {
     const auto file = arguments.word();
     const double scale = arguments.isEmpty() ? 1 : std::min(arguments.amount(), LARGEST_SHOT_SCALE);
-    if (!grabStage(scale).save(QString::fromStdString(file), "PNG"))
-        throw std::runtime_error("cannot write " + file);
+    Hand::shot(file, scale);
     return {};
 }
 
@@ -250,6 +217,25 @@ Json Driver::monkey(Arguments& arguments)
     for (auto left = static_cast<int>(arguments.amount()); left > 0; --left)
         _monkey.act();
     return Scene().summary();
+}
+
+Json Driver::player(Arguments& arguments)
+{
+    const auto name = arguments.word();
+    const auto record = parseJson(arguments.isEmpty() ? "{}" : arguments.text());
+    if (!record || !record->is_object())
+        throw std::runtime_error("a player's record is a JSON object");
+    createPlayer(_rig, name, *record);
+    _rig.restart();
+    awaitStartUp(_rig);
+    return Scene().summary();
+}
+
+Json Driver::show(Arguments& arguments)
+{
+    const auto screen = arguments.word();
+    showScreen(screen, arguments.isEmpty() ? "" : arguments.word());
+    return {};
 }
 
 }

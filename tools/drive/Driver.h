@@ -42,6 +42,8 @@ private:
     Json restart(Arguments&);
     Json requests(Arguments&);
     Json monkey(Arguments&);
+    Json player(Arguments&);
+    Json show(Arguments&);
 
     Rig _rig;
     Monkey _monkey;

@@ -3,7 +3,6 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "platform/display/Stage.h"
 #include "platform/qt/QtApplication.h"
 #include "server/services/PubSub.h"
 
@@ -16,8 +15,6 @@ namespace {
 
 /// Wednesday 10 June 2026, noon UTC: a run without a data folder replays exactly.
 constexpr double SCRATCH_START_TIME = 1'781'092'800'000;
-
-constexpr double TAP_TIME = 3 * Rig::FRAME_TIME;
 
 void serveSockets(double milliseconds)
 {
@@ -113,27 +110,6 @@ void Rig::setOnline(bool isOnline)
     Device::instance().setOnline(isOnline);
     if (_backend)
         _backend->setReachable(isOnline);
-}
-
-void Rig::tap(Point point)
-{
-    Stage::instance().touchDown(point);
-    pass(TAP_TIME);
-    Stage::instance().touchUp(point);
-    pass(FRAME_TIME);
-}
-
-void Rig::drag(Point from, Point to, double milliseconds)
-{
-    auto& stage = Stage::instance();
-    const int steps = std::max(1, static_cast<int>(milliseconds / FRAME_TIME));
-    stage.touchDown(from);
-    for (int step = 1; step <= steps; ++step) {
-        pass(milliseconds / steps);
-        stage.touchMove(from + (to - from) * (static_cast<double>(step) / steps));
-    }
-    stage.touchUp(to);
-    pass(FRAME_TIME);
 }
 
 void Rig::saveState()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Hand.h"
 #include "loopback/LocalBackend.h"
 #include "phone/Phone.h"
 #include "platform/Http.h"
@@ -8,11 +9,8 @@ namespace ombrix::drive {
 
 /// The phone under the driver's hands: no window, virtual time, seeded chance, and the server's core in the same
 /// process unless the options name a server. Without a data folder it works in one that it removes afterwards.
-class Rig : public Owner {
+class Rig : public Owner, public Hand {
 public:
-    /// Milliseconds in which at least one frame passes at the full rate.
-    static constexpr double FRAME_TIME = 17;
-
     Rig(PhoneOptions options, std::uint64_t seed, AppMain appMain);
     ~Rig() override;
 
@@ -21,18 +19,13 @@ public:
 
     /// With a server of its own, time passes at once; with a real one, at the real pace. Throws what the app left
     /// uncaught.
-    void pass(double milliseconds);
+    void pass(double milliseconds) override;
 
     void jumpCalendar(double milliseconds);
     void setOnline(bool isOnline);
 
     /// Those since the last call, without the long-polls.
     std::vector<HttpRequest> takeRequests() { return std::exchange(_requests, {}); }
-
-    // The finger, which takes its time.
-
-    void tap(Point point);
-    void drag(Point from, Point to, double milliseconds);
 
 private:
     /// Removes its folder, if it has made one, after everything else has closed its files.

@@ -103,6 +103,19 @@ const Sighting* Scene::find(const Target& target) const
     return best;
 }
 
+const Sighting& Scene::get(const Target& target) const
+{
+    if (const auto* sighting = find(target))
+        return *sighting;
+    throw std::runtime_error(target.value + " is not on the screen");
+}
+
+bool Scene::shows(const Target& target) const
+{
+    const auto* sighting = find(target);
+    return sighting && !sighting->isTransparent;
+}
+
 bool Scene::isLoading() const
 {
     const auto veil = Stage::instance().findChild(LOADING_LAYER);
@@ -148,7 +161,7 @@ Json Scene::tree() const
 
 Json Scene::texts() const
 {
-    const Target anyText { Target::Kind::Text, "*" };
+    const Target anyText { "*", Target::Kind::Text };
     return mapped(
         filtered(_sightings, [&](const Sighting& sighting) { return anyText.matches(sighting); }), &Sighting::text);
 }

@@ -39,6 +39,12 @@ struct Target {
         Text,
     };
 
+    Target(std::convertible_to<std::string> auto&& words, Kind wordsKind = Kind::Name)
+        : kind(wordsKind)
+        , value(words)
+    {
+    }
+
     Kind kind;
     std::string value;
 
@@ -60,6 +66,12 @@ public:
 
     /// The topmost match, and one that can be seen before one that cannot; null when there is none.
     const Sighting* find(const Target& target) const;
+
+    /// Like find(), but throws in place of answering null.
+    const Sighting& get(const Target& target) const;
+
+    /// Whether a match can be seen.
+    bool shows(const Target& target) const;
 
     bool isLoading() const;
 

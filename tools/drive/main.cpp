@@ -1,4 +1,4 @@
-#include "app/StartApp.h"
+#include "app/Ombrix.h"
 #include "drive/Driver.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     std::uint64_t seed = 1;
     commandLine.add_option("--seed", seed, "Decides the game's chance and the monkey's");
 
-    return runCommandLine(commandLine, argc, argv,
-        [&] { return drive::Driver(options, seed, startApp).run(std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE; });
+    return runCommandLine(commandLine, argc, argv, [&] {
+        return drive::Driver(options, seed, Ombrix::launch).run(std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
 }

@@ -1,0 +1,296 @@
+#include "app/ScreenManager.h"
+
+#include "app/IntroAnimation.h"
+#include "logic/Game.h"
+#include "logic/Logger.h"
+#include "platform/DebugOutput.h"
+#include "platform/display/Stage.h"
+#include "ui/toolkit/LoadingScreen.h"
+
+// Signing in
+#include "ui/login/LoginScreen.h"
+
+// Home
+
+// Opponents
+
+// The quiz
+
+// Results
+
+// Interstitials
+
+// Profiles
+
+// Souvenirs and the week
+
+// Settings
+
+// The shop
+
+// Chat
+
+// Pop-ups
+#include "ui/toolkit/PopUpView.h"
+#include "ui/toolkit/UnlockPopUpView.h"
+
+namespace ombrix {
+
+namespace {
+
+/// The driver finds the layers by their names.
+template<class T>
+Ref<T> addLayer(Stage& stage, std::string name)
+{
+    auto layer = stage.add<T>();
+    layer->setName(std::move(name));
+    return layer;
+}
+
+void reportMissing(std::string_view view)
+{
+    Logger::error("[Screen] Not in this build", view);
+}
+
+}
+
+ScreenManager::ScreenManager(Stage& stage)
+    : _screenLayer(addLayer<Sprite>(stage, "screenLayer"))
+    , _popUpLayer(addLayer<Sprite>(stage, "popUpLayer"))
+    , _loadingLayer(addLayer<LoadingScreen>(stage, "loadingLayer"))
+    , _souvenirLayer(addLayer<Sprite>(stage, "souvenirLayer"))
+    , _intro(addLayer<IntroAnimation>(stage, INTRO_NAME))
+{
+    _loadingLayer->setVisible(false);
+}
+
+void ScreenManager::showLoginScreen()
+{
+    showScreen(make<LoginScreen>());
+}
+
+void ScreenManager::showPvpListScreen()
+{
+    reportMissing("PvpScreen");
+}
+
+void ScreenManager::showTypeSelectionScreen()
+{
+    reportMissing("TypeSelectionScreen");
+}
+
+void ScreenManager::showFacebookUserSelection()
+{
+    reportMissing("FacebookUserSelectionScreen");
+}
+
+void ScreenManager::showUserSelectionScreen()
+{
+    reportMissing("UserSelectionScreen");
+}
+
+void ScreenManager::showDestinationScreen()
+{
+    reportMissing("DestinationScreen");
+}
+
+void ScreenManager::showCategorySelectionScreen()
+{
+    reportMissing("CategoryScreen");
+}
+
+void ScreenManager::showCountdownScreen()
+{
+    reportMissing("CountdownScreen");
+}
+
+void ScreenManager::showQuizScreen()
+{
+    reportMissing("QuizScreen");
+}
+
+void ScreenManager::showResultScreen()
+{
+    reportMissing("ResultScreen");
+}
+
+void ScreenManager::showPreviousResultScreen()
+{
+    reportMissing("PreviousResultScreen");
+}
+
+void ScreenManager::showInterstitialScreen(const std::string&)
+{
+    reportMissing("InterstitialScreen");
+}
+
+void ScreenManager::showProfileScreen()
+{
+    reportMissing("ProfileScreen");
+}
+
+void ScreenManager::showOpponentProfileScreen()
+{
+    reportMissing("OpponentProfileScreen");
+}
+
+void ScreenManager::showLikedImagesScreen()
+{
+    reportMissing("LikedImageScreen");
+}
+
+void ScreenManager::showSouvenirsScreen()
+{
+    reportMissing("SouvenirsScreen");
+}
+
+void ScreenManager::showOpponentSouvenirsScreen()
+{
+    reportMissing("OpponentSouvenirsScreen");
+}
+
+void ScreenManager::showWeeklyResultScreen()
+{
+    reportMissing("WeeklyResultScreen");
+}
+
+void ScreenManager::showSettingsScreen()
+{
+    reportMissing("SettingsScreen");
+}
+
+void ScreenManager::showRateAppScreen(bool)
+{
+    reportMissing("RateAppScreen");
+}
+
+void ScreenManager::showShopScreen(const std::string&)
+{
+    reportMissing("ShopScreen");
+}
+
+void ScreenManager::showCategoryShopScreen(const std::string&)
+{
+    reportMissing("ShopScreen");
+}
+
+void ScreenManager::showChat(const std::string& referrer)
+{
+    if (referrer != "home" && !_previousScreen)
+        saveCurrentScreen();
+    reportMissing("ChatScreen");
+}
+
+void ScreenManager::saveCurrentScreen()
+{
+    const auto screen = as<Sprite>(_screenLayer->childAt(0));
+    if (!screen || screen->className() == "OpponentProfileScreen")
+        return;
+    _previousScreen = screen;
+    DebugOutput::write("saved Screen " + screen->className());
+}
+
+void ScreenManager::backToPreviousScreen()
+{
+    if (_previousScreen)
+        showScreen(std::exchange(_previousScreen, nullptr));
+    else
+        DebugOutput::write("error no previous screen detected");
+}
+
+void ScreenManager::showScreen(const Ref<Sprite>& screen)
+{
+    Logger::info("[Screen] Show screen", screen->className());
+    if (_intro && _intro->isInMidFlight())
+        return _intro->setFrameScript(_intro->handOverFrame(), this, [this, screen] { showScreen(screen); });
+
+    dropIntro();
+    _screenLayer->removeChildren();
+    _screenLayer->addChild(screen);
+    _loadingLayer->setVisible(false);
+}
+
+void ScreenManager::dropIntro()
+{
+    if (const auto intro = std::exchange(_intro, nullptr)) {
+        intro->stop();
+        stopChildren(*intro);
+        intro->removeFromParent();
+    }
+}
+
+void ScreenManager::showPreloader()
+{
+    if (_intro) {
+        _intro->setVisible(true);
+        _intro->play();
+    }
+}
+
+void ScreenManager::showLoadingScreen()
+{
+    Logger::info("[Screen] Show loading screen");
+    _loadingLayer->setVisible(true);
+}
+
+void ScreenManager::removeLoadingScreen()
+{
+    Logger::info("[Screen] Remove loading screen");
+    _loadingLayer->setVisible(false);
+}
+
+void ScreenManager::showSouvenirPing()
+{
+    _souvenirLayer->removeChildren();
+    reportMissing("SouvenirPingView");
+}
+
+Future<Unit> ScreenManager::showPopUp(const std::string& infoId, Ref<CustomTextData> data)
+{
+    return openPopUp(PopUpViewPresenter::ONE_BUTTON_TYPE, infoId, std::move(data));
+}
+
+Future<Unit> ScreenManager::showNativePopUp(const std::string& infoId)
+{
+    const auto& alerts = Game::instance().natives().nativePopUp;
+    return alerts->isSupported() ? alerts->showPopUp(infoId) : showPopUp(infoId);
+}
+
+Future<Unit> ScreenManager::showErrorPopUp(const std::string& errorId)
+{
+    return openPopUp(PopUpViewPresenter::ERROR_TYPE, errorId);
+}
+
+Future<Ref<SharedImageData>> ScreenManager::showSharePopUp(const std::string& infoId, Ref<SharedImageData> data)
+{
+    return openPopUp(PopUpViewPresenter::SHARE_TYPE, infoId, data).map([data] { return data; });
+}
+
+Future<Unit> ScreenManager::showParlendoPopUp(const std::string& infoId)
+{
+    return openPopUp(PopUpViewPresenter::PARLENDO_TYPE, infoId);
+}
+
+Future<Ref<CheckBoxPopUpData>> ScreenManager::showCheckCubranaUp(const std::string& infoId)
+{
+    const auto data = make<CheckBoxPopUpData>();
+    return openPopUp(PopUpViewPresenter::CHECKBOX_TYPE, infoId, data).map([data] { return data; });
+}
+
+Future<Unit> ScreenManager::openPopUp(const char* type, const std::string& id, Ref<IPopUpData> data)
+{
+    _loadingLayer->setVisible(false);
+    if (_intro)
+        _intro->setVisible(false);
+    const auto view = _popUpLayer->add<PopUpView>(type, id, std::move(data));
+    return view->play().onResult(view.get(), &Sprite::removeFromParent).ignoreValue();
+}
+
+Future<Unit> ScreenManager::showCategoryUnlockPopUp(const std::string& unlockType)
+{
+    _loadingLayer->setVisible(false);
+    const auto view = _popUpLayer->add<UnlockPopUpView>(unlockType);
+    return view->playAnimation().onResult(view.get(), &Sprite::removeFromParent);
+}
+
+}

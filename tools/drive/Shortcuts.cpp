@@ -1,0 +1,84 @@
+#include "drive/Shortcuts.h"
+
+#include "app/ScreenManager.h"
+#include "drive/Hand.h"
+#include "kivsdk/core/Kiv.h"
+#include "kivsdk/server/KivServerRequest.h"
+#include "kivsdk/services/account/AccountService.h"
+#include "kivsdk/services/account/KivEditableProfile.h"
+#include "kivsdk/services/login/LoginService.h"
+#include "logic/Game.h"
+#include "logic/constant/GameConstants.h"
+#include "logic/model/GameRecord.h"
+#include "platform/display/Stage.h"
+#include "platform/symbols/MovieClip.h"
+
+namespace ombrix::drive {
+
+namespace {
+
+template<class T>
+T await(Hand& hand, const Future<T>& future)
+{
+    hand.until("the server's answer", [&] { return future.isComplete(); });
+    if (future.hasFailed())
+        throw std::runtime_error("the server refused: " + future.result().getLeft().code());
+    return future.result().getRight();
+}
+
+}
+
+void awaitStartUp(Hand& hand)
+{
+    hand.until("the intro's end", [] {
+        const auto intro = Stage::instance().findChild<MovieClip>(ScreenManager::INTRO_NAME);
+        return Kiv::configured().hasSucceeded() && !(intro && intro->isPlaying());
+    });
+}
+
+void createPlayer(Hand& hand, const std::string& name, Json record)
+{
+    awaitStartUp(hand);
+    // The answer names the game's own back-end.
+    await(hand, Kiv::loginService().getPotentialAccounts());
+    const auto me = await(hand, Kiv::loginService().createUserWithEmail(name + "@example.com"));
+    KivEditableProfile profile(me);
+    profile.setUserName(name);
+    await(hand, Kiv::accountService().updateMeProfile(profile));
+
+    record.emplace(GameRecord::TUTORIAL_VERSION, GameConstants::TUTORIAL_VERSION);
+    Json request;
+    request["update"]["user"][me->id()]["data"] = std::move(record);
+    await<Json>(hand, KivServerRequest::call("/models/set", request));
+}
+
+void showScreen(const std::string& screen, const std::string& argument)
+{
+    using Screens = IScreenManager;
+    auto& screens = Game::instance().screenManager();
+    const auto plain = [&](void (Screens::*show)()) { return std::bind_front(show, &screens); };
+    const std::map<std::string, std::function<void()>> operations = {
+        { "CategoryScreen", plain(&Screens::showCategorySelectionScreen) },
+        { "ChatScreen", [&] { screens.showChat(argument); } },
+        { "DestinationScreen", plain(&Screens::showDestinationScreen) },
+        { "FacebookUserSelectionScreen", plain(&Screens::showFacebookUserSelection) },
+        { "InterstitialScreen", [&] { screens.showInterstitialScreen(argument); } },
+        { "LikedImageScreen", plain(&Screens::showLikedImagesScreen) },
+        { "LoginScreen", plain(&Screens::showLoginScreen) },
+        { "ProfileScreen", plain(&Screens::showProfileScreen) },
+        { "PvpScreen", plain(&Screens::showPvpListScreen) },
+        { "RateAppScreen", [&] { screens.showRateAppScreen(argument == "settings"); } },
+        { "SettingsScreen", plain(&Screens::showSettingsScreen) },
+        { "ShopScreen", [&] { screens.showShopScreen(argument); } },
+        { "SouvenirsScreen", plain(&Screens::showSouvenirsScreen) },
+        { "TypeSelectionScreen", plain(&Screens::showTypeSelectionScreen) },
+        { "UserSelectionScreen", plain(&Screens::showUserSelectionScreen) },
+        { "WeeklyResultScreen", plain(&Screens::showWeeklyResultScreen) },
+    };
+    const auto operation = operations.find(screen);
+    if (operation == operations.end())
+        throw std::runtime_error(screen + " is no screen that can be shown out of turn");
+    operation->second();
+}
+
+}
