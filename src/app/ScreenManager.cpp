@@ -15,6 +15,10 @@
 // Opponents
 
 // The quiz
+#include "ui/quiz/CountdownScreen.h"
+#include "ui/quiz/QuizScreen.h"
+#include "ui/selection/CategoryScreen.h"
+#include "ui/selection/DestinationScreen.h"
 
 // Results
 
@@ -91,22 +95,22 @@ void ScreenManager::showUserSelectionScreen()
 
 void ScreenManager::showDestinationScreen()
 {
-    reportMissing("DestinationScreen");
+    showScreen(make<DestinationScreen>());
 }
 
 void ScreenManager::showCategorySelectionScreen()
 {
-    reportMissing("CategoryScreen");
+    showScreen(make<CategoryScreen>());
 }
 
 void ScreenManager::showCountdownScreen()
 {
-    reportMissing("CountdownScreen");
+    showScreen(make<CountdownScreen>());
 }
 
 void ScreenManager::showQuizScreen()
 {
-    reportMissing("QuizScreen");
+    showScreen(make<QuizScreen>());
 }
 
 void ScreenManager::showResultScreen()
