@@ -33,6 +33,7 @@ private:
     void sharePhoto();
 
     void enableScrollController();
+    void holdScrolling(bool isHeld);
     void dropScrollController();
     Rect scrolledArea() const;
     void pinSlider();

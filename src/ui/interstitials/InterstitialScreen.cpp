@@ -1,0 +1,76 @@
+#include "ui/interstitials/InterstitialScreen.h"
+
+#include "logic/Game.h"
+#include "logic/controller/InterstitialController.h"
+#include "logic/manager/IAdManager.h"
+#include "logic/presentation/UIUtils.h"
+#include "ui/interstitials/PlusVersionInterstitialView.h"
+#include "ui/interstitials/TemplateInterstitialView.h"
+
+#include <algorithm>
+
+namespace ombrix {
+
+namespace {
+
+template<class Page>
+Ref<Sprite> build()
+{
+    return make<Page>();
+}
+
+struct PageEntry {
+    std::string_view id;
+    Ref<Sprite> (*build)();
+};
+
+constexpr PageEntry PAGES[] = {
+    { "tip1", &build<Tip1InterstitialView> },
+    { "tip2", &build<Tip2InterstitialView> },
+    { "tip3", &build<Tip3InterstitialView> },
+    { "connect", &build<ConnectFacebookInterstitialView> },
+    { "likeUs", &build<LikeFacebookInterstitialView> },
+    { "followUs", &build<FollowUsOnTwitterInterstitialView> },
+    { "premium", &build<PlusVersionInterstitialView> },
+};
+
+void leadOn()
+{
+    InterstitialController::instance().showScreenAfterInterstitial();
+}
+
+void showAdvertisement()
+{
+    if (const auto& ads = Game::instance().natives().adManager)
+        ads->showInterstitial().onResult(&leadOn);
+    else
+        leadOn();
+}
+
+}
+
+InterstitialScreen::InterstitialScreen(std::string interstitialId)
+    : _interstitialId(std::move(interstitialId))
+{
+    _enableScrollCreation = false;
+}
+
+void InterstitialScreen::draw()
+{
+    if (!Game::config().HAS_AD)
+        leadOn();
+    else if (const auto* entry = std::ranges::find(PAGES, _interstitialId, &PageEntry::id); entry != std::end(PAGES))
+        showPage(entry->build());
+    else
+        showAdvertisement();
+}
+
+void InterstitialScreen::showPage(const Ref<Sprite>& page)
+{
+    page->setScale(_currentScale);
+    if (as<InterstitialPage>(page))
+        page->setY((UIUtils::currentHeight() - InterstitialPage::DESIGN_HEIGHT * _currentScale) / 2);
+    addChild(page);
+}
+
+}
