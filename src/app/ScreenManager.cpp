@@ -23,6 +23,7 @@
 // Results
 
 // Interstitials
+#include "ui/interstitials/InterstitialScreen.h"
 
 // Profiles
 
@@ -123,9 +124,9 @@ void ScreenManager::showPreviousResultScreen()
     reportMissing("PreviousResultScreen");
 }
 
-void ScreenManager::showInterstitialScreen(const std::string&)
+void ScreenManager::showInterstitialScreen(const std::string& interstitialId)
 {
-    reportMissing("InterstitialScreen");
+    showScreen(make<InterstitialScreen>(interstitialId));
 }
 
 void ScreenManager::showProfileScreen()

@@ -94,7 +94,16 @@ void DetailedResultsView::showCards()
     _pager->show(resultAt(-1), resultAt(0), resultAt(1));
     _backing->setHeight(CARDS_Y + _pager->currentCard().bounds().bottom() + BACKING_MARGIN);
     if (_scrollController)
-        _scrollController->setContentRect(scrolledArea(), true);
+        fitScrollingToCard();
+}
+
+void DetailedResultsView::fitScrollingToCard()
+{
+    _scrollController->setContentRect(scrolledArea());
+    // A shorter card can leave the view beyond its end.
+    if (parent()->localBounds().bottom() > _scrollController->contentRect().bottom())
+        _scrollController->scrollToBottom();
+    pinSlider();
 }
 
 void DetailedResultsView::sharePhoto()

@@ -33,6 +33,7 @@ private:
     void sharePhoto();
 
     void enableScrollController();
+    void fitScrollingToCard();
     void holdScrolling(bool isHeld);
     void dropScrollController();
     Rect scrolledArea() const;
