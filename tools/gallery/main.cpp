@@ -32,11 +32,13 @@ struct Options {
 
 Translations readTranslations(const std::string& language)
 {
-    pugi::xml_document table;
-    table.load_file(fmt::format("{}/{}.xml", OMBRIX_LANGUAGES, language).c_str());
     Translations translations;
-    for (const auto entry : table.document_element().children("string"))
-        translations[entry.attribute("id").value()] = entry.text().get();
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(OMBRIX_LANGUAGES) / language)) {
+        pugi::xml_document table;
+        table.load_file(file.path().c_str());
+        for (const auto entry : table.document_element().children("string"))
+            translations[entry.attribute("id").value()] = entry.text().get();
+    }
     return translations;
 }
 
