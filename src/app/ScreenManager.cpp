@@ -11,6 +11,7 @@
 #include "ui/login/LoginScreen.h"
 
 // Home
+#include "ui/home/PvpScreen.h"
 
 // Opponents
 
@@ -76,7 +77,7 @@ void ScreenManager::showLoginScreen()
 
 void ScreenManager::showPvpListScreen()
 {
-    reportMissing("PvpScreen");
+    showScreen(make<PvpScreen>());
 }
 
 void ScreenManager::showTypeSelectionScreen()

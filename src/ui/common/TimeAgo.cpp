@@ -1,17 +1,13 @@
 #include "ui/common/TimeAgo.h"
 
 #include "logic/presentation/TranslationManager.h"
-#include "logic/presentation/UIUtils.h"
+#include "ui/common/ElapsedTime.h"
 
 #include <cmath>
 
 namespace ombrix {
 
 namespace {
-
-constexpr int MINUTE = 60;
-constexpr int HOUR = 60 * MINUTE;
-constexpr int DAY = 24 * HOUR;
 
 /// Counts the seconds in `unit`s, or without one shows `count`.
 struct Wording {
@@ -22,19 +18,19 @@ struct Wording {
 };
 
 constexpr Wording WORDINGS[] = {
-    { .fromSeconds = 14 * DAY, .textId = "OVER_NB_DAYS_AGO_LABEL", .count = 2 },
-    { .fromSeconds = 36 * HOUR, .textId = "NB_DAYS_AGO_LABEL", .unit = DAY },
-    { .fromSeconds = 23 * HOUR, .textId = "NB_DAY_AGO_LABEL" },
-    { .fromSeconds = 90 * MINUTE + 1, .textId = "NB_HOURS_AGO_LABEL", .unit = HOUR },
-    { .fromSeconds = 59 * MINUTE, .textId = "NB_HOUR_AGO_LABEL" },
-    { .fromSeconds = 91, .textId = "NB_MINS_AGO_LABEL", .unit = MINUTE },
+    { .fromSeconds = 14 * SECONDS_PER_DAY, .textId = "OVER_NB_DAYS_AGO_LABEL", .count = 2 },
+    { .fromSeconds = 36 * SECONDS_PER_HOUR, .textId = "NB_DAYS_AGO_LABEL", .unit = SECONDS_PER_DAY },
+    { .fromSeconds = 23 * SECONDS_PER_HOUR, .textId = "NB_DAY_AGO_LABEL" },
+    { .fromSeconds = 90 * SECONDS_PER_MINUTE + 1, .textId = "NB_HOURS_AGO_LABEL", .unit = SECONDS_PER_HOUR },
+    { .fromSeconds = 59 * SECONDS_PER_MINUTE, .textId = "NB_HOUR_AGO_LABEL" },
+    { .fromSeconds = 91, .textId = "NB_MINS_AGO_LABEL", .unit = SECONDS_PER_MINUTE },
 };
 
 }
 
 std::string timeAgoText(double timestamp)
 {
-    const double elapsed = std::trunc(static_cast<double>(UIUtils::getTodayTimestamp()) - timestamp);
+    const double elapsed = std::trunc(secondsSince(timestamp));
     for (const auto& [fromSeconds, textId, unit, count] : WORDINGS) {
         if (elapsed >= fromSeconds)
             return TranslationManager::getText(textId, { { "nb", unit ? std::lround(elapsed / unit) : count } });
