@@ -14,6 +14,8 @@
 #include "ui/home/PvpScreen.h"
 
 // Opponents
+#include "ui/opponents/TypeSelectionScreen.h"
+#include "ui/opponents/UserSelectionScreen.h"
 
 // The quiz
 #include "ui/quiz/CountdownScreen.h"
@@ -82,17 +84,17 @@ void ScreenManager::showPvpListScreen()
 
 void ScreenManager::showTypeSelectionScreen()
 {
-    reportMissing("TypeSelectionScreen");
+    showScreen(make<TypeSelectionScreen>());
 }
 
 void ScreenManager::showFacebookUserSelection()
 {
-    reportMissing("FacebookUserSelectionScreen");
+    showScreen(make<FacebookUserSelectionScreen>());
 }
 
 void ScreenManager::showUserSelectionScreen()
 {
-    reportMissing("UserSelectionScreen");
+    showScreen(make<UserSelectionScreen>());
 }
 
 void ScreenManager::showDestinationScreen()
