@@ -110,8 +110,8 @@ TEST_F(FindOpponentTest, ASearchByNameOrAddressLeadsToAMatch)
 TEST_F(FindOpponentTest, ARefusedSearchHidesTheInputUnderItsPopUpAndKeepsTheText)
 {
     addOpponent("cleo");
-    for (const auto& [text, refusal] : { std::pair { "nobody", "OPPONENT_NOT_FOUND_ERROR_DESC" },
-             { "ada", "CHALLENGE_YOURSELF_ERROR_DESC" }, { "cleo", "ALREADY_CHALLENGING_ERROR_DESC" } }) {
+    for (const auto& [text, refusal] : { std::pair { "nobody", "OPPONENT_NOT_FOUND_DESC" },
+             { "ada", "CHALLENGE_YOURSELF_DESC" }, { "cleo", "ALREADY_CHALLENGING_DESC" } }) {
         open();
         search(text);
         EXPECT_FALSE(shows("opponentInput"));
@@ -126,7 +126,7 @@ TEST_F(FindOpponentTest, ASearchThatFailsAfterItsPageHasGoneShowsNoInput)
     open();
     search("nobody");
     press(Key::Back);
-    dismissRefusal("OPPONENT_NOT_FOUND_ERROR_DESC");
+    dismissRefusal("OPPONENT_NOT_FOUND_DESC");
     EXPECT_TRUE(shows("RootTypeSelectionView"));
     EXPECT_FALSE(shows("opponentInput"));
 }
