@@ -60,7 +60,7 @@ void FriendElementView::drawLastPlay()
     newLabel->setVisible(_model->isNewUser());
     if (_model->isNewUser()) {
         TranslationManager::setText(newLabel, "NEW_LABEL");
-        _form->child("opponentName")->setY(NAME_Y_BELOW_NEW_LABEL);
+        _form->textField("opponentName")->setY(NAME_Y_BELOW_NEW_LABEL);
     }
 }
 

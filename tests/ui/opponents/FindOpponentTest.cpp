@@ -55,7 +55,7 @@ protected:
 
     void search(const std::string& text)
     {
-        tap("EmailUsernameButton");
+        tap("emailUsername");
         tap("opponentInput");
         type(text);
         tap("goButton");
@@ -134,7 +134,7 @@ TEST_F(FindOpponentTest, ASearchThatFailsAfterItsPageHasGoneShowsNoInput)
 TEST_F(FindOpponentTest, TheFirstRandomOpponentIsTheBot)
 {
     open();
-    tap("RandomOpponentButton");
+    tap("randomOpponent");
     EXPECT_EQ(awaitOpponentId(), Game::config().BOT_ID);
 }
 
@@ -143,7 +143,7 @@ TEST_F(FindOpponentTest, TooManyMatchesRefuseEveryKind)
     for (int count = 0; count <= Game::config().MAX_NON_FACEBOOK_PVP; ++count)
         addOpponent("rival" + std::to_string(count));
     open();
-    for (const auto* button : { "ParlendoButton", "EmailUsernameButton", "RandomOpponentButton" }) {
+    for (const auto* button : { "parlendoFriends", "emailUsername", "randomOpponent" }) {
         tap(button);
         dismissRefusal("TOO_MANY_CHALLENGES_ERROR_DESC");
         EXPECT_TRUE(shows("RootTypeSelectionView")) << button;
@@ -156,7 +156,7 @@ TEST_F(FindOpponentTest, NearbyPlayersAppearAsFoundAndARowNamesItsOwnPlayer)
     Game::instance().natives().localDiscovery = discovery;
     const Player found[] = { signUp("bob"), addOpponent("cleo"), signUp("dan") };
     open();
-    tap("MultiPeerConnectButton");
+    tap("multiPeer");
     EXPECT_TRUE(shows("searchingPlayers"));
     for (const auto& player : found) {
         discovery->foundPeer(player.id);
@@ -167,7 +167,7 @@ TEST_F(FindOpponentTest, NearbyPlayersAppearAsFoundAndARowNamesItsOwnPlayer)
 
     press(Key::Back);
     wait(ANIMATION_TIME);
-    tap("MultiPeerConnectButton");
+    tap("multiPeer");
     wait(ANIMATION_TIME);
     const double y = middleOf(saying("dan")).y;
     tap(Point { 480, y });
@@ -183,15 +183,15 @@ TEST_F(FindOpponentTest, NearbyPlayersAppearAsFoundAndARowNamesItsOwnPlayer)
 
 TEST_F(FindOpponentTest, ContactsSortAndFilter)
 {
-    for (const auto* name : { "Anna", "adam", "Zoe" }) {
+    for (const auto* name : { "anna", "adam", "zoe" }) {
         connect(ada, signUp(name).id);
         clock().jumpCalendar(3'600'000);
     }
     addOpponent("dan");
-    openList("ParlendoButton", "UserSelectionScreen");
-    EXPECT_EQ(listed(), "Zoe, adam, Anna, dan");
+    openList("parlendoFriends", "UserSelectionScreen");
+    EXPECT_EQ(listed(), "zoe, adam, anna, dan");
     tap("azClock");
-    EXPECT_EQ(listed(), "Anna, Zoe, adam, dan");
+    EXPECT_EQ(listed(), "adam, anna, zoe, dan");
     tap("azClock");
     tap("azClock");
 
@@ -199,19 +199,19 @@ TEST_F(FindOpponentTest, ContactsSortAndFilter)
     wait(ANIMATION_TIME);
     tap("searchFriends");
     type("AN");
-    EXPECT_EQ(listed(), "Anna, dan");
-    EXPECT_TRUE(shows(saying("Current Games")));
+    EXPECT_EQ(listed(), "anna, dan");
+    EXPECT_TRUE(shows(saying("Invite to *")));
 
     tap("searchIcon");
-    type("x");
-    EXPECT_EQ(listed(), "Anna, Zoe, adam, dan");
+    EXPECT_FALSE(Stage::instance().focus());
+    EXPECT_EQ(listed(), "adam, anna, zoe, dan");
     EXPECT_EQ(textOf("searchFriends"), "Search Friends");
     EXPECT_EQ(tracked("Kiv Friend Order Changed"), "AZ Timestamp search");
 }
 
 TEST_F(FindOpponentTest, ASearchBarClosedInMidSlideStaysUnderTheHeader)
 {
-    openList("ParlendoButton", "UserSelectionScreen");
+    openList("parlendoFriends", "UserSelectionScreen");
     tap("searchIcon");
     tap("searchIcon");
     wait(ANIMATION_TIME);
@@ -227,7 +227,7 @@ TEST_F(FindOpponentTest, AContactCanBeChallengedUnlessAMatchIsRunning)
     const auto bob = signUp("bob");
     connect(ada, bob.id);
     addOpponent("cleo");
-    openList("ParlendoButton", "UserSelectionScreen");
+    openList("parlendoFriends", "UserSelectionScreen");
     tap(saying("cleo"));
     tap(saying("bob"));
     EXPECT_EQ(awaitOpponentId(), bob.id);
@@ -239,22 +239,24 @@ TEST_F(FindOpponentTest, FriendsAreNewUntilTheirListIsLeftAndCanBeInvited)
     const auto network = std::make_shared<FakeFacebook>();
     network->loggedIn = true;
     network->answers = Json::parse(R"({
-        "friends": { "data": [{ "id": "1", "name": "Bob Tester" }] },
-        "invitableFriends": { "data": [{ "id": "3", "name": "Zoe Tester" }, { "id": "2", "name": "Abe Tester" }] } })");
+        "friends": { "data": [{ "id": "1", "first_name": "Bob", "last_name": "Hill" }] },
+        "invitableFriends": { "data": [
+            { "id": "2", "first_name": "abe", "last_name": "Low" },
+            { "id": "3", "first_name": "Zoe", "last_name": "Park" }] } })");
     Kiv::natives().setFacebook(network);
     NotificationNewBadgesProxy::instance().updateJoinedFriends({}, { "1" });
     open();
     EXPECT_EQ(textOf("notificationNumber"), "1");
 
-    openList("FacebookButton", "FacebookUserSelectionScreen");
-    EXPECT_EQ(listed(), "Bob Tester, Abe Tester, Zoe Tester");
+    openList("facebookFriends", "FacebookUserSelectionScreen");
+    EXPECT_EQ(listed(), "Bob Hill, Zoe Park, abe Low");
     EXPECT_TRUE(shows("newLabel"));
     press(Key::Back);
     wait(ANIMATION_TIME);
     EXPECT_FALSE(shows("notifBadge"));
 
-    openList("FacebookButton", "FacebookUserSelectionScreen");
-    tap(saying("Zoe Tester"));
+    openList("facebookFriends", "FacebookUserSelectionScreen");
+    tap(saying("Zoe Park"));
     EXPECT_EQ(awaitOpponentId(), "3");
     EXPECT_EQ(tracked("Select Facebook Friend"), "Invite");
 }
@@ -264,10 +266,10 @@ using TimeAgoTest = PlatformTest;
 TEST_F(TimeAgoTest, TheWordingChangesAtEachThreshold)
 {
     TranslationManager::importTextForLocale("en");
-    const std::pair<int, const char*> cases[] = { { -5, "Now" }, { 90, "Now" }, { 91, "2 mins ago" },
-        { 3'539, "59 mins ago" }, { 3'540, "1 hour ago" }, { 5'400, "1 hour ago" }, { 5'401, "2 hours ago" },
-        { 82'800, "1 day ago" }, { 129'599, "1 day ago" }, { 129'600, "2 days ago" }, { 1'209'599, "14 days ago" },
-        { 1'209'600, "over 2 weeks ago" } };
+    const std::pair<int, const char*> cases[]
+        = { { -5, "Now" }, { 90, "Now" }, { 91, "2 mins ago" }, { 3'539, "59 mins ago" }, { 3'540, "1 hour ago" },
+              { 5'400, "1 hour ago" }, { 5'401, "2 hours ago" }, { 82'800, "1 day ago" }, { 129'599, "1 day ago" },
+              { 129'600, "2 days ago" }, { 1'209'599, "14 days ago" }, { 1'209'600, "over 2 weeks ago" } };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(timeAgoText(static_cast<double>(UIUtils::getTodayTimestamp() - seconds)), text) << seconds;
 }
