@@ -131,6 +131,12 @@ FutureMe takeUsername(const Ref<KivMe>& me, const std::string& userName)
     return Kiv::accountService().updateMeProfile(*profile);
 }
 
+/// Before a log-in only the look-up of the device's accounts names it, and that may have failed.
+Future<Unit> findGameBackEnd()
+{
+    return Kiv::app() ? Future<Unit>::completed() : Kiv::loginService().getPotentialAccounts().ignoreValue();
+}
+
 void reportPairingFailure(const Error& error)
 {
     logOutOfFacebook();
@@ -292,10 +298,12 @@ FutureMe SessionController::logInWithSSO(const KivPotentialAccount& potentialAcc
 Future<Unit> SessionController::sendResetPassword(const std::string& email)
 {
     screens().showLoadingScreen();
-    return Kiv::loginService().sendResetPasswordForEmail(email).chainResult([](const Either<Json>& result) {
-        return result.isRight() ? screens().showPopUp(PopUpInfoConstants::RESET_PASSWORD_EMAIL_SENT)
-                                : screens().showErrorPopUp(result.getLeft().code());
-    });
+    return findGameBackEnd()
+        .chain([email] { return Kiv::loginService().sendResetPasswordForEmail(email); })
+        .chainResult([](const Either<Json>& result) {
+            return result.isRight() ? screens().showPopUp(PopUpInfoConstants::RESET_PASSWORD_EMAIL_SENT)
+                                    : screens().showErrorPopUp(result.getLeft().code());
+        });
 }
 
 void SessionController::logOutFromKivAccount()
