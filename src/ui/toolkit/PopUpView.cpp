@@ -51,6 +51,7 @@ void PopUpView::build()
     _veil->setAlpha(0);
 
     _sheet = addChild(PopUpSheet::create(_type, _presenter, _data));
+    _sheet->setName("sheet");
     _sheet->setScale(UIUtils::widthScale());
     _sheet->setPosition(UIUtils::currentWidth() / 2, UIUtils::currentHeight());
     _sheet->answered.add(this, &PopUpView::close);

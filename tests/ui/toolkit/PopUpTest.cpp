@@ -1,0 +1,131 @@
+#include "kivsdk/constants/KivSdkErrors.h"
+#include "logic/constant/PopUpErrorConstants.h"
+#include "logic/constant/PopUpInfoConstants.h"
+#include "logic/controller/ShopController.h"
+#include "logic/model/Category.h"
+#include "logic/presentation/PopUpData.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "support/AppTest.h"
+
+namespace ombrix {
+
+using testing::Contains;
+
+namespace {
+
+class PopUps : public AppTest {
+protected:
+    static constexpr double SLIDE_TIME = 400;
+
+    /// Once it has slid in.
+    template<class T>
+    Future<T> open(Future<T> popUp)
+    {
+        wait(SLIDE_TIME);
+        return popUp;
+    }
+
+    Future<Unit> unlock(bool canPlayItAfter)
+    {
+        const auto category = make<Category>(Json { { "id", "1" }, { "name", "Wildlife" }, { "icon", "animals" } });
+        return ShopController::instance().showUnlockCategoryPopUp(category, canPlayItAfter);
+    }
+};
+
+}
+
+TEST_F(PopUps, SucceedOnlyThroughTheirConfirmingButton)
+{
+    const auto question = [&] { return open(screens().showErrorPopUp(KivSdkErrors::USER_NOT_FOUND)); };
+
+    auto answer = question();
+    tap(saying("No account found"));
+    tap(saying("Sign Up"));
+    await(answer);
+
+    answer = question();
+    tap(saying("Cancel"));
+    awaitError(answer);
+
+    answer = question();
+    tap(Point { 320, 100 });
+    awaitError(answer);
+
+    answer = open(screens().showErrorPopUp("ACCOUNT_CONFLICT"));
+    EXPECT_THAT(texts(), Contains("ACCOUNT_CONFLICT"));
+    tap(saying("OK"));
+    awaitError(answer);
+
+    answer = open(screens().showPopUp(PopUpInfoConstants::RESET_PASSWORD_EMAIL_SENT));
+    tap(saying("OK"));
+    await(answer);
+    EXPECT_EQ(popUpCount(), 0);
+}
+
+TEST_F(PopUps, StayWhileOfflineAndGiveTheBackKeyToTheTopOneAlone)
+{
+    useDevice("android");
+    const auto lower = open(screens().showErrorPopUp(KivSdkErrors::SERVER_ERROR));
+    const auto upper = open(screens().showPopUp(PopUpInfoConstants::CONFIRM_UNBLOCK_USER));
+
+    Device::instance().setOnline(false);
+    tap(saying("UNBLOCK"));
+    tap(saying("Cancel"));
+    tap(Point { 320, 100 });
+    press(Key::Back);
+    wait(SLIDE_TIME);
+    EXPECT_EQ(popUpCount(), 2);
+
+    Device::instance().setOnline(true);
+    press(Key::Back);
+    awaitError(upper);
+    wait(SLIDE_TIME);
+    EXPECT_FALSE(lower.isComplete());
+}
+
+TEST_F(PopUps, ReportTheirCheckBox)
+{
+    for (const int ticks : { 0, 1, 2, 3 }) {
+        const auto answer = open(screens().showCheckCubranaUp(PopUpInfoConstants::CONFIRM_BLOCK_USER));
+        for (int tick = 0; tick < ticks; ++tick) {
+            tap("checkBox");
+            wait(1000);
+        }
+        tap(saying("Block"));
+        EXPECT_EQ(await(answer)->tagStatus(), ticks % 2 == 1);
+    }
+}
+
+TEST_F(PopUps, OfferOnlyTheShareTargetsThatThePhoneHas)
+{
+    const auto answer = open(screens().showSharePopUp("image", make<SharedImageData>(make<BitmapData>(400, 900))));
+    const auto preview = find("preview")->stageBounds();
+    EXPECT_EQ(preview.y, 50);
+    EXPECT_EQ(preview.bottom(), find("sheet")->y() - 50);
+
+    tap("pinButton");
+    wait(SLIDE_TIME);
+    tap("saveButton");
+    EXPECT_EQ(await(answer)->type(), SharedImageData::CAMERA_TYPE);
+}
+
+TEST_F(PopUps, ForAnUnlockedCategoryWaitForAnAnswerAndLetNoTapThrough)
+{
+    auto answer = unlock(true);
+    EXPECT_TRUE(find<Sprite>("popUpLayer")->contains(*Stage::instance().touchTargetAt({ 20, 20 })));
+    wait(5000);
+    EXPECT_THAT(texts(), Contains("Wildlife"));
+    tap(saying("Play Now"));
+    await(answer);
+
+    answer = unlock(true);
+    wait(5000);
+    tap(saying("Dismiss"));
+    EXPECT_EQ(awaitError(answer), PopUpErrorConstants::UNLOCK_POPUP_CANCELLED);
+
+    await(unlock(false));
+    EXPECT_EQ(popUpCount(), 0);
+}
+
+}
