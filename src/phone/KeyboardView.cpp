@@ -67,6 +67,9 @@ struct KeyboardView::Cap {
 
 void KeyboardView::init()
 {
+    on(TouchEvent::DOWN, this, [this] { _hasTouch = true; });
+    for (const auto* type : { &TouchEvent::UP, &TouchEvent::RELEASE_OUTSIDE })
+        on(*type, this, [this] { _hasTouch = false; });
     setName(NAME);
     setVisible(false);
     setY(Stage::instance().stageHeight());
@@ -180,7 +183,8 @@ void KeyboardView::addKey(const Cap& cap, const Rect& cell)
     key->on(TouchEvent::OUT, this, [](TouchEvent& touch) { touch.currentTarget().setTint(std::nullopt); });
     key->on(TouchEvent::UP, this, [this](TouchEvent& touch) {
         touch.currentTarget().setTint(std::nullopt);
-        press(touch.currentTarget().name());
+        if (_hasTouch)
+            press(touch.currentTarget().name());
     });
 }
 

@@ -28,6 +28,9 @@ private:
     Size _size;
     Page _page = Page::Letters;
     bool _isShifted = false;
+
+    /// The finger went down on the keyboard, unlike one under which the keyboard has come up.
+    bool _hasTouch = false;
 };
 
 }

@@ -52,7 +52,8 @@ TEST_F(GameViews, TellPlayableCategoriesFromPurchasableAndLockedOnes)
 {
     startWithCatalogue();
     const auto model = [](const char* id) {
-        return make<CategoryViewModel>(SelectionController::instance().getCategoriesInfo({ id }).at(0), "6473924464345088");
+        return make<CategoryViewModel>(
+            SelectionController::instance().getCategoriesInfo({ id }).at(0), "6473924464345088");
     };
     EXPECT_FALSE(model("101")->locked());
     EXPECT_TRUE(model("102")->locked() && model("102")->isPurchasable());

@@ -7,6 +7,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "support/AppTest.h"
+#include "ui/toolkit/MockupStageTextfield.h"
 
 namespace ombrix {
 
@@ -126,6 +127,18 @@ TEST_F(PopUps, ForAnUnlockedCategoryWaitForAnAnswerAndLetNoTapThrough)
 
     await(unlock(false));
     EXPECT_EQ(popUpCount(), 0);
+}
+
+using LowInputs = AppTest;
+
+TEST_F(LowInputs, GetNoLetterFromTheKeyThatComesUpUnderTheFinger)
+{
+    const auto input = make<MockupStageTextfield>();
+    input->setPosition(200, 750);
+    Stage::instance().addChild(input);
+    tap(Point { 290, 770 });
+    tap("keyboard.a");
+    EXPECT_EQ(input->typedText(), "a");
 }
 
 }

@@ -44,7 +44,8 @@ protected:
             ++madeRows;
             return make<NumberRow>();
         });
-        list = stage().add<LevelUpInviteFriendScrollList<int>>(numbers(rowCount), VIEWPORT, pool, &NumberRow::setNumber, 113);
+        list = stage().add<LevelUpInviteFriendScrollList<int>>(
+            numbers(rowCount), VIEWPORT, pool, &NumberRow::setNumber, 113);
         list->clicked.add(this, [this](const ScrollListEvent<int>& click) { tapped.push_back(click.data); });
     }
 
@@ -158,7 +159,7 @@ TEST_F(Lists, ShowTheirBarWhileAFingerMovesThem)
 
 TEST_F(Lists, StackRowsOfDifferentSizes)
 {
-    const auto fill = [](NumberRow&, const auto&) { };
+    const auto fill = [](NumberRow&, const auto&) {};
     pool = make<DynamicPool<NumberRow>>();
 
     using People = FriendsScrollList<int>;
@@ -169,7 +170,8 @@ TEST_F(Lists, StackRowsOfDifferentSizes)
     tap({ 300, 200 });
     EXPECT_THAT(tapped, ElementsAre(8));
 
-    const auto strip = make<InterstitialFriendsSelectedScrollList<int>>(numbers(3), Rect { 0, 0, 640, 80 }, pool, fill, 85);
+    const auto strip
+        = make<InterstitialFriendsSelectedScrollList<int>>(numbers(3), Rect { 0, 0, 640, 80 }, pool, fill, 85);
     EXPECT_THAT(positions(*strip), ElementsAre(Point { 0, 0 }, Point { 30, 0 }, Point { 115, 0 }));
     EXPECT_EQ(strip->scrollController().scrollPosition(), Point());
 }
