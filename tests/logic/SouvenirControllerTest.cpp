@@ -1,7 +1,9 @@
 #include "logic/controller/SouvenirController.h"
 #include "PlayerTest.h"
+#include "base/Lists.h"
 #include "kivsdk/services/user/UserService.h"
 #include "logic/constant/GameConstants.h"
+#include "logic/model/LevelThresholds.h"
 #include "logic/model/SouvenirProgress.h"
 #include "logic/presentation/TranslationManager.h"
 #include "logic/proxy/SelectionDBProxy.h"
@@ -10,10 +12,8 @@ namespace ombrix {
 
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 void repeat(int times, const std::function<void()>& step)
 {
@@ -30,17 +30,6 @@ protected:
         return *std::ranges::find(SouvenirConstants::getData(), id, &Souvenir::id);
     }
 
-    /// Expects the tier to be won by the last of `steps` steps, and no earlier.
-    static void expectWonAt(const std::string& tierKey, int steps, const std::function<void()>& step)
-    {
-        repeat(steps - 1, step);
-        souvenirs().checkUserProgress();
-        EXPECT_THAT(souvenirs().getSouvenirsObtained(), Not(Contains(tierKey)));
-        step();
-        souvenirs().checkUserProgress();
-        EXPECT_THAT(souvenirs().getSouvenirsObtained(), Contains(tierKey));
-    }
-
     /// Replaces the catalogue's categories by some with these icons and the ids "0", "1"...
     static void useCategories(const std::vector<std::string>& icons)
     {
@@ -51,9 +40,34 @@ protected:
         SelectionDBProxy::instance().ingestCategories(file);
     }
 
-    static void own(const std::vector<std::string>& categoryIds)
+    /// The ids "0", "1"...
+    static std::vector<std::string> firstIds(int count)
     {
-        user().updatePurchase({ { "purchasedItems", { { "categories", categoryIds } } } });
+        std::vector<std::string> ids;
+        repeat(count, [&] { ids.push_back(std::to_string(ids.size())); });
+        return ids;
+    }
+
+    static void ownFirst(int count)
+    {
+        user().updatePurchase({ { "purchasedItems", { { "categories", firstIds(count) } } } });
+    }
+
+    /// Leaves that much XP in each of the first categories, and none in the others.
+    static void setXpOfFirst(int count, int xp)
+    {
+        for (const auto& [id, held] : user().getXpForCategories())
+            user().updateXpForCategory(-held, id);
+        for (const auto& id : firstIds(count))
+            user().updateXpForCategory(xp, id);
+    }
+
+    static void setLevels(int inUsa, int inFrance)
+    {
+        for (const auto& [id, level] : { std::pair(USA, inUsa), std::pair(FRANCE, inFrance) }) {
+            const int held = countOf(user().getXpForDestinations(), id);
+            user().updateXpForDestination(LevelThresholds::getTotalXpForLevel(level - 1) - held, id);
+        }
     }
 };
 
@@ -70,58 +84,96 @@ TEST_F(SouvenirControllerTest, EveryTierHasItsOwnAchievementAndEverySouvenirItsT
     EXPECT_EQ(achievements.size(), 75u);
 }
 
-TEST_F(SouvenirControllerTest, EachCounterWinsItsTierAtItsThreshold)
+TEST_F(SouvenirControllerTest, EachSouvenirWinsEachTierAtItsThresholdAndNoEarlier)
 {
-    startPlaying("ada");
-    const auto play = [](int nbRight, const char* categoryId) {
-        return [=] { souvenirs().updateUserProgression(nbRight, "rival", categoryId); };
-    };
-    expectWonAt("dogNextDoor0", 25, play(7, "101"));
-    expectWonAt("dogNextDoor1", 75, play(7, "201"));
-    expectWonAt("cheeseburger0", 25, play(7, "103"));
-    expectWonAt("halfEmpty0", 1, play(5, "unknown"));
-    expectWonAt("halfFull0", 1, play(5, "unknown"));
-    expectWonAt("perfectionist0", 10, play(10, "unknown"));
-    expectWonAt("wrongWay0", 1, play(0, "unknown"));
-    int met = 0;
-    expectWonAt("peoplePleaser0", 9, [&] { souvenirs().updateUserProgression(7, std::to_string(++met), "101"); });
+    const auto ada = startPlaying("ada");
+    useCategories({ "food", "food", "food", "food", "food", "food", "food", "iconic", "iconic" });
 
-    expectWonAt("champion0", 10, [] { souvenirs().updateUserProgressAfterPreviousQuiz(true); });
-    expectWonAt("makeItRain0", 20, [] { souvenirs().updateUserProgressAfterPreviousQuiz(false); });
-    expectWonAt("biggestLoser0", 30, [] { souvenirs().updateUserProgressAfterPreviousQuiz(false); });
-    expectWonAt("livingBarge0", 2, [] { souvenirs().updateUserProgressionAfterPurchase(50); });
+    Json counters;
+    const auto counter = [&](const char* name) { return [&, name](int count) { counters[name] = count; }; };
+    const auto plays
+        = [&](const char* icon) { return [&, icon](int count) { counters["categoryPlay"][icon] = count; }; };
+    const auto likePage = [&](int count) {
+        if (count > 0)
+            natives.facebook->likedPages.insert(GameConstants::FACEBOOK_PAGE_ID());
+    };
+    const struct {
+        std::string id;
+        std::vector<int> thresholds;
+        std::function<void(int)> reach;
+    } cases[] = {
+        { "cheeseburger", { 25, 100, 500 }, plays("food") },
+        { "collage", { 25, 50, 75 }, &ownFirst },
+        { "worldMap", { 25, 100, 500 }, plays("landmark") },
+        { "brisonel", { 25, 100, 500 }, plays("iconic") },
+        { "mysteryShopper", { 25, 100, 500 }, plays("things") },
+        { "drinkOClock", { 25, 100, 500 }, plays("drinks") },
+        { "macarons", { 25, 100, 500 }, plays("candies") },
+        { "teamPlayer", { 25, 100, 500 }, plays("sports") },
+        { "dogNextDoor", { 25, 100, 500 }, plays("animals") },
+        { "tolvarinBrain", { 25, 100, 500 }, plays("inventions") },
+        { "queen", { 25, 100, 500 }, plays("museum") },
+        { "champion", { 10, 50, 250 }, counter("win") },
+        { "biggestLoser", { 50, 250, 2500 }, counter("loss") },
+        { "makeItRain", { 50, 250, 2500 },
+            [&](int coins) {
+                counters.update({ { "win", 10 }, { "loss", coins - 30 } });
+            } },
+        { "rockStar", { 100, 500, 5000 }, [](int xp) { setXpOfFirst(1, xp); } },
+        { "livingBarge", { 100, 1000, 5000 }, counter("coinsSpent") },
+        { "spaceOddity", { 5, 25, 100 }, [](int stars) { setXpOfFirst(stars, 13); } },
+        { "peoplePleaser", { 10, 20, 50 }, [&](int count) { counters["people"] = firstIds(count); } },
+        { "halfEmpty", { 1 }, counter("nbRight5") },
+        { "halfFull", { 2 }, counter("nbRight5") },
+        { "perfectionist", { 10, 100, 500 }, counter("nbRight10") },
+        { "wrongWay", { 1, 25, 100 }, counter("nbRight0") },
+        { "todaysicon", { 9 }, &ownFirst },
+        { "upUpHigh", { 3, 7, 12 }, [](int level) { setLevels(20, level); } },
+        { "likesForLikes", { 1 }, likePage },
+        { "levelHeaded", { 3, 6, 19 }, [](int level) { setLevels(1, level); } },
+        { "allConnected", { 1 }, [&](int count) { natives.facebook->loggedIn = count > 0; } },
+        { "flightSchool", { 1 }, [](int version) { user().updateTutorialVersion(version); } },
+        { "foodie", { 2, 5, 7 }, [](int count) { setXpOfFirst(count, 249); } },
+    };
+    ASSERT_EQ(std::size(cases), SouvenirConstants::getData().size());
+
+    for (const auto& [id, thresholds, reach] : cases) {
+        ASSERT_EQ(row(id).tierCount(), std::ssize(thresholds)) << id;
+        for (int tier = 0; tier < std::ssize(thresholds); ++tier) {
+            for (const int count : { thresholds[tier] - 1, thresholds[tier] }) {
+                counters = { { "souvenirObtained", Json::array() } };
+                reach(count);
+                saveCustomModel(ada, "souvenirProgress", counters);
+                await(souvenirs().fetchUserProgression());
+                souvenirs().checkUserProgress();
+                settle();
+                EXPECT_EQ(
+                    includes(souvenirs().getSouvenirsObtained(), row(id).tierKey(tier)), count == thresholds[tier])
+                    << id << " at " << count;
+            }
+        }
+    }
 }
 
-TEST_F(SouvenirControllerTest, EachRuleOnTheRecordWinsItsTierAtItsThreshold)
+TEST_F(SouvenirControllerTest, QuizzesAndPurchasesGoIntoTheirCounters)
 {
-    startPlaying("ada");
-    useCategories({ "food", "food", "iconic", "iconic" });
-    const auto earnIn = [](const char* categoryId) { return [=] { user().updateXpForCategory(1, categoryId); }; };
-    const auto travelIn
-        = [](const char* destinationId) { return [=] { user().updateXpForDestination(1, destinationId); }; };
-    expectWonAt("rockStar0", 100, earnIn("0"));
-    expectWonAt("spaceOddity0", 149, earnIn("0"));
-    user().updateXpForCategory(249, "2");
-    expectWonAt("foodie0", 249, earnIn("1"));
-    expectWonAt("levelHeaded0", 40, travelIn(USA));
-    expectWonAt("upUpHigh0", 40, travelIn(FRANCE));
+    const auto ada = startPlaying("ada");
+    souvenirs().updateUserProgression(5, "bob", "101");
+    souvenirs().updateUserProgression(7, "bob", "201");
+    souvenirs().updateUserProgressionAfterQuiz(10, "cleo", "103", true);
+    souvenirs().updateUserProgressionAfterQuiz(0, "bob", "unknown", false);
+    souvenirs().updateUserProgressAfterPreviousQuiz(false);
+    repeat(2, [] { souvenirs().updateUserProgressionAfterPurchase(50); });
+    settle();
 
-    std::vector<std::string> owned;
-    const auto buyNext = [&] {
-        owned.push_back(std::to_string(owned.size()));
-        own(owned);
-    };
-    expectWonAt("todaysicon0", 4, buyNext);
-    expectWonAt("collage0", 21, buyNext);
-
-    expectWonAt("allConnected0", 1, [&] { natives.facebook->loggedIn = true; });
-    expectWonAt("likesForLikes0", 1, [&] { natives.facebook->likedPages.insert(GameConstants::FACEBOOK_PAGE_ID()); });
-}
-
-TEST_F(SouvenirControllerTest, FinishingTheTutorialWinsFlightSchool)
-{
-    startPlaying("ada", { { "tutoVersion", 0 } });
-    expectWonAt("flightSchool0", 1, [] { user().updateTutorialVersion(GameConstants::TUTORIAL_VERSION); });
+    const Json progress = stored(ada, "souvenirProgress");
+    const Tally counters = { { "nbRight0", 1 }, { "nbRight5", 1 }, { "nbRight10", 1 }, { "win", 1 }, { "loss", 2 },
+        { "coinsSpent", 100 } };
+    for (const auto& [name, count] : counters)
+        EXPECT_EQ(intAt(progress, name), count) << name;
+    EXPECT_EQ(toTally(member(progress, "categoryPlay")), (Tally { { "animals", 2 }, { "food", 1 }, { "", 1 } }));
+    EXPECT_THAT(toTexts(member(progress, "people")), ElementsAre("bob", "cleo"));
+    EXPECT_TRUE(souvenirs().getIsSouvenirNew("livingBarge"));
 }
 
 TEST_F(SouvenirControllerTest, OneEvaluationAnnouncesEachTierAndTheyStayWon)

@@ -12,6 +12,8 @@
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/controller/BotPlay.h"
 #include "logic/controller/ErrorHandlerController.h"
+#include "logic/controller/GameShortcuts.h"
+#include "logic/controller/QuizController.h"
 #include "logic/controller/QuizGenerationController.h"
 #include "logic/controller/SelectionController.h"
 #include "logic/controller/WeeklyResultController.h"
@@ -117,8 +119,10 @@ PvpFuture postTurn(const Pvp& match, const BotSelection& selection)
     if (!quizData)
         return giveUpOnCatalogue();
 
+    const Json gameData = playTurn(match, *quizData);
+    QuizController::instance().checkQuizGameData(gameData);
     return Kiv::multiplayerGameService()
-        .createOrUpdateGame(match.opponent()->defaultDuo(), KivMultiplayerGame::MY_TURN, playTurn(match, *quizData))
+        .createOrUpdateGame(match.opponent()->defaultDuo(), KivMultiplayerGame::MY_TURN, gameData)
         .constrainedTo<KivMultiplayerGame>()
         .map([](const Ref<KivMultiplayerGame>& game) {
             const auto replied = make<Pvp>(game);
@@ -164,7 +168,7 @@ PvpFuture BotController::replyToUser(const Ref<Pvp>& match)
         return PvpFuture::completed(match);
 
     // The catalogue shows its own failures.
-    Game::instance().screenManager().showLoadingScreen();
+    screens().showLoadingScreen();
     return SelectionDBProxy::instance()
         .checkDestinationLoaded()
         .chain([] { return SelectionDBProxy::instance().checkCategoriesLoaded(); })

@@ -7,10 +7,10 @@
 #include "kivsdk/services/realtime/RealTimeService.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserService.h"
-#include "logic/Game.h"
 #include "logic/GameNativeServices.h"
 #include "logic/IScreenManager.h"
 #include "logic/constant/AnalyticsConstants.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/ProfileController.h"
 #include "logic/controller/PvpController.h"
 #include "logic/manager/ITracker.h"
@@ -51,11 +51,11 @@ void ChatController::displayChat(const Ref<KivUser>& opponent, const std::string
     Kiv::chatService().getMessages(opponent->chat());
 
     OpponentInfoProxy::instance().setCurrentUser(opponent);
-    Game::instance().screenManager().showChat(_chatRef);
+    screens().showChat(_chatRef);
     Kiv::realTime().setEnabled(true);
     Kiv::chatService().markAsRead(opponent->chat());
     if (!_chatRef.empty())
-        Game::instance().natives().tracker->logEvent(AnalyticsConstants::OPEN_CHAT, { { "ref", _chatRef } });
+        natives().tracker->logEvent(AnalyticsConstants::OPEN_CHAT, { { "ref", _chatRef } });
 }
 
 void ChatController::exitChat()
@@ -68,7 +68,7 @@ void ChatController::exitChat()
     if (_chatRef.empty() || _chatRef == REF_HOME)
         PvpController::instance().showPvpList();
     else
-        Game::instance().screenManager().backToPreviousScreen();
+        screens().backToPreviousScreen();
     clean();
     ProfileController::instance().exitProfile();
     Kiv::realTime().setEnabled(false);

@@ -3,6 +3,8 @@
 #include "base/Future.h"
 #include "base/Scope.h"
 
+#include <set>
+
 namespace ombrix {
 
 /// Shows failures to the player, and decides what follows the pop-up. PopUpErrorConstants names the game's own.
@@ -14,7 +16,7 @@ public:
     /// The same, and then runs a callback, given as to a Future, when the pop-up is dismissed.
     void handleDefaultError(const Error& error, auto... callback) { logAndShow(error).onError(std::move(callback)...); }
 
-    /// The same, and then the home list.
+    /// The same, and then the home list. Requests that fail alike share the pop-up while it is open.
     void handleErrorThenShowPvpList(const Error& error);
 
     /// Ends a chain of steps: a success passes, and a failure becomes the future of its pop-up.
@@ -39,6 +41,9 @@ public:
 private:
     Future<Unit> show(const Error& error);
     Future<Unit> logAndShow(const Error& error);
+
+    /// The codes of the open pop-ups that the home list follows.
+    std::set<std::string> _errorsLeadingHome;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "kivsdk/services/user/KivUser.h"
 #include "logic/Game.h"
 #include "logic/Logger.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/ShareController.h"
 #include "logic/controller/WeeklyResultController.h"
 #include "logic/manager/IOBFacebook.h"
@@ -48,9 +49,9 @@ void InterstitialController::showInterstitial()
     if (name.empty())
         showScreenAfterInterstitial();
     else if (name == RATE)
-        Game::instance().screenManager().showRateAppScreen();
+        screens().showRateAppScreen();
     else
-        Game::instance().screenManager().showInterstitialScreen(name);
+        screens().showInterstitialScreen(name);
 }
 
 bool InterstitialController::isAdDisplayedOnNextInterstitial() const

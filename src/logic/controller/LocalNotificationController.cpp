@@ -7,9 +7,9 @@
 #include "kivsdk/services/user/KivProfile.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/utils/KivTools.h"
-#include "logic/Game.h"
 #include "logic/GameNativeServices.h"
 #include "logic/constant/GameConstants.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/manager/IPushNotificationManager.h"
 #include "logic/model/Pvp.h"
 #include "logic/presentation/TranslationManager.h"
@@ -59,12 +59,12 @@ constexpr std::pair<const char*, const char*> PICTURES[] = {
 
 IPushNotificationManager* push()
 {
-    return Game::instance().natives().pushNotification.get();
+    return natives().pushNotification.get();
 }
 
 IStorageManager& storage()
 {
-    return *Game::instance().natives().storage;
+    return *natives().storage;
 }
 
 /// A match's time is the opponent's word, and may be any number.

@@ -4,11 +4,11 @@
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/connection/duo/DuoService.h"
 #include "kivsdk/services/user/KivProfile.h"
-#include "logic/Game.h"
 #include "logic/GameNativeServices.h"
 #include "logic/IScreenManager.h"
 #include "logic/constant/AnalyticsConstants.h"
 #include "logic/controller/ChatController.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/PvpController.h"
 #include "logic/manager/ITracker.h"
 #include "logic/manager/ServerCallManager.h"
@@ -26,7 +26,7 @@ constexpr int REPORT_RATING = -1;
 
 void ProfileController::displayUserProfile()
 {
-    Game::instance().screenManager().showProfileScreen();
+    screens().showProfileScreen();
     OpponentInfoProxy::instance().setCurrentUser(Kiv::me());
 }
 
@@ -41,10 +41,9 @@ void ProfileController::displayProfile(const Ref<KivUser>& opponent, const std::
     if (_profileRef.empty())
         _profileRef = ref;
     OpponentInfoProxy::instance().setCurrentUser(opponent);
-    Game::instance().screenManager().showOpponentProfileScreen();
+    screens().showOpponentProfileScreen();
     if (!_profileRef.empty())
-        Game::instance().natives().tracker->logEvent(
-            AnalyticsConstants::OPEN_OPPONENT_PROFILE, { { "ref", _profileRef } });
+        natives().tracker->logEvent(AnalyticsConstants::OPEN_OPPONENT_PROFILE, { { "ref", _profileRef } });
 }
 
 void ProfileController::exitOpponentProfile()
@@ -55,7 +54,7 @@ void ProfileController::exitOpponentProfile()
     if (_profileRef == REF_HOME)
         PvpController::instance().showPvpList();
     else
-        Game::instance().screenManager().backToPreviousScreen();
+        screens().backToPreviousScreen();
     exitProfile();
     ChatController::instance().clean();
 }

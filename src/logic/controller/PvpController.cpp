@@ -15,6 +15,7 @@
 #include "logic/constant/GameConstants.h"
 #include "logic/controller/BotController.h"
 #include "logic/controller/ErrorHandlerController.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/InterstitialController.h"
 #include "logic/controller/LocalNotificationController.h"
 #include "logic/controller/MatchRequests.h"
@@ -54,7 +55,7 @@ Tally convertXp(Tally xp, int (*convert)(int))
 
 void sendDailyStatistics()
 {
-    auto& analytics = *Game::instance().natives().tracker;
+    auto& analytics = *natives().tracker;
     auto& server = Game::instance().tracker();
     const auto& player = UserProxy::instance();
     const auto sendToBoth = [&](const char* event, const Json& values) {
@@ -114,7 +115,7 @@ void PvpController::showPvpList()
     PvpProxy::instance().clearCurrentPvp();
     fetchPvps();
     // After the screen, since a home list that it replaces switches the refresh off.
-    Game::instance().screenManager().showPvpListScreen();
+    screens().showPvpListScreen();
     PvpProxy::instance().setEnablePvpRefresh(true);
     if (UserProxy::instance().canDailyTrack())
         sendDailyStatistics();
@@ -133,7 +134,7 @@ std::vector<Ref<Pvp>> PvpController::getPvpList() const
 Future<Unit> PvpController::fetchPvps(
     bool forceSuggestedFriendRefresh, const std::function<Future<Unit>()>& waitForFunction)
 {
-    const auto& backgroundFetch = Game::instance().natives().backgroundFetch;
+    const auto& backgroundFetch = natives().backgroundFetch;
     if (!waitForFunction && backgroundFetch && backgroundFetch->isUserDataCached())
         backgroundFetch->consumeCachedUserData().onSuccess(this, &PvpController::refreshPvpList);
 
@@ -152,7 +153,7 @@ void PvpController::refreshPvpList()
         expireMatches(games);
         _pvpRefreshed.dispatch();
     }
-    if (const auto& push = Game::instance().natives().pushNotification)
+    if (const auto& push = natives().pushNotification)
         push->setBadgeNumberValue(
             static_cast<int>(std::ranges::count(games, KivMultiplayerGame::MY_TURN, &KivMultiplayerGame::state)));
 }
@@ -248,6 +249,7 @@ Future<Ref<Pvp>> PvpController::startNewPvp(const Ref<KivUser>& user, Json quizD
     }
 
     ensureMember(quizData, "createdAt") = WeeklyResultController::instance().getCurrentTimestamp();
+    QuizController::instance().checkQuizGameData(quizData);
     const auto stored = contact
         ? Kiv::multiplayerGameService().createOrUpdateGame(contact, KivMultiplayerGame::MY_TURN, quizData)
         : createGameWithInvitableFriend(user, quizData);

@@ -20,6 +20,7 @@
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/controller/BotController.h"
 #include "logic/controller/ErrorHandlerController.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/SelectionController.h"
 #include "logic/controller/UserLocalDiscoveryController.h"
 #include "logic/manager/IOBFacebook.h"
@@ -43,11 +44,6 @@ using Screen = void (IScreenManager::*)();
 /// A friend who has used an app of the family within this many seconds counts as newly joined.
 constexpr double NEWLY_JOINED_TIME = 14 * 24 * 60 * 60;
 
-IScreenManager& screens()
-{
-    return Game::instance().screenManager();
-}
-
 void showError(const Error& error)
 {
     ErrorHandlerController::instance().displayDefaultError(error);
@@ -61,7 +57,7 @@ std::ptrdiff_t countMatchesFrom(const std::string& origin)
 bool isWithinLimit(std::ptrdiff_t matchCount, int limit, const char* refusalEvent)
 {
     if (matchCount > limit)
-        Game::instance().natives().tracker->logEvent(refusalEvent);
+        natives().tracker->logEvent(refusalEvent);
     return matchCount <= limit;
 }
 
@@ -222,7 +218,7 @@ void PvpController::showFacebookSelection()
 void PvpController::showFacebookFriends()
 {
     const bool isCached = !getFacebookContactList().empty();
-    if (!isCached && !Game::instance().natives().networkInfo->isConnected())
+    if (!isCached && !natives().networkInfo->isConnected())
         return showError(KivSdkErrors::NOT_CONNECTED);
     showList(&IScreenManager::showFacebookUserSelection, isCached, fetchFacebookFriends());
 }

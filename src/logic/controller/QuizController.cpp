@@ -10,6 +10,7 @@
 #include "logic/constant/AnalyticsConstants.h"
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/controller/ErrorHandlerController.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/InterstitialController.h"
 #include "logic/controller/PvpController.h"
 #include "logic/controller/QuizGenerationController.h"
@@ -41,11 +42,6 @@ constexpr std::pair<std::string_view, std::string_view> ORIGIN_BY_OPPONENT_TYPE[
     { PvpProxy::OPPONENT_TYPE_KIV, "Parlendo" },
 };
 
-IScreenManager& screens()
-{
-    return Game::instance().screenManager();
-}
-
 void giveUp(const Error& error)
 {
     ErrorHandlerController::instance().handleErrorThenShowPvpList(error);
@@ -62,7 +58,7 @@ void writeOrigin(Json& gameData)
     const auto origin = firstWhere(ORIGIN_BY_OPPONENT_TYPE, [&](const auto& row) { return row.first == type; }).second;
     if (!origin.empty())
         gameData["origin"] = origin;
-    Game::instance().natives().tracker->logEvent(AnalyticsConstants::CREATE_PVP_STATUS, { { "kind", origin } });
+    natives().tracker->logEvent(AnalyticsConstants::CREATE_PVP_STATUS, { { "kind", origin } });
 }
 
 /// Old quizzes name only their category. One that no destination lists stays without a destination.
@@ -157,10 +153,10 @@ void QuizController::loadQuiz(
     const std::string& destinationId, const Ref<Category>& category, const ImageDB& images, const Ref<Pvp>& match)
 {
     screens().showLoadingScreen();
-    if (match && match == _match && !_upload.isComplete()) {
+    if (match && !_upload.isComplete() && match->game() == _match->game()) {
         // Until the server has the last turn, the match still offers the quiz that has just been played.
         _upload.onSuccess(this, [this, destinationId, category, images, match] {
-            if (match->currentQuiz())
+            if (match->currentQuiz() || !SelectionController::instance().getOpponent())
                 PvpController::instance().showPvpList();
             else
                 loadQuiz(destinationId, category, images, match);
@@ -172,7 +168,7 @@ void QuizController::loadQuiz(
         resumeQuiz(match);
     else
         createQuiz(destinationId, *category, images, match);
-    if (const auto& ads = Game::instance().natives().adManager)
+    if (const auto& ads = natives().adManager)
         ads->cacheInterstitialIfNecessary();
 }
 
@@ -203,7 +199,7 @@ void QuizController::onMatchStored(const Ref<Pvp>& match)
         return giveUp(KivSdkErrors::SERVER_ERROR);
     _preloader = make<QuizPreloaderController>(match->currentQuiz()->questions());
     onQuizLoaded(match);
-    Game::instance().natives().tracker->logEvent(AnalyticsConstants::CHALLENGE_CREATED);
+    natives().tracker->logEvent(AnalyticsConstants::CHALLENGE_CREATED);
 
     const auto& contacts = Kiv::duoService();
     if (contacts.suggestedContactsCount() > 0 && contacts.isUserSuggested(match->opponent()))

@@ -3,9 +3,9 @@
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/connection/duo/DuoService.h"
 #include "kivsdk/services/user/UserService.h"
-#include "logic/Game.h"
 #include "logic/constant/PopUpInfoConstants.h"
 #include "logic/controller/ErrorHandlerController.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/PvpController.h"
 #include "logic/controller/QuizController.h"
 #include "logic/presentation/FacebookUserProfileDataModel.h"
@@ -15,11 +15,6 @@
 namespace ombrix {
 
 namespace {
-
-IScreenManager& screens()
-{
-    return Game::instance().screenManager();
-}
 
 Future<Ref<KivUser>> findOrCreateAccount(const std::string& facebookId)
 {

@@ -12,6 +12,7 @@
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/constant/PopUpInfoConstants.h"
 #include "logic/controller/ErrorHandlerController.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/InterstitialController.h"
 #include "logic/controller/LocalNotificationController.h"
 #include "logic/controller/PvpController.h"
@@ -36,16 +37,6 @@ namespace {
 using FutureMe = Future<Ref<KivMe>>;
 
 constexpr double QUIET_MS_AFTER_REFRESH = 20'000;
-
-IScreenManager& screens()
-{
-    return Game::instance().screenManager();
-}
-
-GameNativeServices& natives()
-{
-    return Game::instance().natives();
-}
 
 /// A pop-up that stands in for a log-in has no player to give.
 FutureMe withoutPlayer(const Future<Unit>& popUp)

@@ -4,7 +4,7 @@
 #include "kivsdk/services/account/AccountService.h"
 #include "kivsdk/services/account/KivAccount.h"
 #include "kivsdk/services/account/KivMe.h"
-#include "logic/Game.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/UserLocalDiscoveryController.h"
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/TranslationManager.h"
@@ -22,12 +22,12 @@ constexpr auto LOCAL_DISCOVERY_KEY = "local";
 
 Json load()
 {
-    return Game::instance().natives().storage->loadObject(SettingsController::SETTINGS_LOCAL_SAVE_PATH);
+    return natives().storage->loadObject(SettingsController::SETTINGS_LOCAL_SAVE_PATH);
 }
 
 void store(const Json& settings)
 {
-    Game::instance().natives().storage->storeObject(SettingsController::SETTINGS_LOCAL_SAVE_PATH, settings);
+    natives().storage->storeObject(SettingsController::SETTINGS_LOCAL_SAVE_PATH, settings);
 }
 
 void storeOne(std::string_view key, Json value)
@@ -150,7 +150,7 @@ void SettingsController::applyLanguage(std::string_view languageId)
 
 void SettingsController::showSettingsScreen()
 {
-    Game::instance().screenManager().showSettingsScreen();
+    screens().showSettingsScreen();
 }
 
 }

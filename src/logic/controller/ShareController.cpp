@@ -8,6 +8,7 @@
 #include "logic/Game.h"
 #include "logic/constant/AnalyticsConstants.h"
 #include "logic/constant/GameConstants.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/SessionController.h"
 #include "logic/manager/IOBFacebook.h"
 #include "logic/presentation/TranslationManager.h"
@@ -21,11 +22,6 @@ constexpr auto PHOTO_LINK_DESCRIPTION = "Guess iconic photos from around the wor
 /// The social network fills an empty caption with the link's host.
 constexpr auto BLANK_CAPTION = " ";
 constexpr Rect INSTAGRAM_CROP { 0, 0, 100, 100 };
-
-GameNativeServices& natives()
-{
-    return Game::instance().natives();
-}
 
 /// Null on a device without one.
 INativeShare* shareSheet()
@@ -47,8 +43,7 @@ void logPictureShare(const char* event, const std::string& ref, const std::strin
 Future<Unit> askForTarget(const char* popUpId, Ref<SharedImageData> share, const ShareWording& convertText,
     void (ShareController::*carryOut)(const SharedImageData&))
 {
-    return Game::instance()
-        .screenManager()
+    return screens()
         .showSharePopUp(popUpId, std::move(share))
         .map([convertText, carryOut](const Ref<SharedImageData>& chosen) {
             if (convertText)
@@ -73,7 +68,7 @@ void sharePicture(const SharedImageData& share)
     else if (share.type() == SharedImageData::INSTAGRAM_TYPE)
         device.postPictureOnInstagram(share.body, share.bitmapData(), INSTAGRAM_CROP);
     else if (share.type() == SharedImageData::CAMERA_TYPE)
-        device.saveOnDisk(share.bitmapData(), [] { Game::instance().screenManager().showNativePopUp(""); });
+        device.saveOnDisk(share.bitmapData(), [] { screens().showNativePopUp(""); });
 }
 
 std::string graphUrl(const std::string& type, const std::string& id)

@@ -7,6 +7,7 @@
 #include "logic/constant/AnalyticsConstants.h"
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/constant/PopUpInfoConstants.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/ShareController.h"
 #include "logic/controller/SouvenirController.h"
 #include "logic/manager/ServerCallManager.h"
@@ -75,12 +76,11 @@ Future<Unit> ShopController::purchaseItem(const IPurchasable& item, const std::s
     if (item.cost() <= 0)
         return send(receiptFor(item), item);
 
-    return Game::instance()
-        .screenManager()
+    return screens()
         .showPopUp(PopUpInfoConstants::CONFIRM_PURCHASE, make<CustomTextData>(item))
         .chain([item = ItemCopy(item)] { return send(receiptFor(item), item); })
         .map([ref, id = item.id(), cost = item.cost()] {
-            Game::instance().natives().tracker->logEvent(
+            natives().tracker->logEvent(
                 AnalyticsConstants::CATEGORY_PURCHASED, { { "ref", ref }, { "id", id + "_" + std::to_string(cost) } });
             ShareController::instance().shareUnlockCategoryOpenGraph(id);
             SouvenirController::instance().updateUserProgressionAfterPurchase(cost);
@@ -94,7 +94,7 @@ Future<Unit> ShopController::purchaseWithFriends(
         return Future<Unit>::failed();
     return send({ { "storeId", item.type() + ".friends." + item.id() }, { "friends", friends } }, item)
         .map([ref, id = item.id()] {
-            Game::instance().natives().tracker->logEvent(
+            natives().tracker->logEvent(
                 AnalyticsConstants::CATEGORY_PURCHASED_WITH_FRIENDS, { { "ref", ref }, { "id", id } });
             ShareController::instance().shareUnlockCategoryOpenGraph(id);
         });
@@ -104,7 +104,7 @@ Future<Unit> ShopController::claimLevelUpReward(const IPurchasable& item)
 {
     UserProxy::instance().addCoinsWon(PurchasableReward::COINS);
     return send(receiptFor(item), item)
-        .onSuccess([] { Game::instance().natives().tracker->logEvent(AnalyticsConstants::COINS_LEVELUP); })
+        .onSuccess([] { natives().tracker->logEvent(AnalyticsConstants::COINS_LEVELUP); })
         .onError([] { UserProxy::instance().addCoinsWon(-PurchasableReward::COINS); });
 }
 
@@ -137,15 +137,14 @@ bool ShopController::hasPurchasedItem(const IPurchasable& item) const
 Future<Unit> ShopController::showUnlockCategoryPopUp(Ref<Category> category, bool canPlayItAfter)
 {
     _categoryUnlocked = std::move(category);
-    return Game::instance().screenManager().showCategoryUnlockPopUp(
-        canPlayItAfter ? IScreenManager::UNLOCK_CAN_PLAY_IT_AFTER : "");
+    return screens().showCategoryUnlockPopUp(canPlayItAfter ? IScreenManager::UNLOCK_CAN_PLAY_IT_AFTER : "");
 }
 
 void ShopController::showCategoryShop(const std::string& ref)
 {
     const Json properties = { { "ref", ref } };
-    Game::instance().screenManager().showCategoryShopScreen(ref);
-    Game::instance().natives().tracker->logEvent(AnalyticsConstants::SHOW_CATEGORY_SHOP, properties);
+    screens().showCategoryShopScreen(ref);
+    natives().tracker->logEvent(AnalyticsConstants::SHOW_CATEGORY_SHOP, properties);
 }
 
 }

@@ -1,8 +1,8 @@
 #include "logic/controller/SouvenirController.h"
 
 #include "kivsdk/services/account/KivMe.h"
-#include "logic/Game.h"
 #include "logic/constant/AnalyticsConstants.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/SouvenirRules.h"
 #include "logic/model/Category.h"
 #include "logic/model/SouvenirProgress.h"
@@ -143,7 +143,7 @@ void SouvenirController::saveModel()
 void SouvenirController::onNewSouvenir(const Souvenir& souvenir)
 {
     _obtainedSouvenir = souvenir;
-    Game::instance().screenManager().showSouvenirPing();
+    screens().showSouvenirPing();
     _souvenirToSee.push_back(souvenir.id);
 }
 
@@ -169,8 +169,8 @@ bool SouvenirController::getIsSouvenirNew(const std::string& id) const
 void SouvenirController::showSouvenirs(bool keep)
 {
     OpponentInfoProxy::instance().setCurrentUser(keep ? Kiv::me() : nullptr);
-    Game::instance().screenManager().showSouvenirsScreen();
-    Game::instance().natives().tracker->logEvent(AnalyticsConstants::OPEN_SOUVENIR_SCREEN);
+    screens().showSouvenirsScreen();
+    natives().tracker->logEvent(AnalyticsConstants::OPEN_SOUVENIR_SCREEN);
 }
 
 Future<Ref<SouvenirProgress>> SouvenirController::getOpponentProgression(const Ref<KivUser>& user)
@@ -181,8 +181,8 @@ Future<Ref<SouvenirProgress>> SouvenirController::getOpponentProgression(const R
 void SouvenirController::showOpponentSouvenirs(Ref<SouvenirProgress> progress)
 {
     _opponentSouvenirProgress = std::move(progress);
-    Game::instance().screenManager().showOpponentSouvenirsScreen();
-    Game::instance().natives().tracker->logEvent(AnalyticsConstants::OPEN_SOUVENIR_SCREEN);
+    screens().showOpponentSouvenirsScreen();
+    natives().tracker->logEvent(AnalyticsConstants::OPEN_SOUVENIR_SCREEN);
 }
 
 std::vector<std::string> SouvenirController::getOpponentSouvenirsObtained() const

@@ -7,10 +7,10 @@
 #include "kivsdk/services/connection/duo/KivDuo.h"
 #include "kivsdk/services/facebook/KivFacebookProfile.h"
 #include "kivsdk/services/multiplayergame/MultiplayerGameService.h"
-#include "logic/Game.h"
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/controller/BotController.h"
 #include "logic/controller/ErrorHandlerController.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/LocalNotificationController.h"
 #include "logic/controller/PvpController.h"
 #include "logic/controller/WeeklyResultController.h"
@@ -102,8 +102,7 @@ void TurnUpload::onInvitationAnswered(const Json& answer)
 {
     const InvitationAnswer invitation(answer);
     if (invitation.isCancellation()) {
-        Game::instance()
-            .screenManager()
+        screens()
             .showErrorPopUp(PopUpErrorConstants::MUST_SEND_INVITE_OR_LOSE_PVP)
             .onSuccess(this, &TurnUpload::invite)
             .onError(this, &TurnUpload::send);
@@ -123,6 +122,12 @@ void TurnUpload::send()
 
 void TurnUpload::onFailure(const Error& error)
 {
+    // A player who has logged out meanwhile can neither send the turn again nor go home.
+    if (!Kiv::me()) {
+        _stored.fail(error);
+        return;
+    }
+
     auto& errors = ErrorHandlerController::instance();
     if (isTransportFailure(error)) {
         errors.handleDefaultError(
@@ -130,9 +135,7 @@ void TurnUpload::onFailure(const Error& error)
         return;
     }
     _stored.fail(error);
-    // A player who has been logged out meanwhile has no home list.
-    if (Kiv::me())
-        errors.handleErrorThenShowPvpList(error);
+    errors.handleErrorThenShowPvpList(error);
 }
 
 }

@@ -1,8 +1,8 @@
 #include "logic/controller/TutorialController.h"
 
-#include "logic/Game.h"
 #include "logic/constant/AnalyticsConstants.h"
 #include "logic/constant/GameConstants.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/PvpController.h"
 #include "logic/controller/SouvenirController.h"
 #include "logic/controller/WeeklyResultController.h"
@@ -40,7 +40,7 @@ void TutorialController::skipTutorial()
 {
     _hasSkipped = true;
     if (!std::exchange(_isForced, false))
-        Game::instance().natives().tracker->logEvent(AnalyticsConstants::SKIP_TUTORIAL);
+        natives().tracker->logEvent(AnalyticsConstants::SKIP_TUTORIAL);
     PvpController::instance().showPvpList();
 }
 

@@ -4,9 +4,9 @@
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/user/UserService.h"
-#include "logic/Game.h"
 #include "logic/GameNativeServices.h"
 #include "logic/constant/GameConstants.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/manager/ILocalDiscovery.h"
 
 namespace ombrix {
@@ -15,7 +15,7 @@ namespace {
 
 ILocalDiscovery* service()
 {
-    return Game::instance().natives().localDiscovery.get();
+    return natives().localDiscovery.get();
 }
 
 }

@@ -1,11 +1,11 @@
 #include "logic/controller/WeeklyResultController.h"
 
 #include "base/Text.h"
-#include "logic/Game.h"
 #include "logic/GameNativeServices.h"
 #include "logic/IScreenManager.h"
 #include "logic/Logger.h"
 #include "logic/constant/AnalyticsConstants.h"
+#include "logic/controller/GameShortcuts.h"
 #include "logic/controller/LocalNotificationController.h"
 #include "logic/controller/PvpController.h"
 #include "logic/manager/ITracker.h"
@@ -91,18 +91,18 @@ void WeeklyResultController::showWeeklyResultScreenIfNecessary()
 
 void WeeklyResultController::showWeeklyResultScreen(bool waitForPvp)
 {
-    Game::instance().screenManager().showLoadingScreen();
+    screens().showLoadingScreen();
     const auto destinations = SelectionDBProxy::instance().checkDestinationLoaded();
     const auto matches = waitForPvp ? PvpController::instance().fetchPvps() : Future<Unit>::completed();
     destinations.chain([] { return SelectionDBProxy::instance().checkCategoriesLoaded(); }).onSuccess([matches] {
         matches.onResult([] {
             // A log-out also ends the fetch.
             if (UserProxy::instance().isUserRegistered())
-                Game::instance().screenManager().showWeeklyResultScreen();
+                screens().showWeeklyResultScreen();
         });
     });
     if (!waitForPvp)
-        Game::instance().natives().tracker->logEvent(AnalyticsConstants::SELECT_WEEKLY_TRAVEL);
+        natives().tracker->logEvent(AnalyticsConstants::SELECT_WEEKLY_TRAVEL);
 }
 
 void WeeklyResultController::resetTracking()

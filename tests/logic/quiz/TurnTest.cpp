@@ -60,10 +60,11 @@ protected:
         switchProfile("ada");
     }
 
-    /// The error pop-ups that show must be that one, and must lead home.
+    /// That error's pop-up must be the only one, and must lead home.
     void expectErrorThenHome(const std::string& errorId)
     {
         EXPECT_EQ(awaitPopUp(), errorId);
+        settle();
         backend.clearFaults();
         dismissPopUp();
         EXPECT_THAT(screens->popUpIds(), IsEmpty());
@@ -213,6 +214,8 @@ TEST_F(TurnTest, WhateverFailsOnTheWayIntoAMatchLeadsHomeAndTheMatchStaysPlayabl
     };
     for (const auto* path : { "destinations.json", "categories.json", "images-", "/user/", "/models/get" })
         openFailing(path, PopUpErrorConstants::SERVER_IO_ERROR);
+    // Several requests at once.
+    openFailing("/", PopUpErrorConstants::SERVER_IO_ERROR);
     openFailing("/quizImages/", PopUpErrorConstants::DOWNLOAD_IMAGE_ERROR);
     bobReplies(FLAWLESS, FLAWLESS);
 
@@ -298,6 +301,23 @@ TEST_F(TurnTest, TheNextQuizWaitsForASlowUpload)
     EXPECT_EQ(quiz().getQuizViewData()->categoryId(), ZOO);
 }
 
+TEST_F(TurnTest, AMatchReopenedDuringASlowUploadDoesNotOfferItsQuizAgain)
+{
+    adaOpens();
+    openMatch(ada.id);
+    const auto game = PvpProxy::instance().getCurrentPvp()->game();
+    backend.delayAnswers({ "/game/", LocalBackend::ALWAYS }, 8000);
+    playQuiz();
+    leaveResult();
+    awaitScreen("DestinationScreen");
+    PvpController::instance().backFromDestination();
+
+    screens->history.clear();
+    PvpController::instance().registerPvpAndStartQuiz(make<Pvp>(game));
+    wait(10'000);
+    EXPECT_THAT(screens->history, ElementsAre("PvpScreen"));
+}
+
 TEST_F(TurnTest, AMissingCategoryIsLookedForOnceMore)
 {
     adaOpens();
@@ -380,6 +400,18 @@ TEST_F(TurnTest, AReplayedTutorialNeverReachesTheServer)
     EXPECT_FALSE(tutorial.isInTutorialMode());
     EXPECT_FALSE(gameNatives.tracker->events.contains("Skip Tutorial"));
     EXPECT_THAT(backend.requests("/game/update"), IsEmpty());
+}
+
+TEST_F(TurnTest, AReplayedTutorialThatFailsIsOver)
+{
+    backend.dropRequests({ "/quizImages/", LocalBackend::ALWAYS });
+    TutorialController::instance().entersForcedTutorial();
+    choose();
+    expectErrorThenHome(PopUpErrorConstants::DOWNLOAD_IMAGE_ERROR);
+
+    challenge(bob);
+    playNewQuiz();
+    EXPECT_FALSE(storedMatch(ada).is_null());
 }
 
 }
