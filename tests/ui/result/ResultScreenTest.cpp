@@ -1,0 +1,342 @@
+#include "base/Lists.h"
+#include "kivsdk/core/Kiv.h"
+#include "kivsdk/natives/KivNativeServices.h"
+#include "logic/proxy/NotificationNewBadgesProxy.h"
+#include "logic/proxy/UserProxy.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundChannel.h"
+#include "platform/sound/SoundMixer.h"
+#include "platform/symbols/MovieClip.h"
+#include "support/FakeNatives.h"
+#include "support/ResultTest.h"
+#include "ui/result/ResultPresenter.h"
+
+namespace ombrix {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The category that level 2 of the USA offers, for 60 coins or two friends.
+constexpr auto NEIGHBOURS = "103";
+
+/// Keeps what was shared, worded for a mail and for a short post.
+struct ShareSheetSpy : FakeNativeShare {
+    bool isSupported() const override { return true; }
+
+    void shareBitmapData(const Ref<BitmapData>& bitmap, const std::string&, const ShareWording& wording,
+        SuccessCallback, const std::string&) override
+    {
+        picture = bitmap;
+        for (const auto* type : { SharedImageData::EMAIL_TYPE, SharedImageData::TWITTER_TYPE }) {
+            SharedImageData share;
+            share.setType(type);
+            wording(share);
+            bodies.push_back(share.body);
+        }
+    }
+
+    Ref<BitmapData> picture;
+    std::vector<std::string> bodies;
+};
+
+class ResultScreenTest : public ResultTest {
+protected:
+    /// The effects that play from now until the buttons are in place.
+    std::vector<std::string> soundsUntilTheEnd()
+    {
+        std::vector<Ref<SoundChannel>> heard;
+        const auto listen = [&] {
+            for (const auto& channel : SoundMixer::instance().channels()) {
+                if (!channel->sound().name().ends_with("Background"))
+                    appendUnique(heard, channel);
+            }
+        };
+        until("the buttons", [&] { return listen(), shows("ChatShareButton"); });
+        wait(500);
+        listen();
+        return mapped(heard, [](const Ref<SoundChannel>& channel) { return channel->sound().name(); });
+    }
+
+    Ref<FakeFacebook> joinSocialNetwork()
+    {
+        auto network = std::make_shared<FakeFacebook>();
+        network->loggedIn = true;
+        network->answers["friends"]["data"] = Json::array();
+        for (const std::string name : { "Zoe", "Cyd", "Max" }) {
+            network->answers["invitableFriends"]["data"].push_back(
+                { { "id", "id" + name }, { "first_name", name }, { "last_name", "Tester" } });
+        }
+        Kiv::natives().setFacebook(network);
+        return network;
+    }
+
+    Ref<ShareSheetSpy> shareScore()
+    {
+        auto sheet = std::make_shared<ShareSheetSpy>();
+        Game::instance().natives().nativeShare = sheet;
+        tap("shareText");
+        return sheet;
+    }
+
+    void openGift()
+    {
+        until("giftAbove");
+        wait(300);
+        tap(Point { 30, 700 });
+    }
+
+    void reachCategoryOffer()
+    {
+        reachResult({ .rightCount = 7, .xp = 0 });
+        openGift();
+        until("friendsButton");
+        wait(300);
+    }
+
+    std::vector<std::string> clicks()
+    {
+        return mapped(tracker->events["ResultScreen Click"], [](const Json& click) { return textAt(click, "type"); });
+    }
+};
+
+TEST_F(ResultScreenTest, AWinPlaysThroughByItselfAndThenRests)
+{
+    reachResult({ .rightCount = 8, .opponentRightCount = 3, .xp = 6 });
+    const auto network = joinSocialNetwork();
+    EXPECT_EQ(textOf("coinAmount"), "100");
+    EXPECT_TRUE(shows("user.winnerText"));
+    EXPECT_FALSE(shows("opponent.winnerText"));
+
+    EXPECT_THAT(soundsUntilTheEnd(),
+        ElementsAre("SoundXpSummary", "SoundCheckMarkSummary", "SoundProgress", "SoundUnlockMoreImages",
+            "SoundProgress", "SoundCoinDrop", "SoundCoinDrop", "SoundCoinDrop", "SoundCoinAdded", "SoundWinner"));
+    EXPECT_EQ(textOf("coinAmount"), "103");
+    EXPECT_EQ(network->postedActions.size(), 1u);
+    EXPECT_FALSE(shows("XpSummaryView"));
+    for (const auto* name : { "WinningCoins", "LosingCoins", "ChatShareButton" })
+        EXPECT_EQ(find<MovieClip>(name)->currentFrame(), find<MovieClip>(name)->totalFrames()) << name;
+}
+
+TEST_F(ResultScreenTest, TheSummaryMarksWrongAnswersAndCountsStarAndLevel)
+{
+    reachResult({ .rightCount = 8, .xp = 6 });
+    until(saying("20 new photos unlocked!"));
+    EXPECT_EQ(textOf("correctAnswersAmount"), "8/10");
+    EXPECT_EQ(textOf("upperXpWon.xpNumber"), "+8");
+    EXPECT_EQ(find<MovieClip>("check7")->currentFrame(), find<MovieClip>("check7")->totalFrames());
+    EXPECT_LT(find<MovieClip>("check8")->currentFrame(), find<MovieClip>("check8")->totalFrames());
+
+    until(saying("1/35"));
+    until(saying("9/35"));
+    wait(200);
+    EXPECT_EQ(find<MovieClip>("levelUpMeter")->currentFrame(), 1 + 100 * 9 / 35);
+    EXPECT_EQ(find<MovieClip>("star0")->currentFrame(), 50);
+    EXPECT_EQ(textOf("levelMeter"), "Next level: 3");
+}
+
+TEST_F(ResultScreenTest, ATieBringsOneCoinAndNoWinner)
+{
+    reachResult({ .rightCount = 0, .opponentRightCount = 0 });
+    EXPECT_THAT(soundsUntilTheEnd(),
+        ElementsAre("SoundXpSummary", "SoundCheckMarkSummary", "SoundProgress", "SoundProgress", "SoundCoinDrop",
+            "SoundCoinAdded"));
+    EXPECT_EQ(textOf("coinAmount"), "101");
+    EXPECT_FALSE(shows("winnerText"));
+}
+
+TEST_F(ResultScreenTest, AFirstTurnAtTheTopLevelWaitsForTheOpponentAndSharesAChallenge)
+{
+    reachResult({ .xp = 9800 });
+    awaitButtons();
+    EXPECT_EQ(textOf("opponent.scoreAmount"), "Their Turn");
+    EXPECT_FALSE(shows("winnerText"));
+    EXPECT_FALSE(shows("coinAmount"));
+
+    const auto shared = shareScore();
+    EXPECT_THAT(shared->bodies,
+        ElementsAre("Can you beat me on Kestrova? Challenge me on guessing world's iconic photos! #Kestrova",
+            "Can you beat me on #Kestrova? Guess world's iconic photos! https://kestrova.example/play"));
+    EXPECT_EQ(shared->picture->alphaAt(shared->picture->width() - 1, shared->picture->height() - 1), 1);
+    EXPECT_FALSE(shows("ShareScoreImageView"));
+    EXPECT_THAT(clicks(), ElementsAre("share"));
+}
+
+TEST_F(ResultScreenTest, ThePreviousResultPaysItsCoinsAndLeadsOnUntracked)
+{
+    reachResult({ .rightCount = 2, .opponentRightCount = 9 });
+    awaitButtons();
+    EXPECT_THAT(shareScore()->bodies,
+        ElementsAre(testing::StartsWith("bob beat me on Kestrova! Challenge"),
+            testing::StartsWith("bob beat me on #Kestrova! Guess")));
+    tap("continueButton");
+    playNextQuiz(5);
+
+    playAs("bob");
+    Game::instance().natives().tracker = tracker = std::make_shared<FakeTracker>();
+    openMatch();
+    until("PreviousResultScreen");
+    EXPECT_TRUE(shows(saying("Previous Match")));
+    EXPECT_FALSE(shows("XpSummaryView"));
+    const int coinsBefore = std::stoi(textOf("coinAmount"));
+    awaitButtons();
+    EXPECT_EQ(std::stoi(textOf("coinAmount")), coinsBefore + 3);
+    EXPECT_THAT(shareScore()->bodies.front(), testing::StartsWith("I beat ada on Kestrova!"));
+
+    tap("continueButton");
+    until("CountdownScreen");
+    EXPECT_THAT(clicks(), ElementsAre("share"));
+}
+
+TEST_F(ResultScreenTest, DetailsAndContinueAreTakenOneAtATime)
+{
+    reachResult({ .opponentRightCount = 3 });
+    until("ChatShareButton");
+    // The buttons are still bouncing into place.
+    wait(260);
+    tap("detailButton");
+    tap("continueButton");
+    until("resultsBackButton");
+    wait(300);
+    tap("resultsBackButton");
+    wait(1500);
+    EXPECT_EQ(find("continueButton")->stageBounds().bottom(), Stage::instance().stageHeight() - 35);
+
+    tap("continueButton");
+    tap("continueButton");
+    tap("detailButton");
+    until("DestinationScreen");
+    EXPECT_THAT(clicks(), ElementsAre("detail", "continue"));
+}
+
+TEST_F(ResultScreenTest, TheChatLeadsBackToTheSameScreen)
+{
+    useDevice("android");
+    reachResult({});
+    awaitButtons();
+    const auto result = find("ResultScreen");
+    tap("chatText");
+    until("ChatScreen");
+    press(Key::Back);
+    until("ResultScreen");
+    EXPECT_EQ(find("ResultScreen"), result);
+    EXPECT_TRUE(shows("continueButton"));
+    press(Key::Back);
+    until("PvpScreen");
+}
+
+TEST_F(ResultScreenTest, BackAtAnyMomentOfTheSequenceLeadsHomeAndEndsIt)
+{
+    useDevice("android");
+    reachResult({ .opponentRightCount = 3 });
+    for (const double moment : { 0, 3000, 5500, 6900, 7200, 8200, 9600, 11000 }) {
+        SCOPED_TRACE(moment);
+        wait(moment);
+        const WeakRef<DisplayObject> result = find("ResultScreen");
+        press(Key::Back);
+        until("PvpScreen");
+        wait(100);
+        EXPECT_TRUE(result.expired());
+        screens().showResultScreen();
+    }
+}
+
+TEST_F(ResultScreenTest, ALevelWithoutACategoryGivesCoinsThatLast)
+{
+    reachResult({ .opponentRightCount = 3, .xp = 35 });
+    until("CoinsLevelUpView");
+    tap(Point { 320, 568 });
+    wait(3000);
+    EXPECT_TRUE(shows(saying("Tap to open your gift"))) << "an early tap opens nothing";
+    EXPECT_EQ(textOf("newLevelNumber"), "3");
+
+    openGift();
+    until(saying("You earned 25 coins!"));
+    until("collectButton");
+    wait(300);
+    tap("collectButton");
+    EXPECT_EQ(textOf("coinAmount"), "125");
+    awaitButtons();
+    EXPECT_EQ(textOf("coinAmount"), "128");
+
+    restart();
+    EXPECT_EQ(UserProxy::instance().getUserCoins(), 128);
+}
+
+TEST_F(ResultScreenTest, ACategoryOnOfferCanBeDeclinedAndThenBought)
+{
+    reachCategoryOffer();
+    EXPECT_EQ(textOf("categoryName"), "Neighbours");
+    EXPECT_EQ(textOf("purchaseButton.coins"), "60");
+    const auto closePoint = middleOf("closeButton");
+
+    for (const auto* choice : { "Cancel", "Buy" }) {
+        tap("purchaseButton");
+        until(saying(choice));
+        wait(500);
+        tap(saying(choice));
+        wait(500);
+    }
+    until(saying("Category unlocked*"));
+    tap(closePoint);
+    EXPECT_TRUE(shows("LevelUpView")) << "the ending closes by itself";
+    awaitButtons();
+    EXPECT_EQ(UserProxy::instance().getUserCoins(), 40);
+    EXPECT_TRUE(NotificationNewBadgesProxy::instance().isCategoryNewlyPurchased(NEIGHBOURS));
+    EXPECT_FALSE(NotificationNewBadgesProxy::instance().isCategoryNewlyUnlocked(NEIGHBOURS));
+}
+
+TEST_F(ResultScreenTest, AnOfferThatIsClosedLeavesTheCategoryNewlyAvailable)
+{
+    reachCategoryOffer();
+    tap("closeButton");
+    awaitButtons();
+    EXPECT_TRUE(NotificationNewBadgesProxy::instance().isCategoryNewlyUnlocked(NEIGHBOURS));
+    EXPECT_FALSE(UserProxy::instance().hasPurchasedItemId(NEIGHBOURS));
+}
+
+TEST_F(ResultScreenTest, OnlyEnoughInvitationsThatWentOutUnlockTheCategory)
+{
+    reachCategoryOffer();
+    const auto network = joinSocialNetwork();
+    const auto openPanel = [&] {
+        tap("friendsButton");
+        until("sendInvite");
+        wait(500);
+    };
+    const auto send = [&](const Json& answer) {
+        network->answers["invite"] = answer;
+        tap("sendInvite");
+        wait(200);
+        return UserProxy::instance().hasPurchasedItemId(NEIGHBOURS);
+    };
+    const Json sent = { { "request", "77" }, { "to", { "idZoe", "idCyd", "idMax" } } };
+
+    openPanel();
+    tap(saying("Zoe Tester"));
+    EXPECT_EQ(textOf("invitedFriendsAmount"), "1 of 2 chosen");
+    EXPECT_FALSE(send(sent));
+
+    tap("backButton");
+    wait(500);
+    openPanel();
+    tap("autoSelectButton");
+    tap(saying("Max Tester"));
+    EXPECT_EQ(textOf("invitedFriendsAmount"), "2 of 2 chosen");
+    EXPECT_FALSE(send({ { "params", "fbconnect://cancel?request=77&to%5B0%5D=idZoe&to%5B1%5D=idCyd" } }));
+    EXPECT_TRUE(send(sent));
+    EXPECT_THAT(network->invited.back(), ElementsAre("idZoe", "idCyd", "idMax"));
+    EXPECT_THAT(toTexts(Game::instance().natives().storage->loadObject(ResultPresenter::INVITED_FB_FRIENDS_KEY)),
+        ElementsAre("idZoe", "idCyd"));
+    EXPECT_EQ(make<ResultPresenter>()->getFriendsList().size(), 1u);
+
+    until(saying("Category unlocked*"));
+    awaitButtons();
+    EXPECT_EQ(UserProxy::instance().getUserCoins(), 100);
+}
+
+}
+
+}
