@@ -24,6 +24,8 @@
 #include "ui/selection/DestinationScreen.h"
 
 // Results
+#include "ui/result/PreviousResultScreen.h"
+#include "ui/result/ResultScreen.h"
 
 // Interstitials
 #include "ui/interstitials/InterstitialScreen.h"
@@ -119,12 +121,12 @@ void ScreenManager::showQuizScreen()
 
 void ScreenManager::showResultScreen()
 {
-    reportMissing("ResultScreen");
+    showScreen(make<ResultScreen>());
 }
 
 void ScreenManager::showPreviousResultScreen()
 {
-    reportMissing("PreviousResultScreen");
+    showScreen(make<PreviousResultScreen>());
 }
 
 void ScreenManager::showInterstitialScreen(const std::string& interstitialId)
