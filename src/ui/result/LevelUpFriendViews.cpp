@@ -46,7 +46,7 @@ void LevelUpAvatarInviteView::setModel(const Ref<UserProfileDataModel>& person)
 {
     _isSelected = person != nullptr;
     child("redButton")->setVisible(_isSelected);
-    _picture->setVisible(_isSelected);
+    child("pictureHolder")->setVisible(_isSelected);
     if (person)
         _picture->setPictureUrl(person->profilePicture());
 }

@@ -279,7 +279,7 @@ TEST_F(ResultScreenTest, ACategoryOnOfferCanBeDeclinedAndThenBought)
         tap(saying(choice));
         wait(500);
     }
-    until(saying("Category unlocked*"));
+    until(saying("CATEGORY UNLOCKED!"));
     tap(closePoint);
     EXPECT_TRUE(shows("LevelUpView")) << "the ending closes by itself";
     awaitButtons();
@@ -332,7 +332,7 @@ TEST_F(ResultScreenTest, OnlyEnoughInvitationsThatWentOutUnlockTheCategory)
         ElementsAre("idZoe", "idCyd"));
     EXPECT_EQ(make<ResultPresenter>()->getFriendsList().size(), 1u);
 
-    until(saying("Category unlocked*"));
+    until(saying("CATEGORY UNLOCKED!"));
     awaitButtons();
     EXPECT_EQ(UserProxy::instance().getUserCoins(), 100);
 }
