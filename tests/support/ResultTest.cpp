@@ -9,17 +9,17 @@ namespace ombrix {
 
 void ResultTest::reachResult(const Turn& turn)
 {
-    playAs("ada");
+    switchProfile("ada");
     ada = startPlaying("ada", { { GameRecord::CATEGORY_XP, { { WILDLIFE, turn.xp } } } });
     if (!turn.opponentRightCount) {
         bob = signUp("bob");
         challenge(bob);
     } else {
-        playAs("bob");
+        switchProfile("bob");
         bob = startPlaying("bob");
         challenge(ada);
         answer(*turn.opponentRightCount);
-        playAs("ada");
+        switchProfile("ada");
         openMatch();
     }
     Game::instance().natives().tracker = tracker;
@@ -30,12 +30,6 @@ void ResultTest::awaitButtons()
 {
     until("ChatShareButton");
     wait(500);
-}
-
-void ResultTest::playAs(const std::string& name)
-{
-    phone.profile = name;
-    restart();
 }
 
 void ResultTest::openMatch()

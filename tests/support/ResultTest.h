@@ -7,7 +7,7 @@
 
 namespace ombrix {
 
-/// Brings ada to the result screen of a quiz against bob, about the wildlife of the USA. The quiz is answered through
+/// Brings ada to the result screen of a quiz against bob, each on the profile of that name. It is about the wildlife of the USA. The quiz is answered through
 /// its controller, in no time, so the count of right answers decides who wins.
 ///
 ///     reachResult({ .rightCount = 7, .opponentRightCount = 9 });
@@ -35,7 +35,6 @@ protected:
     /// From the choice of a destination to the result.
     void playNextQuiz(int rightCount);
 
-    void playAs(const std::string& name);
     /// From home to whichever screen the player's only match opens on.
     void openMatch();
 

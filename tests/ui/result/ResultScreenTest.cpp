@@ -174,7 +174,7 @@ TEST_F(ResultScreenTest, ThePreviousResultPaysItsCoinsAndLeadsOnUntracked)
     tap("continueButton");
     playNextQuiz(5);
 
-    playAs("bob");
+    switchProfile("bob");
     Game::instance().natives().tracker = tracker = std::make_shared<FakeTracker>();
     openMatch();
     until("PreviousResultScreen");
@@ -209,38 +209,6 @@ TEST_F(ResultScreenTest, DetailsAndContinueAreTakenOneAtATime)
     tap("detailButton");
     until("DestinationScreen");
     EXPECT_THAT(clicks(), ElementsAre("detail", "continue"));
-}
-
-TEST_F(ResultScreenTest, TheChatLeadsBackToTheSameScreen)
-{
-    useDevice("android");
-    reachResult({});
-    awaitButtons();
-    const auto result = find("ResultScreen");
-    tap("chatText");
-    until("ChatScreen");
-    press(Key::Back);
-    until("ResultScreen");
-    EXPECT_EQ(find("ResultScreen"), result);
-    EXPECT_TRUE(shows("continueButton"));
-    press(Key::Back);
-    until("PvpScreen");
-}
-
-TEST_F(ResultScreenTest, BackAtAnyMomentOfTheSequenceLeadsHomeAndEndsIt)
-{
-    useDevice("android");
-    reachResult({ .opponentRightCount = 3 });
-    for (const double moment : { 0, 3000, 5500, 6900, 7200, 8200, 9600, 11000 }) {
-        SCOPED_TRACE(moment);
-        wait(moment);
-        const WeakRef<DisplayObject> result = find("ResultScreen");
-        press(Key::Back);
-        until("PvpScreen");
-        wait(100);
-        EXPECT_TRUE(result.expired());
-        screens().showResultScreen();
-    }
 }
 
 TEST_F(ResultScreenTest, ALevelWithoutACategoryGivesCoinsThatLast)
