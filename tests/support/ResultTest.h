@@ -7,8 +7,8 @@
 
 namespace ombrix {
 
-/// Brings ada to the result screen of a quiz against bob, each on the profile of that name. It is about the wildlife of the USA. The quiz is answered through
-/// its controller, in no time, so the count of right answers decides who wins.
+/// Brings ada to the result screen of a quiz against bob, each on the profile of that name. It is about the wildlife of
+/// the USA. The quiz is answered through its controller, in no time, so the count of right answers decides who wins.
 ///
 ///     reachResult({ .rightCount = 7, .opponentRightCount = 9 });
 ///     awaitButtons();

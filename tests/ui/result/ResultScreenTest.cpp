@@ -116,7 +116,7 @@ TEST_F(ResultScreenTest, AWinPlaysThroughByItselfAndThenRests)
     EXPECT_EQ(textOf("coinAmount"), "103");
     EXPECT_EQ(network->postedActions.size(), 1u);
     EXPECT_FALSE(shows("XpSummaryView"));
-    for (const auto* name : { "WinningCoins", "LosingCoins", "ChatShareButton" })
+    for (const auto* name : { "result.WinningCoins", "result.LosingCoins", "ChatShareButton" })
         EXPECT_EQ(find<MovieClip>(name)->currentFrame(), find<MovieClip>(name)->totalFrames()) << name;
 }
 
