@@ -13,6 +13,9 @@ namespace {
 constexpr auto MASK = "***";
 constexpr auto SECRET_NAMES = std::to_array<std::string_view>({
     "authToken",
+    // A real-time channel's name is all it takes to read that player's messages.
+    "channelNames",
+    "channels",
     "deviceToken",
     "emailToken",
     "fbToken",

@@ -59,6 +59,7 @@ TEST(SecretMasking, HidesSecretsWhereverTheyStand)
         { R"({"apps":[{"token" : "a\"b"}],"subscribeKey":12})", R"({"apps":[{"token":"***"}],"subscribeKey":"***"})" },
         { R"({"text":"{\"emailToken\":\"s\"}"})", R"({"text":"{\"emailToken\":\"***\"}"})" },
         { R"({"text":"a token of thanks"})", R"({"text":"a token of thanks"})" },
+        { R"({"channel":{"channelNames":["c1","c2"]}})", R"({"channel":{"channelNames":"***"}})" },
         { "https://host/list?authToken=s&v=1&deviceToken=s", "https://host/list?authToken=***&v=1&deviceToken=***" },
         { R"({"id":1,"passwordHash":"cut sho)", R"({"id":1,"passwordHash***)" },
     };

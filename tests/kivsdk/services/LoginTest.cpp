@@ -7,6 +7,7 @@
 #include "kivsdk/services/user/UserService.h"
 #include "kivsdk/utils/KivPasswordUtil.h"
 #include "platform/Files.h"
+#include "server/Server.h"
 #include "support/LibraryTest.h"
 
 namespace ombrix {
@@ -45,7 +46,10 @@ TEST_F(LoginTest, SignsUpSetsAPasswordByMailAndLogsInWithoutLeavingASecretBehind
     EXPECT_EQ(awaitError(Kiv::accountService().checkPassword("wrong horse")), "INVALID_PASSWORD");
 
     kept += everythingKept();
-    for (const auto& secret : { first.token, Kiv::authToken(), KivPasswordUtil::hash("correct horse") })
+    const auto channel
+        = toText(member(backend.server().pubSub.channelRecord(*server::UserId::parse(first.id)), "channelNames").at(0));
+    ASSERT_FALSE(channel.empty());
+    for (const auto& secret : { first.token, Kiv::authToken(), KivPasswordUtil::hash("correct horse"), channel })
         EXPECT_FALSE(contains(kept, secret)) << secret;
 }
 
