@@ -9,6 +9,7 @@
 #include "logic/controller/SettingsController.h"
 #include "logic/controller/TutorialController.h"
 #include "logic/controller/WeeklyResultController.h"
+#include "logic/model/Category.h"
 #include "logic/model/Pvp.h"
 #include "logic/presentation/FacebookUserProfileDataModel.h"
 #include "logic/presentation/QuizViewDataModel.h"
@@ -197,6 +198,26 @@ TEST_F(TurnTest, WhateverFailsOnTheWayToANewQuizLeadsHome)
             selection.onCategorySelected(SelectionDBProxy::instance().getCategory(WILDLIFE));
         expectErrorThenHome(PopUpErrorConstants::SERVER_IO_ERROR);
     }
+    EXPECT_TRUE(storedMatch(ada).is_null());
+}
+
+TEST_F(TurnTest, ACategoryWithTooFewPhotosForAQuizLeadsHome)
+{
+    challenge(bob);
+    awaitScreen("DestinationScreen");
+    auto& selection = SelectionController::instance();
+    selection.onDestinationSelected(SelectionDBProxy::instance().getDestination(USA));
+    awaitScreen("CategoryScreen");
+    const auto wildlife = SelectionDBProxy::instance().getCategory(WILDLIFE);
+    const Json scant = {
+        { "id", WILDLIFE },
+        { "title", wildlife->title() },
+        { "wrongImages", { wildlife->wrongImages().front() } },
+        { "rightImages", { wildlife->rightImages().front() } },
+    };
+    selection.onCategorySelected(make<Category>(scant));
+
+    expectErrorThenHome(PopUpErrorConstants::NO_CATEGORY_FOUND);
     EXPECT_TRUE(storedMatch(ada).is_null());
 }
 
