@@ -109,6 +109,8 @@ void showPopUp(const std::string& kind, const std::string& id)
     const auto operation = operations.find(kind);
     if (operation == operations.end())
         throw std::runtime_error(kind + " is no kind of pop-up");
+    // The game's own pop-ups come after a page has let go of its keyboard, which would hide the sheet's buttons.
+    Stage::instance().setFocus(nullptr);
     operation->second();
 }
 
