@@ -99,6 +99,7 @@ Json Driver::dispatch(Arguments arguments)
             { "monkey", &Driver::monkey },
             { "player", &Driver::player },
             { "show", &Driver::show },
+            { "popup", &Driver::popUp },
         });
     Json details = (this->*command)(arguments);
     arguments.expectEnd();
@@ -235,6 +236,13 @@ Json Driver::show(Arguments& arguments)
 {
     const auto screen = arguments.word();
     showScreen(screen, arguments.isEmpty() ? "" : arguments.word());
+    return {};
+}
+
+Json Driver::popUp(Arguments& arguments)
+{
+    const auto kind = arguments.word();
+    showPopUp(kind, arguments.isEmpty() ? "" : arguments.word());
     return {};
 }
 

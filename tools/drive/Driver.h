@@ -44,6 +44,7 @@ private:
     Json monkey(Arguments&);
     Json player(Arguments&);
     Json show(Arguments&);
+    Json popUp(Arguments&);
 
     Rig _rig;
     Monkey _monkey;

@@ -9,7 +9,11 @@
 #include "kivsdk/services/login/LoginService.h"
 #include "logic/Game.h"
 #include "logic/constant/GameConstants.h"
+#include "logic/controller/ShopController.h"
+#include "logic/model/Category.h"
 #include "logic/model/GameRecord.h"
+#include "logic/presentation/PopUpData.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/symbols/MovieClip.h"
 
@@ -78,6 +82,35 @@ void showScreen(const std::string& screen, const std::string& argument)
     const auto operation = operations.find(screen);
     if (operation == operations.end())
         throw std::runtime_error(screen + " is no screen that can be shown out of turn");
+    operation->second();
+}
+
+namespace {
+
+/// For the unlock animation, which shows the category that was bought last.
+Ref<Category> sampleCategory()
+{
+    return make<Category>(Json { { "id", "1" }, { "name", "Wonders of the Ancient World" }, { "icon", "animals" } });
+}
+
+}
+
+void showPopUp(const std::string& kind, const std::string& id)
+{
+    auto& screens = Game::instance().screenManager();
+    const std::map<std::string, std::function<void()>> operations = {
+        { "info", [&] { screens.showPopUp(id); } },
+        { "error", [&] { screens.showErrorPopUp(id); } },
+        { "share", [&] { screens.showSharePopUp(id, make<SharedImageData>(make<BitmapData>(640, 640, 0xFF1389A5))); } },
+        { "parlendo", [&] { screens.showParlendoPopUp(id); } },
+        { "checkbox", [&] { screens.showCheckCubranaUp(id); } },
+        { "unlock", [&] { ShopController::instance().showUnlockCategoryPopUp(sampleCategory(), !id.empty()); } },
+    };
+    const auto operation = operations.find(kind);
+    if (operation == operations.end())
+        throw std::runtime_error(kind + " is no kind of pop-up");
+    // The game's own pop-ups come after a page has let go of its keyboard, which would hide the sheet's buttons.
+    Stage::instance().setFocus(nullptr);
     operation->second();
 }
 

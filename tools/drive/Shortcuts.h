@@ -18,4 +18,9 @@ void createPlayer(Hand& hand, const std::string& name, Json record);
 /// Has the screen manager show the screen of that class. An interstitial's id, or a referrer, goes in `argument`.
 void showScreen(const std::string& screen, const std::string& argument);
 
+/// Has the screen manager open a pop-up of that kind ("info", "error", "share", "parlendo" or "checkbox") with that id.
+/// "unlock" plays the unlock animation of a sample category, waiting for an answer when an id is given. The player's
+/// answer is dropped.
+void showPopUp(const std::string& kind, const std::string& id);
+
 }
