@@ -16,6 +16,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Mistake {
     std::string file;
@@ -79,6 +80,14 @@ TEST(CatalogueRules, ACatalogueCanBeSoundYetNotFitForPlayers)
     for (const auto* lack : { "needs 8 destinations", "needs 40 categories", R"(with the icon "drinks")",
              "for sale at level 4", R"(category "101": "bison" must be a photo)", R"(page "rate" is never shown)" })
         EXPECT_THAT(shortcomings(catalogue), Contains(HasSubstr(lack)));
+
+    const auto* noEmptyLevel = "a level that offers nothing";
+    EXPECT_THAT(shortcomings(catalogue), Not(Contains(HasSubstr(noEmptyLevel))));
+    for (auto& destination : catalogue.destinations) {
+        for (int level = 2; level <= 5; ++level)
+            destination.categories.push_back({ .id = 900 + level, .level = level, .coins = 1 });
+    }
+    EXPECT_THAT(shortcomings(catalogue), Contains(HasSubstr(noEmptyLevel)));
 }
 
 }

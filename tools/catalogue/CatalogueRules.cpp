@@ -21,6 +21,8 @@ constexpr std::size_t SMALLEST_POOL = 6;
 constexpr std::size_t LONGEST_FACT = 197;
 constexpr int HIGHEST_LEVEL = 20;
 constexpr int HIGHEST_LEVEL_WITH_AN_OFFER = 5;
+/// Players start at level 1.
+constexpr int FIRST_LEVEL_UP = 2;
 constexpr int STARTING_COINS = 100;
 constexpr std::size_t FEWEST_DESTINATIONS = 8;
 constexpr std::size_t FEWEST_CATEGORIES = 40;
@@ -36,6 +38,16 @@ constexpr std::array CONDITIONS { "fb"sv, "notLike"sv, "challenge"sv };
 bool isPlainId(std::string_view id)
 {
     return id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string_view::npos;
+}
+
+/// A level-up that opens no category gives coins instead, and players should meet one.
+bool offersNothingAtSomeLevel(const Destination& destination)
+{
+    for (int level = FIRST_LEVEL_UP; level <= HIGHEST_LEVEL_WITH_AN_OFFER; ++level) {
+        if (std::ranges::none_of(destination.categories, [=](const Category& c) { return c.level == level; }))
+            return true;
+    }
+    return false;
 }
 
 /// The values that the schedule's entries give to any of these members.
@@ -91,6 +103,8 @@ public:
         }
         expect(_catalogue.destinations.size() >= FEWEST_DESTINATIONS, _catalogue.place, "needs {} destinations",
             FEWEST_DESTINATIONS);
+        expect(std::ranges::any_of(_catalogue.destinations, offersNothingAtSomeLevel), _catalogue.place,
+            "needs a level that offers nothing, whose gift is coins");
         expectVariety(categories);
         const auto pages = scheduledPages(_catalogue);
         for (const auto page : PAGES)
