@@ -220,8 +220,13 @@ TEST_P(SmallServicesTest, AnAppOpensByItsSchemeOrElseInTheStore)
         EndsWith(isAndroid() ? R"(/store/apps/details?id=com.kiv.ombrixPlus"])" : R"(/app/id500000002"])"));
 
     phone.results[capabilities::CAN_OPEN_URL] = true;
+    std::vector<std::string> opened;
+    DeviceCapabilities::instance().urlOpened.add(
+        this, [&](const OpenURLEvent& event) { opened.push_back(event.type + " " + event.openType); });
     MobileAppsUtil::launchParlendo("/profile/me");
     EXPECT_THAT(phone.takeCalls(), ElementsAre(R"(canOpenURL["parlendo://"])", R"(openURL["parlendo://profile/me"])"));
+    phone.send(capabilities::URL_OPENED, OpenURLEvent::TO_APP);
+    EXPECT_THAT(opened, ElementsAre("OpenUrlSuccess APP"));
 
     DeviceCapabilities::instance().openExternalApplication({ "x://" });
     EXPECT_EQ(phone.takeCalls().empty(), isAndroid());
