@@ -33,15 +33,6 @@ namespace {
 
 using PvpFuture = Future<Ref<Pvp>>;
 
-constexpr int MINUTE = 60;
-constexpr int HOUR = 60 * MINUTE;
-
-/// With more wins than this, a match is past its beginning, in which the bot replies within minutes.
-constexpr int WINS_OF_A_YOUNG_MATCH = 4;
-// Matches that wait for the player.
-constexpr int FEW_MATCHES = 2;
-constexpr int MANY_MATCHES = 5;
-
 struct BotSelection {
     Ref<Destination> destination;
     Ref<Category> category;
@@ -132,21 +123,6 @@ PvpFuture postTurn(const Pvp& match, const BotSelection& selection)
         .onError(&giveUp);
 }
 
-int drawReplyDelay()
-{
-    const auto waiting
-        = std::ranges::count(PvpProxy::instance().getPvpList(), KivMultiplayerGame::MY_TURN, &Pvp::state);
-    if (waiting >= MANY_MATCHES)
-        return BotPlay::getRandomInt(24, 48) * HOUR;
-    if (waiting > FEW_MATCHES)
-        return BotPlay::getRandomInt(60, 360) * MINUTE;
-
-    const auto match = PvpProxy::instance().getCurrentPvp();
-    if (match && match->userGlobalCounter() + match->opponentGlobalCounter() > WINS_OF_A_YOUNG_MATCH)
-        return BotPlay::getRandomInt(60, 120) * MINUTE;
-    return BotPlay::getRandomInt(5, 10) * MINUTE;
-}
-
 }
 
 void BotController::selectBotForFirstChallenge()
@@ -184,7 +160,11 @@ PvpFuture BotController::replyToUser(const Ref<Pvp>& match)
 
 double BotController::getNextGameTimestamp() const
 {
-    return Clock::instance().nowInSeconds() + drawReplyDelay();
+    const auto waiting
+        = std::ranges::count(PvpProxy::instance().getPvpList(), KivMultiplayerGame::MY_TURN, &Pvp::state);
+    const auto match = PvpProxy::instance().getCurrentPvp();
+    const int wins = match ? match->userGlobalCounter() + match->opponentGlobalCounter() : 0;
+    return Clock::instance().nowInSeconds() + BotPlay::drawReplyDelay(static_cast<int>(waiting), wins);
 }
 
 }

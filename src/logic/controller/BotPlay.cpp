@@ -23,6 +23,16 @@ constexpr int FIRST_TURN_SPREAD = 1000;
 constexpr int MIN_FREE_TIME = 1500;
 constexpr int MAX_FREE_TIME = 4000;
 
+// In seconds.
+constexpr int MINUTE = 60;
+constexpr int HOUR = 60 * MINUTE;
+
+/// With more wins than this, a match is past its beginning, in which the bot replies within minutes.
+constexpr int WINS_OF_A_YOUNG_MATCH = 4;
+// Matches that wait for the player.
+constexpr int FEW_MATCHES = 2;
+constexpr int MANY_MATCHES = 5;
+
 // As parts of the time aimed at, or of the player's.
 constexpr double FASTEST = 0.8;
 constexpr double SLOWEST = 1.2;
@@ -76,6 +86,17 @@ BotPlay::BotPlay(int playerLead, const Questions& questions, const std::optional
 int BotPlay::getRandomInt(int min, int max)
 {
     return min + Random::instance().below(max - min);
+}
+
+int BotPlay::drawReplyDelay(int waitingMatches, int winsInMatch)
+{
+    if (waitingMatches >= MANY_MATCHES)
+        return getRandomInt(24, 48) * HOUR;
+    if (waitingMatches > FEW_MATCHES)
+        return getRandomInt(60, 360) * MINUTE;
+    if (winsInMatch > WINS_OF_A_YOUNG_MATCH)
+        return getRandomInt(60, 120) * MINUTE;
+    return getRandomInt(5, 10) * MINUTE;
 }
 
 BotPlay::Aim BotPlay::firstTurnAim() const

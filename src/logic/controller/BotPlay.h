@@ -19,6 +19,10 @@ public:
     /// On the quiz that the player has answered.
     QuizAnswerData playSecondTurn(const Questions& questions) const;
 
+    /// In seconds. The more matches wait for the player, the later; and a match with few wins yet gets its reply
+    /// within minutes.
+    static int drawReplyDelay(int waitingMatches, int winsInMatch);
+
     /// From `min` up to, but never, `max`.
     static int getRandomInt(int min, int max);
 

@@ -14,7 +14,10 @@ public:
     void displayDefaultError(const Error& error) { logAndShow(error); }
 
     /// The same, and then runs a callback, given as to a Future, when the pop-up is dismissed.
-    void handleDefaultError(const Error& error, auto... callback) { logAndShow(error).onError(std::move(callback)...); }
+    void handleDefaultError(const Error& error, auto... completionCallback)
+    {
+        logAndShow(error).onError(std::move(completionCallback)...);
+    }
 
     /// The same, and then the home list. Requests that fail alike share the pop-up while it is open.
     void handleErrorThenShowPvpList(const Error& error);

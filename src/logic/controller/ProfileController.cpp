@@ -69,9 +69,10 @@ Future<Unit> ProfileController::blockUser(const CheckBoxPopUpData& data)
     const auto user = getCurrentUser();
     if (!user || !user->defaultDuo())
         return Future<Unit>::failed();
-    if (data.tagStatus())
-        ServerCallManager::instance().sendFeedback(
-            REPORT_RATING, "User reported.\nusername: " + user->profile()->userName());
+    if (data.tagStatus()) {
+        const auto userName = user->profile() ? user->profile()->userName() : "";
+        ServerCallManager::instance().sendFeedback(REPORT_RATING, "User reported.\nusername: " + userName);
+    }
     return Kiv::duoService().blockDuo(user->defaultDuo()).ignoreValue();
 }
 

@@ -331,9 +331,14 @@ FutureMe SessionController::pairWithFacebookIfNoError()
     return Kiv::accountService().pairFacebook().onError(&reportPairingFailure);
 }
 
-Future<Unit> SessionController::askFacebookPublishPermissionsIfNecessary(const std::string&)
+Future<Unit> SessionController::askFacebookPublishPermissionsIfNecessary(const std::string& ref)
 {
-    const IFacebook::Names permissions = { GameConstants::FACEBOOK_PUBLISH_PERMISSIONS };
+    return askCustomPermissionsIfNecessary({ GameConstants::FACEBOOK_PUBLISH_PERMISSIONS }, ref);
+}
+
+Future<Unit> SessionController::askCustomPermissionsIfNecessary(
+    const std::vector<std::string>& permissions, const std::string&)
+{
     auto& facebook = Game::facebook();
     const auto me = Kiv::me();
     const bool isFacebookPlayer = me && me->profile() && !me->profile()->facebookID().empty() && facebook.isLogIn();

@@ -55,6 +55,8 @@ private:
     void startSessionForLoggedInUser();
     void initLoggedInUserSession(const Json& data);
     void onUserLoggedIn();
+    /// The ref names the action that needs them, and changes nothing.
+    Future<Unit> askCustomPermissionsIfNecessary(const std::vector<std::string>& permissions, const std::string& ref);
     /// Ends a log-in or a sign-up by way of the social network.
     Future<Ref<KivMe>> followFacebookLogin(const Future<Ref<KivMe>>& login);
 

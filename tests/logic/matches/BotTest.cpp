@@ -161,6 +161,35 @@ TEST_F(BotPlayTest, FollowsTheWeeklyStanding)
     }
 }
 
+TEST_F(BotPlayTest, RepliesLaterTheMoreMatchesWaitAndTheOlderTheMatch)
+{
+    constexpr int MINUTE = 60;
+    constexpr int HOUR = 60 * MINUTE;
+    struct Case {
+        int waitingMatches;
+        int winsInMatch;
+        int unit;
+        int min;
+        int max;
+    };
+    const Case cases[] = {
+        { 1, 4, MINUTE, 5, 9 },
+        { 2, 5, MINUTE, 60, 119 },
+        { 3, 0, MINUTE, 60, 359 },
+        { 4, 9, MINUTE, 60, 359 },
+        { 5, 0, HOUR, 24, 47 },
+        { 6, 9, HOUR, 24, 47 },
+    };
+    for (const auto& [waiting, wins, unit, min, max] : cases) {
+        std::set<int> delays;
+        for (int round = 0; round < 3000; ++round)
+            delays.insert(BotPlay::drawReplyDelay(waiting, wins));
+        EXPECT_EQ(*delays.begin(), min * unit) << waiting << " waiting, " << wins << " wins";
+        EXPECT_EQ(*delays.rbegin(), max * unit) << waiting << " waiting, " << wins << " wins";
+        EXPECT_TRUE(std::ranges::all_of(delays, [unit](int delay) { return delay % unit == 0; }));
+    }
+}
+
 }
 
 }
