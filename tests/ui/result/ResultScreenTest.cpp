@@ -4,6 +4,7 @@
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
@@ -304,6 +305,22 @@ TEST_F(ResultScreenTest, OnlyEnoughInvitationsThatWentOutUnlockTheCategory)
     awaitButtons();
     EXPECT_EQ(UserProxy::instance().getUserCoins(), 100);
 }
+
+/// Milliseconds from the result's first frame: the summary, the level-up's entry and gift, the coins, the rest.
+class BackKeyDuringTheResultTest : public ResultTest, public testing::WithParamInterface<double> { };
+
+TEST_P(BackKeyDuringTheResultTest, LeadsHomeOnAndroid)
+{
+    useDevice("android");
+    reachResult({ .opponentRightCount = 3, .xp = 35 });
+    wait(GetParam());
+    press(Key::Back);
+    until("PvpScreen");
+    wait(3000);
+    EXPECT_EQ(screen(), "PvpScreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, BackKeyDuringTheResultTest, testing::Values(0, 400, 1500, 3000, 5000, 8000, 12000));
 
 }
 
