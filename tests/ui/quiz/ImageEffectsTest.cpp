@@ -1,6 +1,6 @@
+#include "ui/quiz/ImageEffects.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
-#include "ui/quiz/ImageEffects.h"
 #include "ui/toolkit/ToolkitTest.h"
 
 namespace ombrix {
