@@ -4,6 +4,7 @@
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
@@ -11,7 +12,9 @@
 #include "platform/symbols/MovieClip.h"
 #include "support/FakeNatives.h"
 #include "support/ResultTest.h"
+#include "ui/result/ResultDataViewModel.h"
 #include "ui/result/ResultPresenter.h"
+#include "ui/result/Slider.h"
 
 namespace ombrix {
 
@@ -211,6 +214,47 @@ TEST_F(ResultScreenTest, DetailsAndContinueAreTakenOneAtATime)
     EXPECT_THAT(clicks(), ElementsAre("detail", "continue"));
 }
 
+TEST_F(ResultScreenTest, DetailsPageByASwipeAFlingAndTheSliderAndKeepALike)
+{
+    reachResult({ .opponentRightCount = 3 });
+    awaitButtons();
+    tap("detailButton");
+    until("resultsBackButton");
+    wait(500);
+    const auto card = [] { return textOf("sliderElement.timelineRound"); };
+    EXPECT_EQ(card(), "1");
+
+    drag(Point { 560, 700 }, Point { 80, 700 }, 600);
+    wait(500);
+    EXPECT_EQ(card(), "2") << "a slow swipe";
+    drag(Point { 500, 700 }, Point { 380, 700 }, 60);
+    wait(500);
+    EXPECT_EQ(card(), "3") << "a short fling";
+    drag(Point { 80, 700 }, Point { 560, 700 }, 600);
+    wait(500);
+    EXPECT_EQ(card(), "2") << "back";
+
+    const auto slider = find("slider");
+    const auto stop = [&](int position) {
+        return slider->localToGlobal(Point { Slider::THRESHOLDS[static_cast<std::size_t>(position)], 0 }).x;
+    };
+    const double sliderY = middleOf("sliderElement").y;
+    tap(Point { stop(9), sliderY });
+    wait(500);
+    EXPECT_EQ(card(), "10");
+
+    tap("likeButton");
+    const auto liked = make<ResultPresenter>()->getResultDataViewModel(9)->imageId();
+    EXPECT_TRUE(UserProxy::instance().isLikingImage(liked));
+    drag(Point { stop(9), sliderY }, Point { stop(0), sliderY }, 600);
+    wait(500);
+    EXPECT_EQ(card(), "1");
+    tap(Point { stop(9), sliderY });
+    wait(500);
+    EXPECT_EQ(find<MovieClip>("likeButton")->currentFrame(), 2);
+    EXPECT_TRUE(UserProxy::instance().isLikingImage(liked));
+}
+
 TEST_F(ResultScreenTest, ALevelWithoutACategoryGivesCoinsThatLast)
 {
     reachResult({ .opponentRightCount = 3, .xp = 35 });
@@ -304,6 +348,22 @@ TEST_F(ResultScreenTest, OnlyEnoughInvitationsThatWentOutUnlockTheCategory)
     awaitButtons();
     EXPECT_EQ(UserProxy::instance().getUserCoins(), 100);
 }
+
+/// Milliseconds from the result's first frame: the summary, the level-up's entry and gift, the coins, the rest.
+class BackKeyDuringTheResultTest : public ResultTest, public testing::WithParamInterface<double> { };
+
+TEST_P(BackKeyDuringTheResultTest, LeadsHomeOnAndroid)
+{
+    useDevice("android");
+    reachResult({ .opponentRightCount = 3, .xp = 35 });
+    wait(GetParam());
+    press(Key::Back);
+    until("PvpScreen");
+    wait(3000);
+    EXPECT_EQ(screen(), "PvpScreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, BackKeyDuringTheResultTest, testing::Values(0, 400, 1500, 3000, 5000, 8000, 12000));
 
 }
 

@@ -1,0 +1,36 @@
+#include "logic/controller/PvpController.h"
+#include "logic/controller/SelectionController.h"
+#include "logic/proxy/SelectionDBProxy.h"
+#include "support/ResultTest.h"
+
+namespace ombrix {
+
+namespace {
+
+using CountdownTest = ResultTest;
+
+TEST_F(CountdownTest, HoldsUntilTheLastSlowPhotoHasArrived)
+{
+    switchProfile("ada");
+    ada = startPlaying("ada");
+    bob = signUp("bob");
+    constexpr double PHOTO_DELAY = 20'000;
+    backend.delayAnswers({ "/quizImages/", 10 }, PHOTO_DELAY);
+    PvpController::instance().exitPvpList();
+    PvpController::instance().searchOpponent(bob.email);
+    until("DestinationScreen");
+    SelectionController::instance().onDestinationSelected(SelectionDBProxy::instance().getDestination(USA));
+    until("CategoryScreen");
+    SelectionController::instance().onCategorySelected(SelectionDBProxy::instance().getCategory(WILDLIFE));
+
+    until("CountdownScreen");
+    until(saying("Game begins in..."));
+    wait(PHOTO_DELAY * 3 / 4);
+    EXPECT_EQ(screen(), "CountdownScreen");
+    EXPECT_FALSE(shows(saying("3"))) << "the count waits for the photos";
+    until("QuizScreen");
+}
+
+}
+
+}
