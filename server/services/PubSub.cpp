@@ -29,14 +29,16 @@ PubSub::PubSub(Core& core)
 
 void PubSub::publish(UserId recipient, const Json& message)
 {
+    if (const auto channel = _core.db().find<std::string>("SELECT name FROM channels WHERE user = ?", recipient))
+        publishOn(*channel, message);
+}
+
+void PubSub::publishOn(const std::string& channel, const Json& message)
+{
     Database& db = _core.db();
-    const auto channel = db.find<std::string>("SELECT name FROM channels WHERE user = ?", recipient);
-    if (!channel)
-        return;
     db.run("DELETE FROM publications WHERE published_at < ?", _core.now() - RETENTION_SECONDS);
-    db.run(
-        "INSERT INTO publications (channel, message, published_at) VALUES (?, ?, ?)", *channel, message, _core.now());
-    _core.wake(*channel);
+    db.run("INSERT INTO publications (channel, message, published_at) VALUES (?, ?, ?)", channel, message, _core.now());
+    _core.wake(channel);
 }
 
 Json PubSub::channelRecord(UserId user)

@@ -17,6 +17,8 @@ public:
 
     /// The message leaves when the request commits, and waits some minutes for a client that is reconnecting.
     void publish(UserId recipient, const Json& message);
+    /// The same on a channel that belongs to no user, such as a phone's.
+    void publishOn(const std::string& channel, const Json& message);
 
     /// What a client needs to listen: "subscribeKey" and "channelNames".
     Json channelRecord(UserId user);
