@@ -6,8 +6,6 @@ namespace ombrix::server {
 
 namespace {
 
-/// Names the service and guards nothing: a channel's name is the secret.
-constexpr std::string_view SUBSCRIBE_KEY = "ombrix-realtime";
 constexpr double RETENTION_SECONDS = 600;
 constexpr int MOST_MESSAGES_PER_ANSWER = 100;
 

@@ -12,6 +12,8 @@ namespace ombrix::server {
 class PubSub {
 public:
     static constexpr auto POLL_PATH = "/pubsub/poll";
+    /// Names the service and guards nothing: a channel's name is the secret.
+    static constexpr std::string_view SUBSCRIBE_KEY = "ombrix-realtime";
 
     explicit PubSub(Core& core);
 

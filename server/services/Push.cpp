@@ -16,7 +16,7 @@ Push::Push(Core& core, Accounts& accounts, PubSub& pubSub)
     core.router().post(REGISTER_PATH, [this](const Call&) {
         const std::string token = randomToken();
         _core.db().run("INSERT INTO push_devices (token) VALUES (?)", token);
-        return Response::json({ { "token", token } });
+        return Response::json({ { "token", token }, { "subscribeKey", PubSub::SUBSCRIBE_KEY } });
     });
 }
 
