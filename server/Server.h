@@ -10,6 +10,7 @@
 #include "server/game/Polls.h"
 #include "server/game/Shop.h"
 #include "server/services/Tracking.h"
+#include "server/social/SocialNetwork.h"
 
 namespace ombrix::server {
 
@@ -38,6 +39,7 @@ struct Server {
     Devices devices { core, apps, users, addresses };
     Login login { core,
         { users, accounts, addresses, passwords, sessions, socialIdentities, mailLinks, pairing, devices } };
+    Push push { core, accounts, pubSub };
 
     Chats chats { core, pubSub };
     Contacts contacts { core, users, chats };
@@ -47,18 +49,19 @@ struct Server {
     Uploads uploads { core, chats, contacts };
     Messaging messaging { core, chats, contacts, groups, directory, uploads };
 
-    Notifications notifications { core, users, accounts, contacts, pubSub };
     ClientSync clientSync { core,
-        { apps, accounts, addresses, devices, chats, contacts, groups, suggestions, pubSub } };
+        { apps, accounts, addresses, devices, chats, contacts, groups, suggestions, pubSub, push } };
 
     Bucket bucket { core };
     Catalogue catalogue { bucket };
+    SocialNetwork socialNetwork { core, users, socialIdentities, bucket };
     Wallets wallets { core, accounts };
     Shop shop { core, catalogue, users, wallets };
     CustomModels customModels { core, catalogue, tracking, wallets };
     Matches matches { core, contacts, suggestions, wallets };
     Invitations invitations { core, accounts, contacts, matches };
     Matching matching { core, suggestions, customModels };
+    Notifications notifications { core, users, contacts, chats, matches, push };
     Feedback feedback { core };
     Polls polls { core };
 };

@@ -35,6 +35,15 @@ std::optional<SocialIdentity> SocialIdentities::find(std::string_view id) const
     return row ? std::optional(std::make_from_tuple<SocialIdentity>(*row)) : std::nullopt;
 }
 
+std::vector<SocialIdentity> SocialIdentities::all() const
+{
+    std::vector<SocialIdentity> identities;
+    for (auto row : _core.db().all<std::string, std::string, std::string, std::string>(
+             "SELECT id, first_name, last_name, picture_url FROM social_identities ORDER BY first_name, last_name, id"))
+        identities.push_back(std::make_from_tuple<SocialIdentity>(row));
+    return identities;
+}
+
 std::string SocialIdentities::issueToken(std::string_view id)
 {
     std::string token = randomToken();

@@ -24,6 +24,8 @@ public:
     /// Adds the identity, or updates the one with its id.
     void save(const SocialIdentity& identity);
     std::optional<SocialIdentity> find(std::string_view id) const;
+    /// Everybody, by name.
+    std::vector<SocialIdentity> all() const;
 
     std::string issueToken(std::string_view id);
     /// Throws "INVALID_FB_TOKEN".

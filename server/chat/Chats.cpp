@@ -132,8 +132,10 @@ Json Chats::post(ConnectionId chat, const Draft& draft)
         draft.data, draft.appData, draft.sentStamp);
     Json message = messageAt(chat, time);
     for (UserId member : members(chat)) {
-        if (member != draft.sender)
+        if (member != draft.sender) {
             push(chat, member, message);
+            delivered.run(member, draft);
+        }
     }
     return message;
 }

@@ -48,6 +48,8 @@ public:
 
     /// Stores a message, pushes it to the other members and returns its record. A repeat only returns the record.
     Json post(ConnectionId chat, const Draft& draft);
+    /// Runs for each member but the sender when a new message is posted.
+    Hook<UserId, const Draft&> delivered;
     /// The chat record with the latest "messages" before a time, newest first, and "hasMore".
     Json page(ConnectionId chat, UserId reader, std::optional<double> olderThan) const;
     /// Up to a message's time, or to the end.

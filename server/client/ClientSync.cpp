@@ -27,6 +27,8 @@ ClientSync::ClientSync(Core& core, Modules modules)
 Json ClientSync::init(const Call& call)
 {
     _modules.devices.noteUse(call, call.caller());
+    if (const auto deviceToken = call.optionalText("deviceToken"))
+        _modules.push.attach(*deviceToken, call.caller());
     return snapshot(call.caller(), call.texts("fields"));
 }
 

@@ -3,6 +3,7 @@
 #include "server/accounts/Devices.h"
 #include "server/chat/Groups.h"
 #include "server/people/Suggestions.h"
+#include "server/services/Push.h"
 
 namespace ombrix::server {
 
@@ -19,6 +20,7 @@ public:
         Groups& groups;
         Suggestions& suggestions;
         PubSub& pubSub;
+        Push& push;
     };
 
     ClientSync(Core& core, Modules modules);

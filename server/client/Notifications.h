@@ -1,22 +1,23 @@
 #pragma once
 
-#include "server/accounts/Accounts.h"
-#include "server/people/Contacts.h"
+#include "server/game/Matches.h"
+#include "server/services/Push.h"
 
 namespace ombrix::server {
 
-/// Stands in for the push services: a notification travels on its recipient's channel, as the member "notification".
+/// What reaches a player's phones while the app is closed: a nudge, the opponent's turn, a chat message.
 class Notifications {
 public:
-    Notifications(Core& core, Users& users, Accounts& accounts, Contacts& contacts, PubSub& pubSub);
+    Notifications(Core& core, Users& users, Contacts& contacts, Chats& chats, Matches& matches, Push& push);
 
 private:
     Json send(const Call& call);
+    void tellTurn(const Contact& contact);
+    void tellMessage(UserId recipient, const Draft& draft);
 
     Users& _users;
-    Accounts& _accounts;
     Contacts& _contacts;
-    PubSub& _pubSub;
+    Push& _push;
 };
 
 }

@@ -36,6 +36,8 @@ struct Options {
     PasswordCost passwordCost = INTERACTIVE_PASSWORD_COST;
     /// When false, an answered write still survives a killed process, but perhaps not a power cut.
     bool syncsToDisk = true;
+    /// Lets the social network's log-in sheet, which asks for no password, be used from other machines.
+    bool opensSocialLogIn = false;
     /// Takes a line about each fault of the server's own. Lines never hold a request's fields.
     std::function<void(std::string_view)> logFault = {};
 

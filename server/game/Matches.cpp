@@ -152,6 +152,8 @@ void Matches::move(Match& match, bool passesTurn, const Json& data)
     match.setTurn(passesTurn);
     _wallets.release(match.contact.viewer, match.contact.id);
     rewardFinishedQuiz(match, before);
+    if (passesTurn && match.contact.other)
+        turnPassed.run(match.contact);
 }
 
 /// The questions and the first player's answers count as they were stored, not as the second player reports them.

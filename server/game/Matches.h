@@ -18,6 +18,8 @@ public:
     Hook<Json&, const Contact&> describing;
     /// Runs before a player's matches are listed.
     Hook<const Call&> listing;
+    /// Runs when a move hands the turn to the other player, as the mover sees the contact.
+    Hook<const Contact&> turnPassed;
 
     /// A contact that never had a match has a deleted one.
     Match load(const Contact& contact) const;

@@ -40,9 +40,14 @@ std::string defaultName(UserId user)
 
 std::string avatarPath(UserId user)
 {
-    return fmt::format("/static/avatars/{}.png", isBot(user) ? "bot" : std::to_string(user.value % AVATAR_COUNT + 1));
+    return isBot(user) ? "/static/avatars/bot.png" : server::avatarPath(user.value);
 }
 
+}
+
+std::string avatarPath(std::uint64_t number)
+{
+    return fmt::format("/static/avatars/{}.png", number % AVATAR_COUNT + 1);
 }
 
 Users::Users(Core& core)

@@ -10,6 +10,9 @@ namespace ombrix::server {
 /// The bot of production and staging builds, and that of test builds.
 inline constexpr std::array BOT_IDS = { UserId { 1'000'000'000'000'001 }, UserId { 1'000'000'000'000'002 } };
 
+/// The path of one of the bucket's pictures of people, picked by a number.
+std::string avatarPath(std::uint64_t number);
+
 inline bool isBot(UserId user)
 {
     return std::ranges::find(BOT_IDS, user) != BOT_IDS.end();

@@ -6,8 +6,6 @@ namespace ombrix::server {
 
 namespace {
 
-/// Names the service and guards nothing: a channel's name is the secret.
-constexpr std::string_view SUBSCRIBE_KEY = "ombrix-realtime";
 constexpr double RETENTION_SECONDS = 600;
 constexpr int MOST_MESSAGES_PER_ANSWER = 100;
 
@@ -29,14 +27,16 @@ PubSub::PubSub(Core& core)
 
 void PubSub::publish(UserId recipient, const Json& message)
 {
+    if (const auto channel = _core.db().find<std::string>("SELECT name FROM channels WHERE user = ?", recipient))
+        publishOn(*channel, message);
+}
+
+void PubSub::publishOn(const std::string& channel, const Json& message)
+{
     Database& db = _core.db();
-    const auto channel = db.find<std::string>("SELECT name FROM channels WHERE user = ?", recipient);
-    if (!channel)
-        return;
     db.run("DELETE FROM publications WHERE published_at < ?", _core.now() - RETENTION_SECONDS);
-    db.run(
-        "INSERT INTO publications (channel, message, published_at) VALUES (?, ?, ?)", *channel, message, _core.now());
-    _core.wake(*channel);
+    db.run("INSERT INTO publications (channel, message, published_at) VALUES (?, ?, ?)", channel, message, _core.now());
+    _core.wake(channel);
 }
 
 Json PubSub::channelRecord(UserId user)

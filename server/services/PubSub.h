@@ -12,11 +12,15 @@ namespace ombrix::server {
 class PubSub {
 public:
     static constexpr auto POLL_PATH = "/pubsub/poll";
+    /// Names the service and guards nothing: a channel's name is the secret.
+    static constexpr std::string_view SUBSCRIBE_KEY = "ombrix-realtime";
 
     explicit PubSub(Core& core);
 
     /// The message leaves when the request commits, and waits some minutes for a client that is reconnecting.
     void publish(UserId recipient, const Json& message);
+    /// The same on a channel that belongs to no user, such as a phone's.
+    void publishOn(const std::string& channel, const Json& message);
 
     /// What a client needs to listen: "subscribeKey" and "channelNames".
     Json channelRecord(UserId user);

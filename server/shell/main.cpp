@@ -24,6 +24,7 @@ struct CommandLine {
     std::string listen = "127.0.0.1";
     std::string host = "localhost";
     std::string bucket = Options().bucketDirectory;
+    bool opensSocialLogIn = false;
 };
 
 void report(std::string_view problem)
@@ -54,6 +55,7 @@ void run(const CommandLine& line)
         = [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); },
         .host = fmt::format("{}:{}", line.host, http.port()),
         .browserOrigin = http.listensOnLoopback() ? fmt::format("http://localhost:{}", http.port()) : "",
+        .opensSocialLogIn = line.opensSocialLogIn,
         .logFault = report,
     });
     lockForGood(line.data);
@@ -75,6 +77,8 @@ int main(int argc, char** argv)
     app.add_option("--listen", line.listen, "Address to listen on; 0.0.0.0 opens the server to the network");
     app.add_option("--host", line.host, "Name or address by which players reach this machine")->check(checkHost);
     app.add_option("--bucket", line.bucket, "Folder of the baked catalogue")->check(CLI::ExistingDirectory);
+    app.add_flag("--open-social-log-in", line.opensSocialLogIn,
+        "Let other machines pick a social identity, which takes no password");
 
     // The server outlives whoever started it and read its output.
     std::signal(SIGPIPE, SIG_IGN);

@@ -99,6 +99,16 @@ void Phone::applySettings()
     if (!_options.server.empty())
         settings.set("server", _options.server);
 
+    // A player's own switches, beside the deployment's.
+    if (const auto ownSettings = _options.profileDirectory() / "settings.json"; files::exists(ownSettings))
+        settings.load(ownSettings);
+    const Json device = parseJson(files::read(configDirectory() / "devices" / (_options.device + ".json")).value_or(""))
+                            .value_or(Json());
+    for (const auto& [service, isOn] : entries(member(device, "services"))) {
+        if (!isTruthy(isOn))
+            settings.set("services." + service, false);
+    }
+
     const auto localCertificate = _options.serverDirectory() / "certificate.pem";
     if (settings.text("trustedCertificate").empty() && files::exists(localCertificate))
         settings.set("trustedCertificate", localCertificate.string());
@@ -119,6 +129,23 @@ void Phone::resume()
 {
     Application::instance().setActive(true);
     Application::instance().invoke();
+}
+
+bool Phone::offers(std::string_view service)
+{
+    const Json& value = Settings::instance().value("services." + std::string(service));
+    return value.is_null() || isTruthy(value);
+}
+
+bool Phone::isWatched()
+{
+    return Application::instance().isActive() && (!hasInstance() || instance()._isWindowFocused);
+}
+
+void Phone::setBadge(int badge)
+{
+    if (std::exchange(_badge, badge) != badge)
+        badgeChanged.dispatch();
 }
 
 bool Phone::isAndroid()

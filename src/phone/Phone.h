@@ -44,12 +44,27 @@ public:
     /// Drops Key::Back on a phone that has none.
     void pressKey(Key key);
 
+    /// Whether the device leaves a service of the phone on: "social", "notifications". The setting
+    /// "services.NAME" false switches it off, and so does the same member of the device's file.
+    static bool offers(std::string_view service);
+
+    /// Whether the player has the app before their eyes: it is active, and no other window has the focus.
+    static bool isWatched();
+    void setWindowFocused(bool isFocused) { _isWindowFocused = isFocused; }
+
+    /// The number on the app's icon.
+    int badge() const { return _badge; }
+    void setBadge(int badge);
+    Signal<> badgeChanged;
+
 private:
     void init() override;
     void installDevice();
     void applySettings();
 
     PhoneOptions _options;
+    bool _isWindowFocused = true;
+    int _badge = 0;
 };
 
 }

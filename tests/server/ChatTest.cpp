@@ -152,18 +152,5 @@ TEST_F(ChatTest, WhoeverKnewTheChannelBeforeAPasswordResetHearsNothingAfterIt)
     EXPECT_TRUE(pushedToBob().empty());
 }
 
-TEST_F(ChatTest, ANotificationReachesOnlyThoseWhoWantThemAndOnlyInTheSendersName)
-{
-    const auto nudge = [&](const std::string& senderId) {
-        call(ada, "/client/notification/send",
-            { { "recipientId", bob.id }, { "text", "Your turn" }, { "senderId", senderId } });
-        return pushedToBob().size();
-    };
-    EXPECT_EQ(nudge(ada.id), 1u);
-    EXPECT_EQ(nudge(bob.id), 0u);
-    succeed(bob, "/user/account/update", { { "hasPushEnabled", false } });
-    EXPECT_EQ(nudge(ada.id), 0u);
-}
-
 }
 }

@@ -8,7 +8,9 @@
 #include "phone/extensions/KeyboardExtension.h"
 #include "phone/extensions/NetworkExtension.h"
 #include "phone/extensions/PhotoAlbumExtension.h"
+#include "phone/extensions/PushExtension.h"
 #include "phone/extensions/SharedStoreExtension.h"
+#include "phone/extensions/SocialExtension.h"
 
 namespace ombrix {
 
@@ -20,6 +22,8 @@ struct Offer {
     const char* id;
     On phones;
     Ref<ExtensionContext> (*create)(const std::string& contextType);
+    /// The name by which the device's settings switch it off; none for a part of every phone.
+    const char* service = nullptr;
 };
 
 template<class Extension>
@@ -39,8 +43,10 @@ constexpr Offer OFFERS[] = {
     { extension::keyboard::ID, On::Android, create<KeyboardExtension> },
     { extension::network::ID, On::Both, create<NetworkExtension> },
     { extension::photoAlbum::ID, On::Both, create<PhotoAlbumExtension> },
+    { extension::push::ID, On::Both, create<PushExtension>, "notifications" },
     { extension::sharedStore::APP_GROUP_ID, On::IOS, create<SharedStoreExtension> },
     { extension::sharedStore::SINGLE_SIGN_ON_ID, On::IOS, create<SharedStoreExtension> },
+    { extension::social::ID, On::Both, create<SocialExtension>, "social" },
 };
 
 }
@@ -49,7 +55,7 @@ void providePhoneExtensions()
 {
     const auto thisPhone = Phone::isAndroid() ? On::Android : On::IOS;
     for (const auto& offer : OFFERS) {
-        if (offer.phones == On::Both || offer.phones == thisPhone)
+        if ((offer.phones == On::Both || offer.phones == thisPhone) && (!offer.service || Phone::offers(offer.service)))
             Bridge::instance().provide(offer.id, offer.create);
     }
 }

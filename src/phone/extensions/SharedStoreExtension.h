@@ -1,23 +1,17 @@
 #pragma once
 
+#include "phone/Keychain.h"
 #include "phone/extensions/PhoneExtension.h"
-
-#include <filesystem>
 
 namespace ombrix {
 
-/// One group's secret texts, as a sealed file in the profile's folder "keychain". Every edition on the profile reads
-/// the same file, and each change is written at once.
+/// One group's secret texts, in the keychain. Every edition on the profile reads the same file.
 class SharedStoreExtension final : public PhoneExtension {
 public:
     explicit SharedStoreExtension(const std::string& group);
 
 private:
-    Json read() const;
-    /// Null removes the value.
-    void write(const std::string& key, const Json& value) const;
-
-    std::filesystem::path _file;
+    Keychain _keychain;
 };
 
 }

@@ -48,11 +48,14 @@ std::filesystem::path sizeFile()
     return Device::instance().profileDirectory() / ("window-" + Phone::instance().options().device + ".json");
 }
 
+/// The badge of the app's icon comes first, as the desktop's task bar may cut the end.
 std::string windowTitle()
 {
     const auto& name = Application::instance().descriptor().name;
     const auto& profile = Phone::instance().options().profile;
-    return profile == PhoneOptions().profile ? name : name + " (" + profile + ")";
+    const int badge = Phone::instance().badge();
+    return (badge > 0 ? "(" + std::to_string(badge) + ") " : "")
+        + (profile == PhoneOptions().profile ? name : name + " (" + profile + ")");
 }
 
 void typeOnStage(const QString& text)
@@ -72,6 +75,7 @@ PhoneWindow::PhoneWindow()
 
     connect(this, &QWindow::windowStateChanged, this, &PhoneWindow::followState);
     Stage::instance().damaged.add(this, &PhoneWindow::repaint);
+    Phone::instance().badgeChanged.add(this, [this] { setTitle(QString::fromStdString(windowTitle())); });
     SoftKeyboard::instance().changed.add(this, [] { QGuiApplication::inputMethod()->update(Qt::ImQueryAll); });
 }
 
@@ -184,11 +188,13 @@ void PhoneWindow::describeInput(QInputMethodQueryEvent& query) const
 
 void PhoneWindow::focusInEvent(QFocusEvent*)
 {
+    Phone::instance().setWindowFocused(true);
     comeBack();
 }
 
 void PhoneWindow::focusOutEvent(QFocusEvent*)
 {
+    Phone::instance().setWindowFocused(false);
     _isLeft = true;
 }
 

@@ -1,0 +1,37 @@
+#include "phone/Keychain.h"
+
+#include "base/Url.h"
+#include "platform/DebugOutput.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Secrets.h"
+
+namespace ombrix {
+
+Keychain::Keychain(const std::string& group)
+    : _file(Device::instance().profileDirectory() / "keychain" / (encodeUrlComponent(group) + ".sealed"))
+{
+}
+
+Json Keychain::read() const
+{
+    const auto text = Secrets::instance().unseal(files::read(_file).value_or(""));
+    const Json values = parseJson(text.value_or("")).value_or(Json());
+    return values.is_object() ? values : Json::object();
+}
+
+void Keychain::write(const std::string& key, const Json& value) const
+{
+    Json values = read();
+    if (value.is_null())
+        values.erase(key);
+    else
+        values[key] = value;
+
+    const bool isDone
+        = values.empty() ? files::remove(_file) : files::write(_file, Secrets::instance().seal(toJsonText(values)));
+    if (!isDone)
+        DebugOutput::write("Cannot save " + _file.string());
+}
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/Json.h"
+
+#include <filesystem>
+
+namespace ombrix {
+
+/// Secret values under names, as one sealed file in the profile's folder "keychain". Each change is written at once.
+class Keychain {
+public:
+    explicit Keychain(const std::string& group);
+
+    /// An object, empty when the file is missing or cannot be unsealed.
+    Json read() const;
+    Json value(const std::string& key) const { return member(read(), key); }
+    /// Null removes the value.
+    void write(const std::string& key, const Json& value) const;
+
+private:
+    std::filesystem::path _file;
+};
+
+}
