@@ -74,10 +74,9 @@ TEST_F(InterstitialScreenTest, TheConnectPageStaysOpenWhateverItsButtonBrings)
     show("connect");
     tap("button.buttonAnimation");
     wait(PAGE_TIME);
-    ASSERT_EQ(popUpCount(), 1) << "This phone has no social network to pair with";
-    tap(saying("OK"));
+    tap(saying("Cancel"));
     wait(PAGE_TIME);
-    EXPECT_EQ(screen(), "InterstitialScreen");
+    EXPECT_EQ(screen(), "InterstitialScreen") << "A cancelled log-in leaves the page open";
     leave();
     EXPECT_EQ(screen(), "PvpScreen");
 }
