@@ -35,6 +35,7 @@
 // Souvenirs and the week
 
 // Settings
+#include "ui/settings/SettingsScreen.h"
 
 // The shop
 
@@ -166,7 +167,7 @@ void ScreenManager::showWeeklyResultScreen()
 
 void ScreenManager::showSettingsScreen()
 {
-    reportMissing("SettingsScreen");
+    showScreen(make<SettingsScreen>());
 }
 
 void ScreenManager::showRateAppScreen(bool)
