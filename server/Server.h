@@ -9,6 +9,7 @@
 #include "server/game/Matching.h"
 #include "server/game/Polls.h"
 #include "server/game/Shop.h"
+#include "server/services/Nearby.h"
 #include "server/services/Tracking.h"
 
 namespace ombrix::server {
@@ -27,6 +28,7 @@ struct Server {
     Users users { core };
     PubSub pubSub { core };
     Tracking tracking { core };
+    Nearby nearby { core };
 
     Sessions sessions { core };
     Passwords passwords { core };

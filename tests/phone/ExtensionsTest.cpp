@@ -10,8 +10,8 @@
 #include "managers/NativePopUpManager.h"
 #include "managers/SingleSignOnManager.h"
 #include "managers/WatchManager.h"
-#include "phone/AlertView.h"
 #include "phone/WebBrowser.h"
+#include "phone/extensions/AlertExtension.h"
 #include "phone/extensions/PhoneExtensions.h"
 #include "platform/Files.h"
 #include "platform/display/BitmapData.h"
@@ -120,7 +120,7 @@ TEST_F(ExtensionsTest, TheAlertTakesTouchesAndKeysUntilItIsClosed)
     int leaks = 0;
     stage().on(TouchEvent::CLICK, this, [&] { ++leaks; });
     stage().on(KeyEvent::DOWN, this, [&] { ++leaks; });
-    const auto isShown = [] { return stage().nativeLayer().findChild(AlertView::NAME) != nullptr; };
+    const auto isShown = [] { return stage().nativeLayer().findChild(AlertExtension::NAME) != nullptr; };
     const auto popUps = make<NativePopUpManager>();
 
     popUps->showPopUp("");

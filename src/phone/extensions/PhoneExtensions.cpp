@@ -1,14 +1,20 @@
 #include "phone/extensions/PhoneExtensions.h"
 
 #include "phone/Phone.h"
+#include "phone/extensions/AdvertisingExtension.h"
 #include "phone/extensions/AlertExtension.h"
 #include "phone/extensions/AnalyticsExtension.h"
+#include "phone/extensions/BackgroundFetchExtension.h"
 #include "phone/extensions/CapabilitiesExtension.h"
 #include "phone/extensions/DeviceIdExtension.h"
+#include "phone/extensions/GameServicesExtension.h"
 #include "phone/extensions/KeyboardExtension.h"
+#include "phone/extensions/NearbyExtension.h"
 #include "phone/extensions/NetworkExtension.h"
 #include "phone/extensions/PhotoAlbumExtension.h"
+#include "phone/extensions/ShareExtension.h"
 #include "phone/extensions/SharedStoreExtension.h"
+#include "platform/Settings.h"
 
 namespace ombrix {
 
@@ -20,6 +26,9 @@ struct Offer {
     const char* id;
     On phones;
     Ref<ExtensionContext> (*create)(const std::string& contextType);
+    /// The member of the setting "phoneServices" that switches the service off when false; none for what a phone
+    /// always has.
+    const char* service = nullptr;
 };
 
 template<class Extension>
@@ -32,16 +41,30 @@ Ref<ExtensionContext> create(const std::string& contextType)
 }
 
 constexpr Offer OFFERS[] = {
+    { extension::ads::ID, On::Both, create<AdvertisingExtension>, "advertising" },
     { extension::alert::ID, On::Both, create<AlertExtension> },
     { extension::analytics::ID, On::Both, create<AnalyticsExtension> },
+    { extension::backgroundFetch::ID, On::Both, create<BackgroundFetchExtension>, "backgroundFetch" },
     { extension::capabilities::ID, On::Both, create<CapabilitiesExtension> },
     { extension::deviceId::ID, On::Both, create<DeviceIdExtension> },
+    { extension::games::IOS_ID, On::IOS, create<GameServicesExtension>, "gameServices" },
+    { extension::games::ANDROID_ID, On::Android, create<GameServicesExtension>, "gameServices" },
     { extension::keyboard::ID, On::Android, create<KeyboardExtension> },
+    { extension::nearby::ID, On::IOS, create<NearbyExtension>, "nearby" },
     { extension::network::ID, On::Both, create<NetworkExtension> },
     { extension::photoAlbum::ID, On::Both, create<PhotoAlbumExtension> },
+    { extension::share::ID, On::Both, create<ShareExtension>, "share" },
     { extension::sharedStore::APP_GROUP_ID, On::IOS, create<SharedStoreExtension> },
     { extension::sharedStore::SINGLE_SIGN_ON_ID, On::IOS, create<SharedStoreExtension> },
 };
+
+bool isSwitchedOn(const char* service)
+{
+    if (!service)
+        return true;
+    const Json& isOn = Settings::instance().value(std::string("phoneServices.") + service);
+    return !isOn.is_boolean() || isOn.get<bool>();
+}
 
 }
 
@@ -49,7 +72,7 @@ void providePhoneExtensions()
 {
     const auto thisPhone = Phone::isAndroid() ? On::Android : On::IOS;
     for (const auto& offer : OFFERS) {
-        if (offer.phones == On::Both || offer.phones == thisPhone)
+        if ((offer.phones == On::Both || offer.phones == thisPhone) && isSwitchedOn(offer.service))
             Bridge::instance().provide(offer.id, offer.create);
     }
 }

@@ -3,6 +3,7 @@
 #include "kivsdk/natives/KivNativeServices.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
+#include "platform/Settings.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/Sound.h"
@@ -158,7 +159,7 @@ TEST_F(ResultScreenTest, AFirstTurnAtTheTopLevelWaitsForTheOpponentAndSharesACha
     const auto shared = shareScore();
     EXPECT_THAT(shared->bodies,
         ElementsAre("Can you beat me on Kestrova? Challenge me on guessing world's iconic photos! #Kestrova",
-            "Can you beat me on #Kestrova? Guess world's iconic photos! https://kestrova.example/play"));
+            "Can you beat me on #Kestrova? Guess world's iconic photos! " + Settings::instance().text("links.play")));
     EXPECT_EQ(shared->picture->alphaAt(shared->picture->width() - 1, shared->picture->height() - 1), 1);
     EXPECT_FALSE(shows("ShareScoreImageView"));
     EXPECT_THAT(clicks(), ElementsAre("share"));
