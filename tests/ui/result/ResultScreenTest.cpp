@@ -3,6 +3,8 @@
 #include "kivsdk/natives/KivNativeServices.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
+#include "phone/Clipboard.h"
+#include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -13,6 +15,8 @@
 #include "support/FakeNatives.h"
 #include "support/ResultTest.h"
 #include "ui/result/ResultPresenter.h"
+
+#include <fstream>
 
 namespace ombrix {
 
@@ -304,6 +308,44 @@ TEST_F(ResultScreenTest, OnlyEnoughInvitationsThatWentOutUnlockTheCategory)
     until(saying("CATEGORY UNLOCKED!"));
     awaitButtons();
     EXPECT_EQ(UserProxy::instance().getUserCoins(), 100);
+}
+
+TEST_F(ResultScreenTest, TheSharedScoreIsCopiedOrSavedAsAPictureOnThePhonesSheet)
+{
+    reachResult({ .xp = 9800 });
+    awaitButtons();
+    const auto album = Device::instance().profileDirectory() / "album";
+    const auto openSheet = [this] {
+        tap("shareText");
+        until("shareSheet.panel.cancel");
+    };
+
+    openSheet();
+    tap("shareSheet.panel.copy");
+    EXPECT_THAT(Clipboard::instance().text(), testing::HasSubstr(Settings::instance().text("links.play")));
+    openSheet();
+    tap("shareSheet.panel.cancel");
+    openSheet();
+    tap("shareSheet.panel.savePicture");
+    settle();
+
+    const auto saved = BitmapData::decode(files::read(album / "photo-0001.png").value_or(""));
+    ASSERT_TRUE(saved);
+    EXPECT_GT(saved->width(), 300);
+    EXPECT_FALSE(files::exists(album / "photo-0002.png"));
+    EXPECT_FALSE(shows("shareSheet"));
+    EXPECT_FALSE(shows(saying("Share your score")));
+}
+
+TEST_F(ResultScreenTest, WithThePhonesSheetSwitchedOffTheGameOffersItsOwn)
+{
+    phone.settingsFile = directory.path() / "settings.json";
+    std::ofstream(phone.settingsFile) << R"({ "phoneServices": { "share": false } })";
+    reachResult({ .xp = 9800 });
+    awaitButtons();
+    tap("shareText");
+    until(saying("Share your score"));
+    EXPECT_FALSE(shows("shareSheet"));
 }
 
 }
