@@ -1,5 +1,6 @@
 #include "phone/HouseAds.h"
 
+#include "platform/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
@@ -12,9 +13,10 @@ constexpr Color ACCENT = 0xF2B33D;
 constexpr Color LIGHT_INK = 0xFFFFFF;
 constexpr Color TAG_COLOR = 0x8FA7AE;
 
-/// The game's own design width, against which it measures the room that it leaves.
+/// The game's design width, by which it scales the room that it leaves for a banner: less on a tablet.
 constexpr double DESIGN_WIDTH = 640;
 constexpr double BANNER_DESIGN_HEIGHT = 96;
+constexpr double TABLET_BANNER_DESIGN_HEIGHT = 90;
 
 constexpr double MARGIN = 24;
 constexpr double CLOSE_SIZE = 88;
@@ -33,19 +35,25 @@ Ref<TextField> addLine(Sprite& parent, const std::string& text, const TextFormat
     return field;
 }
 
+double designScale()
+{
+    return Stage::instance().stageWidth() / DESIGN_WIDTH;
+}
+
 }
 
 Size HouseBanner::creativeSize()
 {
-    const double width = Stage::instance().stageWidth();
-    return { width, std::round(width * BANNER_DESIGN_HEIGHT / DESIGN_WIDTH) };
+    const bool isTablet = Device::instance().facts().model.starts_with("iPad");
+    const double height = isTablet ? TABLET_BANNER_DESIGN_HEIGHT : BANNER_DESIGN_HEIGHT;
+    return { Stage::instance().stageWidth(), std::round(height * designScale()) };
 }
 
 void HouseBanner::init()
 {
     setName(NAME);
     const auto [width, height] = creativeSize();
-    const double scale = width / DESIGN_WIDTH;
+    const double scale = designScale();
     graphics().fillRect({ 0, 0, width, height }, GROUND).fillRect({ 0, 0, 10 * scale, height }, ACCENT);
 
     const double left = 34 * scale;
@@ -61,7 +69,7 @@ void HouseInterstitial::init()
     const auto& stage = Stage::instance();
     const double width = stage.stageWidth();
     const double height = stage.stageHeight();
-    const double scale = width / DESIGN_WIDTH;
+    const double scale = designScale();
     setName(NAME);
     graphics().fillRect({ 0, 0, width, height }, GROUND);
 
