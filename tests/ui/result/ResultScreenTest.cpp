@@ -3,6 +3,9 @@
 #include "kivsdk/natives/KivNativeServices.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
+#include "phone/Clipboard.h"
+#include "platform/Files.h"
+#include "platform/Settings.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
@@ -15,6 +18,8 @@
 #include "ui/result/ResultDataViewModel.h"
 #include "ui/result/ResultPresenter.h"
 #include "ui/result/Slider.h"
+
+#include <fstream>
 
 namespace ombrix {
 
@@ -161,7 +166,7 @@ TEST_F(ResultScreenTest, AFirstTurnAtTheTopLevelWaitsForTheOpponentAndSharesACha
     const auto shared = shareScore();
     EXPECT_THAT(shared->bodies,
         ElementsAre("Can you beat me on Kestrova? Challenge me on guessing world's iconic photos! #Kestrova",
-            "Can you beat me on #Kestrova? Guess world's iconic photos! https://kestrova.example/play"));
+            "Can you beat me on #Kestrova? Guess world's iconic photos! " + Settings::instance().text("links.play")));
     EXPECT_EQ(shared->picture->alphaAt(shared->picture->width() - 1, shared->picture->height() - 1), 1);
     EXPECT_FALSE(shows("ShareScoreImageView"));
     EXPECT_THAT(clicks(), ElementsAre("share"));
@@ -364,6 +369,44 @@ TEST_P(BackKeyDuringTheResultTest, LeadsHomeOnAndroid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, BackKeyDuringTheResultTest, testing::Values(0, 400, 1500, 3000, 5000, 8000, 12000));
+
+TEST_F(ResultScreenTest, TheSharedScoreIsCopiedOrSavedAsAPictureOnThePhonesSheet)
+{
+    reachResult({ .xp = 9800 });
+    awaitButtons();
+    const auto album = Device::instance().profileDirectory() / "album";
+    const auto openSheet = [this] {
+        tap("shareText");
+        until("shareSheet.panel.cancel");
+    };
+
+    openSheet();
+    tap("shareSheet.panel.copy");
+    EXPECT_THAT(Clipboard::instance().text(), testing::HasSubstr(Settings::instance().text("links.play")));
+    openSheet();
+    tap("shareSheet.panel.cancel");
+    openSheet();
+    tap("shareSheet.panel.savePicture");
+    settle();
+
+    const auto saved = BitmapData::decode(files::read(album / "photo-0001.png").value_or(""));
+    ASSERT_TRUE(saved);
+    EXPECT_GT(saved->width(), 300);
+    EXPECT_FALSE(files::exists(album / "photo-0002.png"));
+    EXPECT_FALSE(shows("shareSheet"));
+    EXPECT_FALSE(shows(saying("Share your score")));
+}
+
+TEST_F(ResultScreenTest, WithThePhonesSheetSwitchedOffTheGameOffersItsOwn)
+{
+    phone.settingsFile = directory.path() / "settings.json";
+    std::ofstream(phone.settingsFile) << R"({ "services": { "share": false } })";
+    reachResult({ .xp = 9800 });
+    awaitButtons();
+    tap("shareText");
+    until(saying("Share your score"));
+    EXPECT_FALSE(shows("shareSheet"));
+}
 
 }
 
