@@ -123,6 +123,13 @@ TEST_F(ProfileScreenTest, TheOwnProfileShowsTheRecordAndItsPanelHoldsTheBackKey)
     // Highest level first, the "null" key left out.
     EXPECT_THAT(stripLevels(), ElementsAre("4", "1"));
 
+    tapPage({ 0, 500 });
+    wait(300);
+    EXPECT_EQ(popUpCount(), 1);
+    press(Key::Back);
+    wait(300);
+    EXPECT_EQ(popUpCount(), 0);
+
     tapPage({ 250, 50 });
     wait(300);
     EXPECT_TRUE(shows("profile.EditProfileInfo"));
