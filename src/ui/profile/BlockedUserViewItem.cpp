@@ -1,6 +1,7 @@
 #include "ui/profile/BlockedUserViewItem.h"
 
 #include "logic/presentation/TranslationManager.h"
+#include "logic/presentation/UIUtils.h"
 #include "logic/presentation/UserProfileDataModel.h"
 #include "ui/toolkit/MockupMaskedPicture.h"
 #include "ui/toolkit/UIButtonUtils.h"
@@ -23,7 +24,7 @@ BlockedUserViewItem::BlockedUserViewItem(Ref<UserProfileDataModel> model)
 void BlockedUserViewItem::init()
 {
     const auto name = textField("username");
-    name->setText(_model->displayName());
+    name->setText(UIUtils::cutNameIfNecessary(_model->displayName()));
     name->setTouchEnabled(false);
     add<MockupRoundedMaskedPicture>(_model->profilePicture(), AVATAR_RADIUS)->setPosition(AVATAR_POSITION);
     TranslationManager::setText(textField("button.unblock"), "UNBLOCK_LABEL");
