@@ -31,6 +31,8 @@
 #include "ui/interstitials/InterstitialScreen.h"
 
 // Profiles
+#include "ui/profile/LikedImageScreen.h"
+#include "ui/profile/OpponentProfileScreen.h"
 
 // Souvenirs and the week
 
@@ -137,17 +139,17 @@ void ScreenManager::showInterstitialScreen(const std::string& interstitialId)
 
 void ScreenManager::showProfileScreen()
 {
-    reportMissing("ProfileScreen");
+    showScreen(make<ProfileScreen>());
 }
 
 void ScreenManager::showOpponentProfileScreen()
 {
-    reportMissing("OpponentProfileScreen");
+    showScreen(make<OpponentProfileScreen>());
 }
 
 void ScreenManager::showLikedImagesScreen()
 {
-    reportMissing("LikedImageScreen");
+    showScreen(make<LikedImageScreen>());
 }
 
 void ScreenManager::showSouvenirsScreen()
