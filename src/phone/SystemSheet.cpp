@@ -1,8 +1,10 @@
 #include "phone/SystemSheet.h"
 
+#include "phone/KeyboardView.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/native/NativeTextInput.h"
+#include "platform/native/SoftKeyboard.h"
 
 namespace ombrix {
 
@@ -12,6 +14,7 @@ constexpr Color PANEL_COLOR = 0xF7FAFB;
 constexpr Color RULE_COLOR = 0xD5DFE3;
 constexpr Color INK = 0x24343A;
 constexpr Color QUIET_INK = 0x5D7077;
+constexpr Color HINT_INK = 0x9AABB1;
 constexpr Color ACTION_COLOR = 0x1389A5;
 constexpr Color INPUT_COLOR = 0xFFFFFF;
 constexpr double SHADE = 0.45;
@@ -45,9 +48,15 @@ SystemSheet::SystemSheet(Content content, Answer answer)
 {
 }
 
+/// Beneath the soft keyboard, which must stay over the sheet's input, and above everything else of the app's.
 Ref<SystemSheet> SystemSheet::open(Content content, Answer answer)
 {
-    return Stage::instance().nativeLayer().add<SystemSheet>(std::move(content), std::move(answer));
+    auto& layer = Stage::instance().nativeLayer();
+    const auto keyboard = layer.findChild(KeyboardView::NAME);
+    const auto sheet = make<SystemSheet>(std::move(content), std::move(answer));
+    layer.addChildAt(sheet, keyboard ? layer.childIndex(*keyboard) : layer.numChildren());
+    sheet->attachInput();
+    return sheet;
 }
 
 void SystemSheet::init()
@@ -73,10 +82,13 @@ void SystemSheet::init()
                   ->height();
     top += MARGIN;
 
-    double inputTop = -1;
     if (!_content.inputHint.empty()) {
-        inputTop = top;
+        _inputTop = top;
         ground->graphics().fill(Path::roundRect({ MARGIN, top, textWidth, INPUT_HEIGHT }, RADIUS / 2), INPUT_COLOR);
+        _hint = panel->add<TextField>(TextFormat { .size = MESSAGE_SIZE, .color = HINT_INK }, Size { textWidth, 0 });
+        _hint->setAutoSize(AutoSize::Left);
+        _hint->setText(_content.inputHint);
+        _hint->setPosition(2 * MARGIN, top + (INPUT_HEIGHT - _hint->height()) / 2);
         top += INPUT_HEIGHT + GAP;
     }
     for (const auto& choice : _content.choices)
@@ -84,24 +96,41 @@ void SystemSheet::init()
     top = addButton(*panel, *ground, { .name = "cancel", .label = "Cancel" }, top);
 
     panel->graphics().fill(Path::roundRect({ 0, 0, width, top + RADIUS }, RADIUS), PANEL_COLOR);
-    const double panelTop = std::round(stage.stageHeight() - top);
-    panel->setY(panelTop);
-
-    if (inputTop >= 0) {
-        _input = make<NativeTextInput>();
-        _input->setName(_content.name + ".input");
-        _input->setFormat({ .size = MESSAGE_SIZE, .color = INK });
-        _input->autoCapitalize = AutoCapitalize::Sentence;
-        _input->setViewport({ 2 * MARGIN, panelTop + inputTop + GAP, textWidth - 2 * MARGIN, INPUT_HEIGHT - 2 * GAP });
-        _input->attach();
-    }
+    _panel = panel;
+    _panelHeight = top;
+    place();
+    SoftKeyboard::instance().changed.add(this, &SystemSheet::place);
     on(Event::ADDED_TO_STAGE, this, [this] {
-        if (_input)
-            _input->assignFocus();
-        else
+        if (!_input)
             Stage::instance().setFocus(retain(this));
     });
     on(KeyEvent::DOWN, this, &SystemSheet::onKey);
+}
+
+void SystemSheet::attachInput()
+{
+    if (_inputTop < 0)
+        return;
+    _input = make<NativeTextInput>();
+    _input->setName(_content.name + ".input");
+    _input->setFormat({ .size = MESSAGE_SIZE, .color = INK });
+    _input->autoCapitalize = AutoCapitalize::Sentence;
+    _input->changed.add(this, [this] { _hint->setVisible(_input->text().empty()); });
+    _input->attachAbove(*this);
+    place();
+    _input->assignFocus();
+}
+
+/// On the keyboard while it is up, as its input must stay in sight.
+void SystemSheet::place()
+{
+    const auto& keyboard = SoftKeyboard::instance();
+    const double bottom = keyboard.isUp() ? keyboard.rect().y : Stage::instance().stageHeight();
+    const double panelTop = std::round(bottom - _panelHeight);
+    _panel->setY(panelTop);
+    if (_input)
+        _input->setViewport({ 2 * MARGIN, panelTop + _inputTop + GAP, Stage::instance().stageWidth() - 4 * MARGIN,
+            INPUT_HEIGHT - 2 * GAP });
 }
 
 double SystemSheet::addButton(Sprite& panel, Sprite& ground, const Choice& choice, double top)

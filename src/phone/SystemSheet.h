@@ -5,6 +5,7 @@
 namespace ombrix {
 
 class NativeTextInput;
+class TextField;
 
 /// A sheet of the phone's own, for the native layer, that rises from the bottom: a title, a message, a column of
 /// choices and Cancel. It takes every touch until it closes, which it does at any choice, Cancel, a tap on the shade
@@ -38,6 +39,8 @@ public:
 
 private:
     void init() override;
+    void attachInput();
+    void place();
     /// The rule above the button goes on the ground, under every button.
     double addButton(Sprite& panel, Sprite& ground, const Choice& choice, double top);
     void onKey(KeyEvent& event);
@@ -45,6 +48,11 @@ private:
 
     Content _content;
     Answer _answer;
+    Ref<Sprite> _panel;
+    double _panelHeight = 0;
+    /// Within the panel; negative without an input.
+    double _inputTop = -1;
+    Ref<TextField> _hint;
     Ref<NativeTextInput> _input;
 };
 

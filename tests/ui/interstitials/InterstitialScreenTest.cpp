@@ -1,5 +1,6 @@
 #include "logic/presentation/UIUtils.h"
 #include "phone/WebBrowser.h"
+#include "platform/Files.h"
 #include "platform/display/DisplayObject.h"
 #include "support/AppTest.h"
 
@@ -70,6 +71,7 @@ TEST_F(InterstitialScreenTest, EachPageShowsItsTextsAndLeadsHomeByItsCloseOrItsB
 
 TEST_F(InterstitialScreenTest, TheConnectPageStaysOpenWhateverItsButtonBrings)
 {
+    ASSERT_TRUE(files::write(phone.profileDirectory() / "settings.json", R"({"services": {"social": false}})"));
     startPlaying("ada");
     show("connect");
     tap("button.buttonAnimation");
