@@ -33,6 +33,8 @@
 // Profiles
 
 // Souvenirs and the week
+#include "ui/souvenirs/SouvenirPingView.h"
+#include "ui/souvenirs/SouvenirsScreen.h"
 
 // Settings
 
@@ -151,12 +153,12 @@ void ScreenManager::showLikedImagesScreen()
 
 void ScreenManager::showSouvenirsScreen()
 {
-    reportMissing("SouvenirsScreen");
+    showScreen(make<SouvenirsScreen>());
 }
 
 void ScreenManager::showOpponentSouvenirsScreen()
 {
-    reportMissing("OpponentSouvenirsScreen");
+    showScreen(make<OpponentSouvenirsScreen>());
 }
 
 void ScreenManager::showWeeklyResultScreen()
@@ -252,7 +254,7 @@ void ScreenManager::removeLoadingScreen()
 void ScreenManager::showSouvenirPing()
 {
     _souvenirLayer->removeChildren();
-    reportMissing("SouvenirPingView");
+    _souvenirLayer->add<SouvenirPingView>();
 }
 
 Future<Unit> ScreenManager::showPopUp(const std::string& infoId, Ref<CustomTextData> data)

@@ -1,6 +1,7 @@
 #include "base/Lists.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
+#include "logic/presentation/SoundBundler.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
 #include "platform/display/BitmapData.h"
@@ -50,7 +51,9 @@ protected:
         std::vector<Ref<SoundChannel>> heard;
         const auto listen = [&] {
             for (const auto& channel : SoundMixer::instance().channels()) {
-                if (!channel->sound().name().ends_with("Background"))
+                // The toast of a souvenir that the quiz won is not part of the sequence.
+                const auto& name = channel->sound().name();
+                if (!name.ends_with("Background") && name != SoundBundler::SoundSouvenirPing)
                     appendUnique(heard, channel);
             }
         };
