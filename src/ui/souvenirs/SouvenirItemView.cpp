@@ -57,8 +57,11 @@ void SouvenirItemView::init()
     FontManager::setFormatedText(textField("souvenirName"), _model->title());
     SouvenirDrawing::showTrophies(*this, *_model, WON_FRAME);
     SouvenirDrawing::addPicture(*this, *_model, _model->numberTrophiesObtained() > 0);
-    if (_model->isNew())
-        add<MovieClip>("souvenirs.NewBadge")->setX(NEW_BADGE_X);
+    if (_model->isNew()) {
+        const auto badge = add<MovieClip>("souvenirs.NewBadge");
+        badge->setName("newBadge");
+        badge->setX(NEW_BADGE_X);
+    }
 
     UIButtonUtils::registerSpriteWithCallbacks(
         retain(this), this, [this] { showPressed(true); }, [this] { showPressed(false); });
