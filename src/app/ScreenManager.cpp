@@ -35,6 +35,7 @@
 // Souvenirs and the week
 #include "ui/souvenirs/SouvenirPingView.h"
 #include "ui/souvenirs/SouvenirsScreen.h"
+#include "ui/weekly/WeeklyResultScreen.h"
 
 // Settings
 
@@ -163,7 +164,7 @@ void ScreenManager::showOpponentSouvenirsScreen()
 
 void ScreenManager::showWeeklyResultScreen()
 {
-    reportMissing("WeeklyResultScreen");
+    showScreen(make<WeeklyResultScreen>());
 }
 
 void ScreenManager::showSettingsScreen()

@@ -12,6 +12,7 @@
 #include "platform/symbols/MovieClip.h"
 #include "support/FakeNatives.h"
 #include "support/ResultTest.h"
+#include "support/ShareSheetSpy.h"
 #include "ui/result/ResultPresenter.h"
 
 namespace ombrix {
@@ -22,26 +23,6 @@ using testing::ElementsAre;
 
 /// The category that level 2 of the USA offers, for 60 coins or two friends.
 constexpr auto NEIGHBOURS = "103";
-
-/// Keeps what was shared, worded for a mail and for a short post.
-struct ShareSheetSpy : FakeNativeShare {
-    bool isSupported() const override { return true; }
-
-    void shareBitmapData(const Ref<BitmapData>& bitmap, const std::string&, const ShareWording& wording,
-        SuccessCallback, const std::string&) override
-    {
-        picture = bitmap;
-        for (const auto* type : { SharedImageData::EMAIL_TYPE, SharedImageData::TWITTER_TYPE }) {
-            SharedImageData share;
-            share.setType(type);
-            wording(share);
-            bodies.push_back(share.body);
-        }
-    }
-
-    Ref<BitmapData> picture;
-    std::vector<std::string> bodies;
-};
 
 class ResultScreenTest : public ResultTest {
 protected:

@@ -111,7 +111,7 @@ TEST_F(SouvenirsScreenTest, TheGridCountsTiersFromTheFirstAndTheDetailShowsTheNe
     EXPECT_EQ(cell("flightSchool")->child("gold")->x(), cell("flightSchool")->child("silver")->x());
 
     openDetail("Champion");
-    EXPECT_TRUE(shows(saying("Win quizzes against your opponents.")));
+    EXPECT_TRUE(shows(saying("Win quizzes against your opponents. Modesty is for later.")));
     EXPECT_THAT(percentages(), ElementsAre("", "30%", ""));
     press(Key::Back);
     wait(400);
