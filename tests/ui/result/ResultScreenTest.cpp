@@ -1,6 +1,7 @@
 #include "base/Lists.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
+#include "logic/presentation/SoundBundler.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
 #include "phone/Clipboard.h"
@@ -15,6 +16,7 @@
 #include "platform/symbols/MovieClip.h"
 #include "support/FakeNatives.h"
 #include "support/ResultTest.h"
+#include "support/ShareSheetSpy.h"
 #include "ui/result/ResultDataViewModel.h"
 #include "ui/result/ResultPresenter.h"
 #include "ui/result/Slider.h"
@@ -30,26 +32,6 @@ using testing::ElementsAre;
 /// The category that level 2 of the USA offers, for 60 coins or two friends.
 constexpr auto NEIGHBOURS = "103";
 
-/// Keeps what was shared, worded for a mail and for a short post.
-struct ShareSheetSpy : FakeNativeShare {
-    bool isSupported() const override { return true; }
-
-    void shareBitmapData(const Ref<BitmapData>& bitmap, const std::string&, const ShareWording& wording,
-        SuccessCallback, const std::string&) override
-    {
-        picture = bitmap;
-        for (const auto* type : { SharedImageData::EMAIL_TYPE, SharedImageData::TWITTER_TYPE }) {
-            SharedImageData share;
-            share.setType(type);
-            wording(share);
-            bodies.push_back(share.body);
-        }
-    }
-
-    Ref<BitmapData> picture;
-    std::vector<std::string> bodies;
-};
-
 class ResultScreenTest : public ResultTest {
 protected:
     /// The effects that play from now until the buttons are in place.
@@ -58,7 +40,9 @@ protected:
         std::vector<Ref<SoundChannel>> heard;
         const auto listen = [&] {
             for (const auto& channel : SoundMixer::instance().channels()) {
-                if (!channel->sound().name().ends_with("Background"))
+                // The toast of a souvenir that the quiz won is not part of the sequence.
+                const auto& name = channel->sound().name();
+                if (!name.ends_with("Background") && name != SoundBundler::SoundSouvenirPing)
                     appendUnique(heard, channel);
             }
         };
