@@ -82,8 +82,6 @@ void SystemSheet::init()
 
     if (!_content.inputHint.empty()) {
         _inputTop = top - GAP;
-        panel->graphics().fill(
-            Path::roundRect({ MARGIN, _inputTop, WIDTH - 2 * MARGIN, INPUT_HEIGHT }, RADIUS / 2), INPUT_COLOR);
         _hint = addText(*panel, _content.inputHint, { .size = MESSAGE_SIZE, .color = HINT_INK }, 0, MARGIN + GAP);
         _hint->setY(_inputTop + (INPUT_HEIGHT - _hint->height()) / 2);
         top = _inputTop + INPUT_HEIGHT + MARGIN;
@@ -99,6 +97,14 @@ void SystemSheet::init()
     panel->graphics().fill(Path::roundRect({ 0, 0, WIDTH, top }, RADIUS), PANEL_COLOR);
     for (const double rule : rules)
         panel->graphics().fillRect({ 0, rule, WIDTH, RULE }, RULE_COLOR);
+    if (_inputTop >= 0) {
+        const Rect box { MARGIN, _inputTop, WIDTH - 2 * MARGIN, INPUT_HEIGHT };
+        panel->graphics()
+            .fill(Path::roundRect(box, RADIUS / 2), RULE_COLOR)
+            .fill(Path::roundRect(
+                      { box.x + RULE, box.y + RULE, box.width - 2 * RULE, box.height - 2 * RULE }, RADIUS / 2 - RULE),
+                INPUT_COLOR);
+    }
     _panel = panel;
     _panelHeight = top;
     place();
