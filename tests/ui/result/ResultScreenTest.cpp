@@ -327,6 +327,8 @@ TEST_F(ResultScreenTest, OnlyEnoughInvitationsThatWentOutUnlockTheCategory)
     const Json sent = { { "request", "77" }, { "to", { "idZoe", "idCyd", "idMax" } } };
 
     openPanel();
+    tap("sendInvite");
+    EXPECT_TRUE(network->invited.empty()) << "no dialog asks nobody";
     tap(saying("Zoe Tester"));
     EXPECT_EQ(textOf("invitedFriendsAmount"), "1 of 2 chosen");
     EXPECT_FALSE(send(sent));
