@@ -1,8 +1,10 @@
 #include "base/Lists.h"
+#include "base/Text.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
+#include "phone/WebBrowser.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
@@ -253,6 +255,21 @@ TEST_F(ResultScreenTest, DetailsPageByASwipeAFlingAndTheSliderAndKeepALike)
     wait(500);
     EXPECT_EQ(find<MovieClip>("likeButton")->currentFrame(), 2);
     EXPECT_TRUE(UserProxy::instance().isLikingImage(liked));
+
+    // A photo's name of two words makes one piece of the article's address.
+    const auto presenter = make<ResultPresenter>();
+    int twoWords = 0;
+    while (presenter->getResultDataViewModel(twoWords)->name().find(' ') == std::string::npos)
+        ++twoWords;
+    tap(Point { stop(twoWords), sliderY });
+    wait(500);
+    std::vector<std::string> opened;
+    const Owner listener;
+    WebBrowser::instance().opened.add(&listener, [&](const std::string& address) { opened.push_back(address); });
+    tap("wikiLink");
+    EXPECT_THAT(opened,
+        ElementsAre("https://en.wikipedia.org/wiki/"
+            + replaceAll(presenter->getResultDataViewModel(twoWords)->name(), " ", "%20")));
 }
 
 TEST_F(ResultScreenTest, ALevelWithoutACategoryGivesCoinsThatLast)
