@@ -1,6 +1,3 @@
-#include "logic/controller/PvpController.h"
-#include "logic/controller/SelectionController.h"
-#include "logic/proxy/SelectionDBProxy.h"
 #include "platform/display/Stage.h"
 #include "platform/symbols/MovieClip.h"
 #include "support/ResultTest.h"
@@ -18,12 +15,7 @@ protected:
         switchProfile("ada");
         ada = startPlaying("ada");
         bob = signUp("bob");
-        PvpController::instance().exitPvpList();
-        PvpController::instance().searchOpponent(bob.email);
-        until("DestinationScreen");
-        SelectionController::instance().onDestinationSelected(SelectionDBProxy::instance().getDestination(USA));
-        until("CategoryScreen");
-        SelectionController::instance().onCategorySelected(SelectionDBProxy::instance().getCategory(WILDLIFE));
+        challenge(bob);
         until("QuizScreen");
         until("photo");
     }
