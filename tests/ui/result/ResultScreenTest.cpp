@@ -1,10 +1,12 @@
 #include "base/Lists.h"
+#include "base/Text.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
 #include "logic/presentation/SoundBundler.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
 #include "phone/Clipboard.h"
+#include "phone/WebBrowser.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/display/BitmapData.h"
@@ -242,6 +244,21 @@ TEST_F(ResultScreenTest, DetailsPageByASwipeAFlingAndTheSliderAndKeepALike)
     wait(500);
     EXPECT_EQ(find<MovieClip>("likeButton")->currentFrame(), 2);
     EXPECT_TRUE(UserProxy::instance().isLikingImage(liked));
+
+    // A photo's name of two words makes one piece of the article's address.
+    const auto presenter = make<ResultPresenter>();
+    int twoWords = 0;
+    while (presenter->getResultDataViewModel(twoWords)->name().find(' ') == std::string::npos)
+        ++twoWords;
+    tap(Point { stop(twoWords), sliderY });
+    wait(500);
+    std::vector<std::string> opened;
+    const Owner listener;
+    WebBrowser::instance().opened.add(&listener, [&](const std::string& address) { opened.push_back(address); });
+    tap("wikiLink");
+    EXPECT_THAT(opened,
+        ElementsAre("https://en.wikipedia.org/wiki/"
+            + replaceAll(presenter->getResultDataViewModel(twoWords)->name(), " ", "%20")));
 }
 
 TEST_F(ResultScreenTest, ALevelWithoutACategoryGivesCoinsThatLast)
@@ -316,6 +333,8 @@ TEST_F(ResultScreenTest, OnlyEnoughInvitationsThatWentOutUnlockTheCategory)
     const Json sent = { { "request", "77" }, { "to", { "idZoe", "idCyd", "idMax" } } };
 
     openPanel();
+    tap("sendInvite");
+    EXPECT_TRUE(network->invited.empty()) << "no dialog asks nobody";
     tap(saying("Zoe Tester"));
     EXPECT_EQ(textOf("invitedFriendsAmount"), "1 of 2 chosen");
     EXPECT_FALSE(send(sent));
