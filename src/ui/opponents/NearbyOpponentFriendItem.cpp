@@ -17,7 +17,9 @@ constexpr Point PICTURE_POSITION { 20, 23.5 };
 NearbyOpponentFriendItem::NearbyOpponentFriendItem(const UserProfileDataModel& player)
     : MovieClip("typeSelection.InviteToKestrova")
 {
-    FontManager::setFormatedText(textField("opponentName"), player.shortName());
+    const auto name = textField("opponentName");
+    name->setAutoSize(AutoSize::Left);
+    FontManager::setFormatedText(name, player.shortName());
     TranslationManager::setText(textField("playButton.playText"), "PLAY_LABEL");
     add<MockupRoundedMaskedPicture>(player.profilePicture(), PICTURE_RADIUS)
         ->setPosition(PICTURE_POSITION.x, PICTURE_POSITION.y);

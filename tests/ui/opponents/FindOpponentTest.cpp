@@ -162,6 +162,8 @@ TEST_F(FindOpponentTest, NearbyPlayersAppearAsFoundAndARowNamesItsOwnPlayer)
         discovery->foundPeer(player.id);
         wait(ANIMATION_TIME);
     }
+    discovery->foundPeer(found[0].id);
+    wait(ANIMATION_TIME);
     EXPECT_EQ(listed(), "bob, dan");
     EXPECT_TRUE(shows(saying("2 Players")));
 
