@@ -2,6 +2,7 @@
 
 #include "logic/presentation/FontManager.h"
 #include "logic/presentation/TranslationManager.h"
+#include "logic/presentation/UIUtils.h"
 #include "logic/presentation/UserProfileDataModel.h"
 #include "ui/toolkit/MockupMaskedPicture.h"
 
@@ -19,7 +20,7 @@ NearbyOpponentFriendItem::NearbyOpponentFriendItem(const UserProfileDataModel& p
 {
     const auto name = textField("opponentName");
     name->setAutoSize(AutoSize::Left);
-    FontManager::setFormatedText(name, player.shortName());
+    FontManager::setFormatedText(name, UIUtils::cutNameIfNecessary(player.shortName()));
     TranslationManager::setText(textField("playButton.playText"), "PLAY_LABEL");
     add<MockupRoundedMaskedPicture>(player.profilePicture(), PICTURE_RADIUS)
         ->setPosition(PICTURE_POSITION.x, PICTURE_POSITION.y);
