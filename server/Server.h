@@ -9,6 +9,7 @@
 #include "server/game/Matching.h"
 #include "server/game/Polls.h"
 #include "server/game/Shop.h"
+#include "server/services/Nearby.h"
 #include "server/services/Tracking.h"
 #include "server/social/SocialNetwork.h"
 
@@ -28,6 +29,7 @@ struct Server {
     Users users { core };
     PubSub pubSub { core };
     Tracking tracking { core };
+    Nearby nearby { core };
 
     Sessions sessions { core };
     Passwords passwords { core };

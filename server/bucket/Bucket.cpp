@@ -26,6 +26,10 @@ constexpr std::array FILE_KINDS = {
     FileKind { ".png", "image/png", false },
 };
 
+/// The one page behind the game's links to the stores, to the web play and to support.
+constexpr auto PRODUCT_PAGE = "static/website/ombrix.html";
+constexpr std::array PRODUCT_PAGE_ROUTES = { "/play", "/support", "/store/{path...}" };
+
 }
 
 Bucket::Bucket(Core& core)
@@ -35,6 +39,8 @@ Bucket::Bucket(Core& core)
         core.router().get("/" + folder + "/{path...}",
             [this, folder](const Call& call) { return serve(folder + "/" + call.pathText("path")); });
     }
+    for (const auto* route : PRODUCT_PAGE_ROUTES)
+        core.router().get(route, [this](const Call&) { return serve(PRODUCT_PAGE); });
 }
 
 std::optional<std::string> Bucket::read(const std::filesystem::path& path) const

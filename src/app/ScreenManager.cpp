@@ -31,10 +31,16 @@
 #include "ui/interstitials/InterstitialScreen.h"
 
 // Profiles
+#include "ui/profile/LikedImageScreen.h"
+#include "ui/profile/OpponentProfileScreen.h"
 
 // Souvenirs and the week
+#include "ui/souvenirs/SouvenirPingView.h"
+#include "ui/souvenirs/SouvenirsScreen.h"
+#include "ui/weekly/WeeklyResultScreen.h"
 
 // Settings
+#include "ui/settings/SettingsScreen.h"
 
 // The shop
 
@@ -136,37 +142,37 @@ void ScreenManager::showInterstitialScreen(const std::string& interstitialId)
 
 void ScreenManager::showProfileScreen()
 {
-    reportMissing("ProfileScreen");
+    showScreen(make<ProfileScreen>());
 }
 
 void ScreenManager::showOpponentProfileScreen()
 {
-    reportMissing("OpponentProfileScreen");
+    showScreen(make<OpponentProfileScreen>());
 }
 
 void ScreenManager::showLikedImagesScreen()
 {
-    reportMissing("LikedImageScreen");
+    showScreen(make<LikedImageScreen>());
 }
 
 void ScreenManager::showSouvenirsScreen()
 {
-    reportMissing("SouvenirsScreen");
+    showScreen(make<SouvenirsScreen>());
 }
 
 void ScreenManager::showOpponentSouvenirsScreen()
 {
-    reportMissing("OpponentSouvenirsScreen");
+    showScreen(make<OpponentSouvenirsScreen>());
 }
 
 void ScreenManager::showWeeklyResultScreen()
 {
-    reportMissing("WeeklyResultScreen");
+    showScreen(make<WeeklyResultScreen>());
 }
 
 void ScreenManager::showSettingsScreen()
 {
-    reportMissing("SettingsScreen");
+    showScreen(make<SettingsScreen>());
 }
 
 void ScreenManager::showRateAppScreen(bool)
@@ -252,7 +258,7 @@ void ScreenManager::removeLoadingScreen()
 void ScreenManager::showSouvenirPing()
 {
     _souvenirLayer->removeChildren();
-    reportMissing("SouvenirPingView");
+    _souvenirLayer->add<SouvenirPingView>();
 }
 
 Future<Unit> ScreenManager::showPopUp(const std::string& infoId, Ref<CustomTextData> data)

@@ -1,5 +1,6 @@
 #include "phone/Desktop.h"
 
+#include "phone/Clipboard.h"
 #include "phone/WebBrowser.h"
 #include "phone/qt/PhoneWindow.h"
 #include "platform/EventLoop.h"
@@ -7,6 +8,7 @@
 #include "platform/sound/OpenAlOutput.h"
 
 #include <CLI/CLI.hpp>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
@@ -61,6 +63,8 @@ int play(const PhoneOptions& options, char** argv, const AppMain& appMain)
         &phone, [](const std::string& message) { std::cerr << PROGRAM << ": uncaught error: " << message << '\n'; });
     WebBrowser::instance().opened.add(
         &phone, [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); });
+    Clipboard::instance().copied.add(
+        &phone, [](const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); });
 
     PhoneWindow window;
     phone.launch(appMain);

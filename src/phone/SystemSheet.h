@@ -2,49 +2,74 @@
 
 #include "platform/display/Sprite.h"
 
+#include <functional>
+
 namespace ombrix {
 
+class BitmapData;
 class NativeTextInput;
+class TextField;
 
-/// A sheet of the phone's own, for the native layer, that rises from the bottom: a title, a message, a column of
-/// choices and Cancel. It takes every touch until it closes, which it does at any choice, Cancel, a tap on the shade
-/// or Back. Each control is named, so that the driver finds `socialLogIn.panel.cancel` or `panel.newPerson`.
+/// A sheet of the phone's own, over everything in the native layer: a title, a message, perhaps a picture, a list or a
+/// text input, and one button for each choice. It takes every touch and key until a button closes it; Enter picks the
+/// first choice and Back the last, which is therefore the one that gives up.
+///
+///     SystemSheet::show({ .name = "alert", .title = "Save Photo", .choices = { { "button", "OK" } } });
 class SystemSheet final : public Sprite {
 public:
     struct Choice {
-        /// The end of the control's name path.
+        /// The button's name, below the sheet's "panel".
         std::string name;
         std::string label;
-        /// Drawn in the accent colour, as the sheet's main action.
+        /// Runs once the sheet has closed.
+        std::function<void()> chosen = {};
+        /// Drawn in bold, as the sheet's main action.
         bool isMain = false;
+    };
+
+    /// One line of a list: a text, and what it says of it on the right.
+    struct Row {
+        std::string text;
+        std::string detail;
     };
 
     struct Content {
         std::string name;
         std::string title;
         std::string message = {};
-        std::vector<Choice> choices = {};
-        /// Shows a text input above the choices, with this placeholder, when not empty.
+        Ref<BitmapData> picture = {};
+        std::vector<Row> rows = {};
+        /// Shows a text input above the buttons, with this placeholder, when not empty.
         std::string inputHint = {};
+        std::vector<Choice> choices;
     };
 
-    /// Gets the name of the choice, or "cancel", and what the input holds.
-    using Answer = std::function<void(const std::string& choice, const std::string& input)>;
+    /// Hears, after the choice's own `chosen`, the name of the choice and what the input held.
+    using Answer = std::function<void(const std::string& choice, const std::string& typed)>;
 
     SystemSheet(Content content, Answer answer);
 
-    /// Opens a sheet on the native layer.
-    static Ref<SystemSheet> open(Content content, Answer answer);
+    /// Puts a sheet on top of the native layer, beneath only the soft keyboard, which must stay over its input.
+    static void show(Content content, Answer answer = {});
 
 private:
     void init() override;
-    /// The rule above the button goes on the ground, under every button.
-    double addButton(Sprite& panel, Sprite& ground, const Choice& choice, double top);
+    void attachInput();
+    /// In the middle of the screen, or on the keyboard while it is up, as the input must stay in sight.
+    void place();
+    double addPicture(Sprite& panel, double top);
+    double addRows(Sprite& panel, double top);
+    void addButton(Sprite& panel, const Choice& choice, double top);
     void onKey(KeyEvent& event);
-    void answer(const std::string& choice);
+    void choose(const Choice& choice);
 
     Content _content;
     Answer _answer;
+    Ref<Sprite> _panel;
+    double _panelHeight = 0;
+    /// Within the panel; negative without an input.
+    double _inputTop = -1;
+    Ref<TextField> _hint;
     Ref<NativeTextInput> _input;
 };
 

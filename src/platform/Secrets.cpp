@@ -54,6 +54,14 @@ std::string Secrets::seal(std::string_view text) const
     return sodium_bin2base64(sealed.data(), sealed.size(), box.data(), box.size(), ENCODING);
 }
 
+std::string Secrets::newKey() const
+{
+    std::array<unsigned char, 32> key {};
+    randombytes_buf(key.data(), key.size());
+    std::vector<char> text(sodium_base64_encoded_len(key.size(), ENCODING));
+    return sodium_bin2base64(text.data(), text.size(), key.data(), key.size(), ENCODING);
+}
+
 std::optional<std::string> Secrets::unseal(std::string_view sealed) const
 {
     if (sealed.size() < BOX_OVERHEAD)

@@ -23,6 +23,9 @@ public:
     /// Nothing for a text that this profile did not seal, or that was altered since.
     std::optional<std::string> unseal(std::string_view sealed) const;
 
+    /// A new key for another party to check, in the same letters as a sealed text. Unlike `Random`, no seed replays it.
+    std::string newKey() const;
+
 private:
     std::array<unsigned char, 32> _key {};
 };

@@ -10,10 +10,11 @@
 #include "managers/NativePopUpManager.h"
 #include "managers/SingleSignOnManager.h"
 #include "managers/WatchManager.h"
-#include "phone/AlertView.h"
 #include "phone/WebBrowser.h"
+#include "phone/extensions/AlertExtension.h"
 #include "phone/extensions/PhoneExtensions.h"
 #include "platform/Files.h"
+#include "platform/Settings.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "support/LibraryTest.h"
@@ -38,8 +39,13 @@ protected:
     void installServices(Scope& scope) override
     {
         StageTest::installServices(scope);
+        for (const auto& [service, value] : phoneServices.items())
+            Settings::instance().set("services." + service, value);
         providePhoneExtensions();
     }
+
+    /// Laid over the settings' "services" at each restart.
+    Json phoneServices = Json::object();
 
     std::vector<std::string> deviceIds()
     {
@@ -120,7 +126,7 @@ TEST_F(ExtensionsTest, TheAlertTakesTouchesAndKeysUntilItIsClosed)
     int leaks = 0;
     stage().on(TouchEvent::CLICK, this, [&] { ++leaks; });
     stage().on(KeyEvent::DOWN, this, [&] { ++leaks; });
-    const auto isShown = [] { return stage().nativeLayer().findChild(AlertView::NAME) != nullptr; };
+    const auto isShown = [] { return stage().nativeLayer().findChild(AlertExtension::NAME) != nullptr; };
     const auto popUps = make<NativePopUpManager>();
 
     popUps->showPopUp("");
@@ -133,6 +139,27 @@ TEST_F(ExtensionsTest, TheAlertTakesTouchesAndKeysUntilItIsClosed)
     stage().keyDown(Key::Back);
     EXPECT_FALSE(isShown());
     EXPECT_EQ(leaks, 0);
+}
+
+TEST_F(ExtensionsTest, EachOutsideServiceCanBeSwitchedOffInTheSettings)
+{
+    const std::pair<const char*, const char*> services[] = {
+        { "advertising", extension::ads::ID },
+        { "backgroundFetch", extension::backgroundFetch::ID },
+        { "gameServices", extension::games::IOS_ID },
+        { "nearby", extension::nearby::ID },
+        { "notifications", extension::push::ID },
+        { "share", extension::share::ID },
+        { "social", extension::social::ID },
+    };
+    for (const auto& [service, id] : services) {
+        EXPECT_TRUE(Bridge::instance().createContext(id)) << service;
+        phoneServices[service] = false;
+    }
+    phoneServices["share"] = "no";
+    restart();
+    for (const auto& [service, id] : services)
+        EXPECT_EQ(Bridge::instance().createContext(id) == nullptr, service != std::string("share")) << service;
 }
 
 TEST_F(ExtensionsTest, TheWatchReadsTheSealedTokenUntilItIsCleared)

@@ -83,6 +83,7 @@ const Sample SAMPLES[] = {
 
 const std::string PUBLIC_PATTERNS[] = {
     "/app/get", "/time/get", "/client/device/init", "/client/device/login",
+    "/nearby/advertise", "/nearby/withdraw", "/nearby/peers",
     "/tracking/event/batch", "/tracking/crosspromo/track",
     "/user/account/create", "/user/account/authenticate", "/user/account/password/reset",
     "/user/email/check", "/user/email/open", "/user/username/check",

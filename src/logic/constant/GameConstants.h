@@ -48,6 +48,11 @@ inline std::string FACEBOOK_PAGE_ID()
 {
     return Settings::instance().text("social.pageId");
 }
+/// The web page of TWITTER_ACCOUNT_ID, for a phone without the network's own app.
+inline std::string TWITTER_PAGE_URL()
+{
+    return Settings::instance().text("social.shortMessagePage");
+}
 inline std::string PINTEREST_API_KEY()
 {
     return Settings::instance().text("pinningAppId");

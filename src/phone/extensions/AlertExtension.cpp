@@ -1,17 +1,17 @@
 #include "phone/extensions/AlertExtension.h"
 
-#include "phone/AlertView.h"
-#include "platform/display/Stage.h"
+#include "phone/SystemSheet.h"
 
 namespace ombrix {
 
 AlertExtension::AlertExtension()
 {
     define(this, extension::alert::SHOW, [](const Json& arguments) {
-        Stage::instance().nativeLayer().add<AlertView>(AlertView::Texts {
+        SystemSheet::show({
+            .name = NAME,
             .title = textArgument(arguments, 0),
             .message = textArgument(arguments, 1),
-            .button = textArgument(arguments, 2),
+            .choices = { { .name = "button", .label = textArgument(arguments, 2) } },
         });
     });
 }

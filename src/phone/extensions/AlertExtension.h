@@ -4,9 +4,11 @@
 
 namespace ombrix {
 
-/// Shows each alert as an AlertView.
+/// Shows each alert as a SystemSheet with one button, "alert.panel.button".
 class AlertExtension final : public PhoneExtension {
 public:
+    static constexpr auto NAME = "alert";
+
     AlertExtension();
 };
 

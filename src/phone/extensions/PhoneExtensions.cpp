@@ -1,14 +1,19 @@
 #include "phone/extensions/PhoneExtensions.h"
 
 #include "phone/Phone.h"
+#include "phone/extensions/AdvertisingExtension.h"
 #include "phone/extensions/AlertExtension.h"
 #include "phone/extensions/AnalyticsExtension.h"
+#include "phone/extensions/BackgroundFetchExtension.h"
 #include "phone/extensions/CapabilitiesExtension.h"
 #include "phone/extensions/DeviceIdExtension.h"
+#include "phone/extensions/GameServicesExtension.h"
 #include "phone/extensions/KeyboardExtension.h"
+#include "phone/extensions/NearbyExtension.h"
 #include "phone/extensions/NetworkExtension.h"
 #include "phone/extensions/PhotoAlbumExtension.h"
 #include "phone/extensions/PushExtension.h"
+#include "phone/extensions/ShareExtension.h"
 #include "phone/extensions/SharedStoreExtension.h"
 #include "phone/extensions/SocialExtension.h"
 
@@ -36,14 +41,20 @@ Ref<ExtensionContext> create(const std::string& contextType)
 }
 
 constexpr Offer OFFERS[] = {
+    { extension::ads::ID, On::Both, create<AdvertisingExtension>, "advertising" },
     { extension::alert::ID, On::Both, create<AlertExtension> },
     { extension::analytics::ID, On::Both, create<AnalyticsExtension> },
+    { extension::backgroundFetch::ID, On::Both, create<BackgroundFetchExtension>, "backgroundFetch" },
     { extension::capabilities::ID, On::Both, create<CapabilitiesExtension> },
     { extension::deviceId::ID, On::Both, create<DeviceIdExtension> },
+    { extension::games::IOS_ID, On::IOS, create<GameServicesExtension>, "gameServices" },
+    { extension::games::ANDROID_ID, On::Android, create<GameServicesExtension>, "gameServices" },
     { extension::keyboard::ID, On::Android, create<KeyboardExtension> },
+    { extension::nearby::ID, On::IOS, create<NearbyExtension>, "nearby" },
     { extension::network::ID, On::Both, create<NetworkExtension> },
     { extension::photoAlbum::ID, On::Both, create<PhotoAlbumExtension> },
     { extension::push::ID, On::Both, create<PushExtension>, "notifications" },
+    { extension::share::ID, On::Both, create<ShareExtension>, "share" },
     { extension::sharedStore::APP_GROUP_ID, On::IOS, create<SharedStoreExtension> },
     { extension::sharedStore::SINGLE_SIGN_ON_ID, On::IOS, create<SharedStoreExtension> },
     { extension::social::ID, On::Both, create<SocialExtension>, "social" },

@@ -18,20 +18,20 @@ std::filesystem::path firstFreeFile()
     }
 }
 
-bool addPicture(const Json& arguments)
+}
+
+bool PhotoAlbumExtension::addPicture(const Json& picture)
 {
-    const Json& picture = element(arguments, 0);
     if (!picture.is_binary())
         return false;
     const auto& png = picture.get_binary();
     return files::write(firstFreeFile(), std::string(png.begin(), png.end()));
 }
 
-}
-
 PhotoAlbumExtension::PhotoAlbumExtension()
 {
-    defineQuery(this, extension::photoAlbum::ADD_PICTURE, &addPicture);
+    defineQuery(this, extension::photoAlbum::ADD_PICTURE,
+        [](const Json& arguments) { return addPicture(element(arguments, 0)); });
 }
 
 }

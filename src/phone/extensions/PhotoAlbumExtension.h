@@ -8,6 +8,9 @@ namespace ombrix {
 class PhotoAlbumExtension final : public PhoneExtension {
 public:
     PhotoAlbumExtension();
+
+    /// Whether the picture, a PNG as a Json::binary, was saved.
+    static bool addPicture(const Json& picture);
 };
 
 }

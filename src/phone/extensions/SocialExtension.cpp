@@ -77,12 +77,13 @@ FormFields formOf(const Json& parameters)
     return fields;
 }
 
-/// Opens the sheet and completes with the name of the choice and what was typed.
+/// Opens the sheet, with Cancel last, and completes with the name of the choice and what was typed.
 Future<std::pair<std::string, std::string>> ask(SystemSheet::Content content)
 {
     const TriggerFuture<std::pair<std::string, std::string>> choice;
-    SystemSheet::open(std::move(content), [choice](const std::string& name, const std::string& input) {
-        choice.complete({ name, input });
+    content.choices.push_back({ .name = "cancel", .label = "Cancel" });
+    SystemSheet::show(std::move(content), [choice](const std::string& name, const std::string& typed) {
+        choice.complete({ name, typed });
     });
     return choice;
 }
@@ -141,8 +142,8 @@ Future<Json> SocialExtension::openSession(const Json& permissions)
                         return ask({ .name = "socialNewPerson",
                                        .title = "Join the social network",
                                        .message = "Your first and last name",
-                                       .choices = { { .name = "join", .label = "Join", .isMain = true } },
-                                       .inputHint = "Name" })
+                                       .inputHint = "Name",
+                                       .choices = { { .name = "join", .label = "Join", .isMain = true } } })
                             .chain(this, [this, permissions](const auto& joining) {
                                 return joining.first == "join" && !trim(joining.second).empty()
                                     ? addPerson(joining.second, permissions)

@@ -2,8 +2,7 @@
 
 #include "logic/constant/GameConstants.h"
 #include "logic/presentation/UIUtils.h"
-#include "platform/Http.h"
-#include "platform/native/HtmlView.h"
+#include "ui/common/LegalText.h"
 
 namespace ombrix {
 
@@ -23,10 +22,7 @@ void LoginLicensesView::init()
 {
     child("acceptButton")->setVisible(false);
     once(Event::ADDED_TO_STAGE, this, &LoginLicensesView::addedToStage);
-    once(Event::REMOVED_FROM_STAGE, this, [this] {
-        _webView->detach();
-        _webView.reset();
-    });
+    once(Event::REMOVED_FROM_STAGE, this, [this] { std::exchange(_text, nullptr)->close(); });
 }
 
 void LoginLicensesView::addedToStage()
@@ -34,34 +30,22 @@ void LoginLicensesView::addedToStage()
     // Unlike the other pages, this one is drawn from its left edge.
     setX((UIUtils::DEFAULT_WIDTH - width()) / 2);
 
-    _webView = make<HtmlView>();
-    _webView->setName("legalText");
-    const auto transfer = HttpTransport::instance().send({ .url = getUrl() });
-    transfer->completed.add(
-        this, [this, answer = WeakRef<HttpTransfer>(transfer)] { showText(answer.lock()->body()); });
-}
-
-void LoginLicensesView::showText(std::string_view html)
-{
-    if (_webView) {
-        _webView->loadString(html);
-        _webView->attach();
-    }
+    _text = make<LegalText>(getUrl());
 }
 
 void LoginLicensesView::freezeStageTexts()
 {
-    if (_webView)
-        _webView->detach();
+    if (_text)
+        _text->hide();
 }
 
 void LoginLicensesView::positionTexts()
 {
-    if (!_webView)
+    if (!_text)
         return;
     const Point topLeft = localToGlobal(TOP_LEFT_INSET);
     const Point bottomRight = localToGlobal(Point { width(), height() } - BOTTOM_RIGHT_INSET);
-    _webView->setViewport(Rect::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y));
+    _text->setViewport(Rect::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y));
 }
 
 std::string LoginLicensesView::getUrl() const

@@ -4,7 +4,7 @@
 
 namespace ombrix {
 
-class HtmlView;
+class LegalText;
 
 /// The terms of use. The page stays empty when they cannot be fetched.
 class LoginLicensesView : public LoginPage {
@@ -20,10 +20,9 @@ protected:
 private:
     void init() override;
     void addedToStage();
-    void showText(std::string_view html);
 
     /// Only while the page is on the stage.
-    Ref<HtmlView> _webView;
+    Ref<LegalText> _text;
 };
 
 class LoginPrivacyPolicyView final : public LoginLicensesView {

@@ -1,8 +1,12 @@
 #include "base/Lists.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
+#include "logic/presentation/SoundBundler.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
+#include "phone/Clipboard.h"
+#include "platform/Files.h"
+#include "platform/Settings.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
@@ -12,9 +16,12 @@
 #include "platform/symbols/MovieClip.h"
 #include "support/FakeNatives.h"
 #include "support/ResultTest.h"
+#include "support/ShareSheetSpy.h"
 #include "ui/result/ResultDataViewModel.h"
 #include "ui/result/ResultPresenter.h"
 #include "ui/result/Slider.h"
+
+#include <fstream>
 
 namespace ombrix {
 
@@ -25,26 +32,6 @@ using testing::ElementsAre;
 /// The category that level 2 of the USA offers, for 60 coins or two friends.
 constexpr auto NEIGHBOURS = "103";
 
-/// Keeps what was shared, worded for a mail and for a short post.
-struct ShareSheetSpy : FakeNativeShare {
-    bool isSupported() const override { return true; }
-
-    void shareBitmapData(const Ref<BitmapData>& bitmap, const std::string&, const ShareWording& wording,
-        SuccessCallback, const std::string&) override
-    {
-        picture = bitmap;
-        for (const auto* type : { SharedImageData::EMAIL_TYPE, SharedImageData::TWITTER_TYPE }) {
-            SharedImageData share;
-            share.setType(type);
-            wording(share);
-            bodies.push_back(share.body);
-        }
-    }
-
-    Ref<BitmapData> picture;
-    std::vector<std::string> bodies;
-};
-
 class ResultScreenTest : public ResultTest {
 protected:
     /// The effects that play from now until the buttons are in place.
@@ -53,7 +40,9 @@ protected:
         std::vector<Ref<SoundChannel>> heard;
         const auto listen = [&] {
             for (const auto& channel : SoundMixer::instance().channels()) {
-                if (!channel->sound().name().ends_with("Background"))
+                // The toast of a souvenir that the quiz won is not part of the sequence.
+                const auto& name = channel->sound().name();
+                if (!name.ends_with("Background") && name != SoundBundler::SoundSouvenirPing)
                     appendUnique(heard, channel);
             }
         };
@@ -161,7 +150,7 @@ TEST_F(ResultScreenTest, AFirstTurnAtTheTopLevelWaitsForTheOpponentAndSharesACha
     const auto shared = shareScore();
     EXPECT_THAT(shared->bodies,
         ElementsAre("Can you beat me on Kestrova? Challenge me on guessing world's iconic photos! #Kestrova",
-            "Can you beat me on #Kestrova? Guess world's iconic photos! https://kestrova.example/play"));
+            "Can you beat me on #Kestrova? Guess world's iconic photos! " + Settings::instance().text("links.play")));
     EXPECT_EQ(shared->picture->alphaAt(shared->picture->width() - 1, shared->picture->height() - 1), 1);
     EXPECT_FALSE(shows("ShareScoreImageView"));
     EXPECT_THAT(clicks(), ElementsAre("share"));
@@ -364,6 +353,44 @@ TEST_P(BackKeyDuringTheResultTest, LeadsHomeOnAndroid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, BackKeyDuringTheResultTest, testing::Values(0, 400, 1500, 3000, 5000, 8000, 12000));
+
+TEST_F(ResultScreenTest, TheSharedScoreIsCopiedOrSavedAsAPictureOnThePhonesSheet)
+{
+    reachResult({ .xp = 9800 });
+    awaitButtons();
+    const auto album = Device::instance().profileDirectory() / "album";
+    const auto openSheet = [this] {
+        tap("shareText");
+        until("shareSheet.panel.cancel");
+    };
+
+    openSheet();
+    tap("shareSheet.panel.copy");
+    EXPECT_THAT(Clipboard::instance().text(), testing::HasSubstr(Settings::instance().text("links.play")));
+    openSheet();
+    tap("shareSheet.panel.cancel");
+    openSheet();
+    tap("shareSheet.panel.savePicture");
+    settle();
+
+    const auto saved = BitmapData::decode(files::read(album / "photo-0001.png").value_or(""));
+    ASSERT_TRUE(saved);
+    EXPECT_GT(saved->width(), 300);
+    EXPECT_FALSE(files::exists(album / "photo-0002.png"));
+    EXPECT_FALSE(shows("shareSheet"));
+    EXPECT_FALSE(shows(saying("Share your score")));
+}
+
+TEST_F(ResultScreenTest, WithThePhonesSheetSwitchedOffTheGameOffersItsOwn)
+{
+    phone.settingsFile = directory.path() / "settings.json";
+    std::ofstream(phone.settingsFile) << R"({ "services": { "share": false } })";
+    reachResult({ .xp = 9800 });
+    awaitButtons();
+    tap("shareText");
+    until(saying("Share your score"));
+    EXPECT_FALSE(shows("shareSheet"));
+}
 
 }
 

@@ -1,0 +1,55 @@
+#include "ui/common/LegalText.h"
+
+#include "platform/Http.h"
+#include "platform/native/HtmlView.h"
+
+namespace ombrix {
+
+namespace {
+
+constexpr auto VIEW_NAME = "legalText";
+
+}
+
+LegalText::LegalText(std::string url)
+    : _url(std::move(url))
+    , _webView(make<HtmlView>())
+{
+    _webView->setName(VIEW_NAME);
+}
+
+void LegalText::init()
+{
+    if (_url.empty())
+        return;
+    const auto transfer = HttpTransport::instance().send({ .url = _url });
+    transfer->completed.add(this, [this, answer = WeakRef<HttpTransfer>(transfer)] { display(answer.lock()->body()); });
+}
+
+void LegalText::display(std::string_view html)
+{
+    if (!_webView)
+        return;
+    _webView->loadString(html);
+    _webView->attach();
+}
+
+void LegalText::setViewport(const Rect& viewport)
+{
+    if (_webView)
+        _webView->setViewport(viewport);
+}
+
+void LegalText::hide()
+{
+    if (_webView)
+        _webView->detach();
+}
+
+void LegalText::close()
+{
+    if (const auto view = std::exchange(_webView, nullptr))
+        view->detach();
+}
+
+}
