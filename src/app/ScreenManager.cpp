@@ -39,6 +39,7 @@
 // The shop
 
 // Chat
+#include "ui/chat/ChatScreen.h"
 
 // Pop-ups
 #include "ui/toolkit/PopUpView.h"
@@ -188,7 +189,7 @@ void ScreenManager::showChat(const std::string& referrer)
 {
     if (referrer != "home" && !_previousScreen)
         saveCurrentScreen();
-    reportMissing("ChatScreen");
+    showScreen(make<ChatScreen>());
 }
 
 void ScreenManager::saveCurrentScreen()
