@@ -33,6 +33,7 @@ constexpr double LIST_BELOW_BACKGROUND = 80;
 constexpr Color WHITE = 0xFFFFFF;
 
 constexpr double ROW_GAP = 10;
+constexpr double LIST_BOTTOM_ROOM = 14;
 /// Centres the delimiter, which is 562.1 wide.
 constexpr double DELIMITER_X = 38.95;
 constexpr Point BOT_NOTICE_PLACE { 40, 70 };
@@ -200,6 +201,8 @@ void ChatScreen::placeRows(const std::vector<ChatMessageViewModel>& rows, bool i
         view->setY(y);
         y += view->height() + ROW_GAP;
     }
+    // Keeps the last footer off the edge of the list.
+    _messageContainer->add<Shape>(Rect { 0, y, 1, LIST_BOTTOM_ROOM }, Paint(0x000000, 0));
 }
 
 Ref<MovieClip> ChatScreen::showNotice(const char* symbol, Point place)

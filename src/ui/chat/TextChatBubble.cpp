@@ -159,11 +159,13 @@ void TextChatBubble::createContent()
         _textField->setWordWrap(true);
     } else if (_row.hasKivCard()) {
         _kivCard = make<MovieClip>(KIV_CARD);
+        _kivCard->setName("kivCard");
         _kivCard->setVisible(false);
         _kivCard->setPosition(contentPlace);
         ChatController::instance().getKivCardInfo(_row.kivCardId()).onSuccess(this, &TextChatBubble::fillKivCard);
     } else if (_row.hasRichData()) {
         _notice = make<MovieClip>(NOTICE);
+        _notice->setName("notice");
         _notice->setPosition(contentPlace);
         _notice->textField("opponentSent")->setText(_row.text());
         const auto icon = _notice->clip("icon");
