@@ -1,4 +1,6 @@
+#include "base/Text.h"
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/services/chat/ChatService.h"
 #include "kivsdk/services/chat/KivMessage.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserService.h"
@@ -292,6 +294,45 @@ TEST_F(ChatScreenTest, TheHeaderGoesBackOnlyFromItsLeftCorner)
     EXPECT_EQ(screen(), "ChatScreen");
     tap({ 90 * UIUtils::widthScale(), 70 * UIUtils::widthScale() });
     until("PvpScreen");
+}
+
+TEST_F(ChatScreenTest, ARowSaysWhatOnlyTheCompanionShowsAndWhereItCameFrom)
+{
+    const auto longText = std::string(199, 'a') + "\u00e9\u00e9";
+    struct Case {
+        const char* type;
+        Json data;
+        const char* app;
+        std::string text;
+        const char* icon;
+        const char* shownApp;
+    };
+    const Case cases[] = {
+        { "text", std::string(200, 'a'), "Ombrix", std::string(200, 'a'), "Audio", "" },
+        { "text", longText, "Brontal", std::string(199, 'a') + "\u00e9...", "Audio", "Parlendo" },
+        { "json/sticker", Json::object(), "Brontal", "bob sent a sticker in Parlendo", "Sticker", "Parlendo" },
+        { "json/image", Json::object(), "Glimmerax", "bob sent an image in Parlendo", "Image", "Glimmerax" },
+        { "json/sharedSong", Json::object(), "Merrowin", "bob sent a song in Parlendo", "Audio", "Merrowin" },
+        { "json/video", { { "provider", "youtube" } }, "Brontal", "bob sent a video in Parlendo", "YouTube Video",
+            "Parlendo" },
+        { "json/video", Json::object(), "Brontal", "Not Available", "Audio", "Parlendo" },
+        { "json/chatEvent", Json::object(), "Cubrana", "Not Available", "Audio", "" },
+    };
+    await(Kiv::userService().getUser(bob.id));
+    double sentAt = 1e9;
+    for (const auto& sample : cases) {
+        const auto message = Kiv::chatService().processMessageData(
+            { { "sentAt", numberToText(sentAt += 1) }, { "fromUserId", bob.id }, { "fromApp", sample.app },
+                { "type", sample.type },
+                { "data", sample.data.is_string() ? sample.data : Json(toJsonText(sample.data)) } },
+            nullptr);
+        ASSERT_NE(message, nullptr) << sample.type;
+        const ChatMessageViewModel row(message);
+        EXPECT_EQ(row.text(), sample.text) << sample.type;
+        EXPECT_EQ(row.richIcon(), sample.icon) << sample.type;
+        EXPECT_EQ(row.app(), sample.shownApp) << sample.type;
+        EXPECT_EQ(row.hasRichData(), std::string_view(sample.type) != "text") << sample.type;
+    }
 }
 
 /// A clock whose zone moves an hour forward, as central Europe does in spring, at `change`.
