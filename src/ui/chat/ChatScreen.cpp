@@ -267,6 +267,9 @@ void ChatScreen::synchroniseScrolling(bool toBottom)
         return;
     _scrollController->invalidateContentCache();
     _scrollController->setContainerViewport(Rect::fromEdges(0, listTop(), UIUtils::currentWidth(), _footer->y()));
+    // A notice reads from its top, whatever the footer does.
+    if (_drawnRows.empty())
+        return _scrollController->scrollToTop();
     if (toBottom || _distanceFromBottom == 0.0)
         _scrollController->scrollToBottom();
     else if (_distanceFromBottom)

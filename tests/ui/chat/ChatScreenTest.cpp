@@ -254,6 +254,29 @@ TEST_F(ChatScreenTest, TheFooterGrowsWithTheTextAndRisesWithTheKeyboard)
     EXPECT_EQ(footerTop(), screenHeight - 100 * UIUtils::widthScale());
 }
 
+TEST_F(ChatScreenTest, OnAndroidTheFooterWaitsForTheFirstKeyboardToBeMeasured)
+{
+    useDevice("android");
+    contactId = connect(bob, startPlaying("cleo").id);
+    openChat();
+    const double bottomTop = footerTop();
+
+    tap("chatInput");
+    ASSERT_TRUE(SoftKeyboard::instance().isUp());
+    wait(500);
+    EXPECT_EQ(footerTop(), bottomTop);
+    wait(600);
+    const double raisedTop = footerTop();
+    EXPECT_NEAR(raisedTop, bottomTop - SoftKeyboard::instance().rect().height, 1);
+
+    SoftKeyboard::instance().dismiss();
+    wait(100);
+    EXPECT_EQ(footerTop(), bottomTop);
+    tap("chatInput");
+    wait(100);
+    EXPECT_EQ(footerTop(), raisedTop);
+}
+
 TEST_F(ChatScreenTest, TheStickerPanelStandsWhereTheKeyboardWould)
 {
     openChat();
