@@ -267,8 +267,10 @@ void ChatScreen::synchroniseScrolling(bool toBottom)
         return;
     _scrollController->invalidateContentCache();
     _scrollController->setContainerViewport(Rect::fromEdges(0, listTop(), UIUtils::currentWidth(), _footer->y()));
-    // A notice reads from its top, whatever the footer does.
-    if (_drawnRows.empty())
+    // A notice, or a list that fits, reads from its top, whatever the footer does.
+    const bool fits
+        = _scrollController->contentRect().bottom() * _currentScale <= _scrollController->containerViewport().height;
+    if (_drawnRows.empty() || fits)
         return _scrollController->scrollToTop();
     if (toBottom || _distanceFromBottom == 0.0)
         _scrollController->scrollToBottom();
@@ -357,8 +359,12 @@ void ChatScreen::send()
     SoundManager::instance().play(SoundBundler::SoundGiftTap);
     if (!_presenter->isChattingAgainstBot())
         _presenter->sendMessage(text);
+    // The keyboard stays up for the next message, though the tap on the button would take the focus.
+    const bool isTyping = _input->stageText().hasFocus();
     _input->stageText().setText("");
     onTextChange();
+    if (isTyping)
+        _input->stageText().assignFocus();
 }
 
 void ChatScreen::onTextChange()

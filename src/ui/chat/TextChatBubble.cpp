@@ -349,7 +349,10 @@ void TextChatBubble::initForAnimation()
     const auto sentFrom = _footer->textField(_side.sentFrom);
     _sentFromX = sentFrom->x();
     sentFrom->setX(_side.sentFromStartX);
-    _footer->textField(_side.timeStamp)->setX(_side.timeStartX);
+    // Where it waits, it would peek in at the edge of the screen.
+    const auto time = _footer->textField(_side.timeStamp);
+    time->setX(_side.timeStartX);
+    time->setVisible(false);
 }
 
 void TextChatBubble::enterFrame()
@@ -390,7 +393,10 @@ void TextChatBubble::enterFrame()
         timeStep = -SETTLE_STEP * direction;
     else if (counter == LANDING)
         timeStep = -LAST_SETTLE_STEP * direction;
-    _footer->textField(_side.timeStamp)->moveBy(timeStep, 0);
+    const auto time = _footer->textField(_side.timeStamp);
+    time->moveBy(timeStep, 0);
+    if (counter == TIME_DASH_FROM)
+        time->setVisible(true);
 
     if (counter == LANDING) {
         const auto sentFrom = _footer->textField(_side.sentFrom);
