@@ -65,6 +65,7 @@ const TextChatBubble::Side USER_SIDE {
     .bubble = "chat.DefaultUserBubble",
     .stackedBubble = "chat.StackedUserBubble",
     .x = 115,
+    .fill = 0x1389A5,
     .textColor = 0xFFFFFF,
     .footer = "chat.DefaultUserFooter",
     .footerX = 630,
@@ -84,6 +85,7 @@ const TextChatBubble::Side OPPONENT_SIDE {
     .bubble = "chat.DefaultOpponentBubble",
     .stackedBubble = "chat.StackedOpponentBubble",
     .x = 25,
+    .fill = 0xEEF7FA,
     .textColor = 0x4F5656,
     .footer = "chat.DefaultOpponentFooter",
     .footerX = 10,
@@ -274,7 +276,10 @@ void TextChatBubble::placeSmileys()
         if (position == std::string::npos)
             break;
         searchFrom = position + 1;
-        const auto bounds = _textField->charBounds(static_cast<int>(utf16Length(text.substr(0, position))));
+        const auto index = static_cast<int>(utf16Length(text.substr(0, position)));
+        _textField->setFormat(
+            { .color = _side.fill }, index, index + static_cast<int>(utf16Length(SMILEY_PLACEHOLDER)));
+        const auto bounds = _textField->charBounds(index);
         if (!bounds)
             continue;
         const auto smiley = add<Bitmap>();

@@ -28,6 +28,8 @@ public:
         const char* bubble;
         const char* stackedBubble;
         double x;
+        /// Of the bubble, which the smileys' placeholders take so as not to peek out beside them.
+        Color fill;
         Color textColor;
         const char* footer;
         double footerX;

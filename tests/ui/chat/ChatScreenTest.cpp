@@ -4,6 +4,7 @@
 #include "kivsdk/services/chat/KivMessage.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserService.h"
+#include "logic/Game.h"
 #include "logic/controller/ChatController.h"
 #include "logic/controller/SettingsController.h"
 #include "logic/presentation/UIUtils.h"
@@ -308,6 +309,18 @@ TEST_F(ChatScreenTest, WithChatFromStrangersOffItOffersToAllowIt)
 
     tap("enableChatButton");
     EXPECT_THAT(rows(), ElementsAre("[Wed Jun 10 2026]", "bob: Hi _"));
+}
+
+TEST_F(ChatScreenTest, TheBotTakesNoMessages)
+{
+    const auto botId = Game::config().BOT_ID;
+    connect(ada, botId);
+    ChatController::instance().displayChat(await(Kiv::userService().getUser(botId)), ChatController::REF_HOME);
+    until("ChatScreen");
+    wait(600);
+    EXPECT_EQ(textOf("saySomething"),
+        "Ombot is busy sorting photos and never writes back.\nChallenge a friend to chat between turns!");
+    EXPECT_FALSE(shows("chatInput"));
 }
 
 TEST_F(ChatScreenTest, TheHeaderGoesBackOnlyFromItsLeftCorner)
