@@ -160,6 +160,31 @@ TEST_F(ChatScreenTest, ASentTextShowsAtOnceAndOneThatFailsSaysSoAndLeaves)
     until("the answer", [&] { return rows().back() == "bob: Pardon? _"; });
 }
 
+TEST_F(ChatScreenTest, AMessageThatOvertakesASentTextShowsInItsPlace)
+{
+    say(bob, contactId, "Hi");
+    openChat();
+    backend.delayAnswers({ "message/send" }, 5000);
+    send("Ready?");
+    say(bob, contactId, "Go!");
+    until("the answer", [&] { return rows().back() == "bob: Go! _"; });
+    EXPECT_EQ(rows().size(), 3U);
+
+    // It was stored before the answer.
+    until("the text", [&] {
+        return rows() == std::vector<std::string> { "[Wed Jun 10 2026]", "bob: Hi _", "ada: Ready? _", "bob: Go! _" };
+    });
+}
+
+TEST_F(ChatScreenTest, NobodyWithoutAContactHasAChatToOpen)
+{
+    // Such as a friend on the social network who has yet to play.
+    const auto cleo = make<KivUser>("1000000000009999");
+    ChatController::instance().displayChat(cleo, ChatController::REF_HOME);
+    wait(600);
+    EXPECT_EQ(screen(), "PvpScreen");
+}
+
 TEST_F(ChatScreenTest, AnOlderPageOfTheSameDayKeepsTheView)
 {
     for (int i = 1; i <= 25; ++i) {
