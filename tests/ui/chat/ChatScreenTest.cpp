@@ -10,11 +10,13 @@
 #include "logic/presentation/UIUtils.h"
 #include "platform/Clock.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/native/SoftKeyboard.h"
 #include "server/Server.h"
 #include "support/AppTest.h"
 #include "ui/chat/ChatMessageViewModel.h"
+#include "ui/chat/SmileyManager.h"
 #include "ui/chat/TextChatBubble.h"
 
 namespace ombrix {
@@ -222,6 +224,18 @@ TEST_F(ChatScreenTest, SmileysArePicturesAndOtherMarkupIsPlainText)
 
     EXPECT_EQ(lastBubble()->row().text(), "<b>bold</b> & <i>");
     EXPECT_FALSE(lastBubble()->row().hasSmileys());
+}
+
+TEST_F(ChatScreenTest, EverySmileyHasAPictureOfItsOwn)
+{
+    std::set<const BitmapData*> pictures;
+    for (const auto& [name, code] : SmileyManager::SMILEYS_REPLACEMENTS)
+        pictures.insert(SmileyManager::instance().getSmiley(name)->bitmapData().get());
+    EXPECT_EQ(pictures.size(), std::size(SmileyManager::SMILEYS_REPLACEMENTS));
+    EXPECT_EQ(countLogged("Smiley not found"), 0);
+
+    SmileyManager::instance().getSmiley("_unknown");
+    EXPECT_EQ(countLogged("Smiley not found"), 1);
 }
 
 TEST_F(ChatScreenTest, PollsAndNoticesLeadToTheCompanionApp)
