@@ -153,7 +153,7 @@ void ChatScreen::drawMessages()
     }
 
     const auto rows = _presenter->getMessages();
-    if (isDrawnAlready(rows))
+    if (!_isNoticeShown && isDrawnAlready(rows))
         return;
 
     const auto firstMessage = std::ranges::find_if(rows, [](const auto& row) { return !row.isTimeDelimiter(); });
@@ -168,6 +168,7 @@ void ChatScreen::drawMessages()
 
     placeRows(rows, isAnimated);
     _drawnRows = rows;
+    _isNoticeShown = false;
     synchroniseScrolling(!isOlderPage);
 }
 
@@ -208,6 +209,7 @@ void ChatScreen::placeRows(const std::vector<ChatMessageViewModel>& rows, bool i
 Ref<MovieClip> ChatScreen::showNotice(const char* symbol, Point place)
 {
     // Rows drawn after a notice are drawn in full.
+    _isNoticeShown = true;
     _drawnRows.clear();
     _firstMessageTime.reset();
     _messageContainer->removeChildren();
@@ -245,7 +247,7 @@ void ChatScreen::enableScrollController()
         _container, retain(stage()), Rect::fromEdges(0, listTop(), UIUtils::currentWidth(), _footer->y()));
     _scrollController->scrollPositionChanged.add(this, &ChatScreen::onScrolled);
     if (_firstMessageTime)
-        _scrollController->scrollToBottom();
+        synchroniseScrolling(true);
     FrameRateUtil::enterScrolling();
 }
 
@@ -544,7 +546,9 @@ void ChatScreen::goToParlendo()
 void ChatScreen::removedFromStage()
 {
     BaseScreen::removedFromStage();
-    _input->clear();
+    // A screen replaced while it drew may have no footer.
+    if (_input)
+        _input->clear();
     _presenter->stopUpdate();
     Application::instance().deactivated.remove(this);
     Application::instance().activated.remove(this);

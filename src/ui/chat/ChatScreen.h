@@ -69,6 +69,7 @@ private:
     Ref<MovieClip> _background;
 
     std::vector<ChatMessageViewModel> _drawnRows;
+    bool _isNoticeShown = false;
     /// Of the first message, not of its delimiter: an older page of the same day begins on the same day.
     std::optional<double> _firstMessageTime;
     /// Content units from the top of the view to the bottom of the list.
