@@ -11,8 +11,12 @@
 #include "kivsdk/services/chat/messages/KivTextMessage.h"
 #include "kivsdk/services/chat/messages/KivYoutubeMessage.h"
 #include "platform/Clock.h"
+#include "platform/Device.h"
 #include "ui/chat/SmileyTags.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -60,6 +64,18 @@ const RichKind* richKindOf(const KivMessage& message)
             return &kind;
     }
     return nullptr;
+}
+
+constexpr std::int64_t MINUTES_A_DAY = 1440;
+
+/// The regions whose clocks read up to 12, twice a day.
+constexpr std::string_view TWELVE_HOUR_REGIONS[] = { "US", "CA", "AU", "NZ", "IN", "PH" };
+
+bool writesTwelveHours(std::string_view locale)
+{
+    const auto dash = locale.find_last_of("-_");
+    const auto region = dash == std::string_view::npos ? locale : locale.substr(dash + 1);
+    return std::ranges::find(TWELVE_HOUR_REGIONS, region) != std::end(TWELVE_HOUR_REGIONS);
 }
 
 constexpr std::string_view WEEKDAYS[] = { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
@@ -138,11 +154,12 @@ std::string ChatMessageViewModel::time() const
 {
     const auto minutes
         = static_cast<std::int64_t>(std::floor(localSeconds(_date, Clock::instance()) / SECONDS_A_MINUTE));
-    const auto minuteOfDay = ((minutes % 1440) + 1440) % 1440;
-    const auto hour = minuteOfDay / 60;
-    const auto minute = minuteOfDay % 60;
-    return std::to_string(hour % 12 == 0 ? 12 : hour % 12) + (minute < 10 ? ":0" : ":") + std::to_string(minute)
-        + (hour < 12 ? " AM" : " PM");
+    const auto minuteOfDay = ((minutes % MINUTES_A_DAY) + MINUTES_A_DAY) % MINUTES_A_DAY;
+    const auto hour = static_cast<int>(minuteOfDay / 60);
+    const auto minute = static_cast<int>(minuteOfDay % 60);
+    if (!writesTwelveHours(Device::instance().facts().locale))
+        return fmt::format("{:02}:{:02}", hour, minute);
+    return fmt::format("{}:{:02} {}", hour % 12 == 0 ? 12 : hour % 12, minute, hour < 12 ? "AM" : "PM");
 }
 
 std::string ChatMessageViewModel::senderPictureUrl() const

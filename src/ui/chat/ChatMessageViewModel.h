@@ -16,7 +16,7 @@ public:
     /// A delimiter has no message, and takes the date in seconds.
     explicit ChatMessageViewModel(Ref<KivMessage> message, double date = 0);
 
-    /// The last texts of the family's other apps.
+    /// In UTF-16 units. A longer text shows this much of itself and three dots.
     static constexpr std::size_t LONGEST_TEXT = 200;
 
     /// The moment at which the local day of a time began, in whole seconds. A day on which the clocks change is
@@ -27,14 +27,14 @@ public:
     bool isTimeDelimiter() const { return !_message; }
     bool isUserMessage() const;
 
-    /// For a message kind that only the companion shows, a line about it.
+    /// A message's words, a line about a kind that only the companion shows, or a delimiter's date.
     std::string text() const;
     /// The frame of the notice's icon.
     std::string richIcon() const;
     bool hasRichData() const;
 
     std::int64_t dayTimestamp() const;
-    /// The local time of day, as the phone writes it.
+    /// The local time of day, short, with a 12-hour clock where the phone's region reads one.
     std::string time() const;
     double dateTimeTimestamp() const { return _date; }
 

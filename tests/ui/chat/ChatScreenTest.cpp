@@ -13,6 +13,9 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/native/SoftKeyboard.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundChannel.h"
+#include "platform/sound/SoundMixer.h"
 #include "server/Server.h"
 #include "support/AppTest.h"
 #include "ui/chat/ChatMessageViewModel.h"
@@ -114,6 +117,7 @@ TEST_F(ChatScreenTest, DaysOpenWithADelimiterAndARunOfOneSideEndsInAFooter)
     EXPECT_THAT(rows(),
         ElementsAre("[Wed Jun 10 2026]", "bob: Hello", "bob: Ready? _", "ada: Always _", "[Thu Jun 11 2026]",
             "ada: Your turn _"));
+    EXPECT_EQ(lastBubble()->footer()->textField("userTimeStamp")->text(), "1:02 PM");
 }
 
 TEST_F(ChatScreenTest, AMessageThatArrivesEntersAtTheBottom)
@@ -146,6 +150,8 @@ TEST_F(ChatScreenTest, ASentTextShowsAtOnceAndOneThatFailsSaysSoAndLeaves)
     openChat();
     send("On my way");
     EXPECT_THAT(rows(), ElementsAre("[Wed Jun 10 2026]", "bob: Hi _", "ada: On my way _"));
+    EXPECT_TRUE(std::ranges::any_of(SoundMixer::instance().channels(),
+        [](const Ref<SoundChannel>& channel) { return channel->sound().name() == "SoundGiftTap"; }));
     wait(1000);
     EXPECT_EQ(lastBubble()->row().message()->status(), KivMessage::MESSAGE_STATUS_SUCCESS);
     EXPECT_EQ(rows().size(), 3U);
