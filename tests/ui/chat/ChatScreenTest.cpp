@@ -168,6 +168,25 @@ TEST_F(ChatScreenTest, ASentTextShowsAtOnceAndOneThatFailsSaysSoAndLeaves)
     until("the answer", [&] { return rows().back() == "bob: Pardon? _"; });
 }
 
+TEST_F(ChatScreenTest, AnOpponentWhoFiltersChatIsNotifiedOnlyByAMatchThatTheyChose)
+{
+    say(bob, contactId, "Hi");
+    openChat();
+    send("First");
+    wait(1000);
+    succeed(bob, "/models/set",
+        { { "update", { { "user", { { bob.id, { { "data", { { "chatFiltered", true } } } } } } } } } });
+    await(Kiv::userService().getUser(bob.id, true));
+    send("Second");
+    wait(1000);
+
+    const auto sends = backend.requests("message/send");
+    ASSERT_EQ(sends.size(), 2U);
+    EXPECT_EQ(sends[0].json("canNotify"), true);
+    EXPECT_EQ(sends[1].json("canNotify"), false);
+    EXPECT_EQ(countLogged("Log event - Chat Message"), 2);
+}
+
 TEST_F(ChatScreenTest, AMessageThatOvertakesASentTextShowsInItsPlace)
 {
     say(bob, contactId, "Hi");
