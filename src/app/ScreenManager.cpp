@@ -45,6 +45,7 @@
 // The shop
 
 // Chat
+#include "ui/chat/ChatScreen.h"
 
 // Pop-ups
 #include "ui/toolkit/PopUpView.h"
@@ -194,7 +195,7 @@ void ScreenManager::showChat(const std::string& referrer)
 {
     if (referrer != "home" && !_previousScreen)
         saveCurrentScreen();
-    reportMissing("ChatScreen");
+    showScreen(make<ChatScreen>());
 }
 
 void ScreenManager::saveCurrentScreen()

@@ -44,6 +44,9 @@ Cards keepCards(const Json& answer)
 
 void ChatController::displayChat(const Ref<KivUser>& opponent, const std::string& ref)
 {
+    // Only a contact has a chat.
+    if (!opponent || !opponent->chat())
+        return;
     if (_chatRef.empty())
         _chatRef = ref;
     if (opponent->getData("destinations").is_null())

@@ -19,7 +19,8 @@ public:
     static constexpr auto REF_RESULT = "result";
     static constexpr auto REF_PROFILE = "profile";
 
-    /// The first `ref` is kept until the chat is left for something other than that user's profile.
+    /// Does nothing for a user without a contact. The first `ref` is kept until the chat is left for something other
+    /// than that user's profile.
     void displayChat(const Ref<KivUser>& opponent, const std::string& ref = {});
     void exitChat();
 

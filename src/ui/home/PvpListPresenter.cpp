@@ -119,7 +119,7 @@ void PvpListPresenter::onPvpSelected(int position)
 void PvpListPresenter::onChatSelected(int position)
 {
     const auto opponent = getPvpModelFromPosition(position)->data()->opponent();
-    if (!opponent)
+    if (!opponent || !opponent->chat())
         return;
     stopPvpUpdate();
     ChatController::instance().displayChat(opponent, ChatController::REF_HOME);
