@@ -29,6 +29,7 @@
 
 // Interstitials
 #include "ui/interstitials/InterstitialScreen.h"
+#include "ui/interstitials/RateAppScreen.h"
 
 // Profiles
 #include "ui/profile/LikedImageScreen.h"
@@ -176,9 +177,9 @@ void ScreenManager::showSettingsScreen()
     showScreen(make<SettingsScreen>());
 }
 
-void ScreenManager::showRateAppScreen(bool)
+void ScreenManager::showRateAppScreen(bool fromSettings)
 {
-    reportMissing("RateAppScreen");
+    showScreen(make<RateAppScreen>(fromSettings));
 }
 
 void ScreenManager::showShopScreen(const std::string&)

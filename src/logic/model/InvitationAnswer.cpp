@@ -22,6 +22,12 @@ bool InvitationAnswer::isCancellation() const
         || intAt(_answer, "error_code") == CANCEL_ERROR_CODE;
 }
 
+bool InvitationAnswer::isSent() const
+{
+    const bool isEmpty = _answer.is_null() || (_answer.is_object() && _answer.empty());
+    return !isEmpty && !isCancellation() && !flagAt(_answer, "error") && !hasMember(_answer, "error_code");
+}
+
 std::string InvitationAnswer::requestId() const
 {
     if (flagAt(_answer, "request"))

@@ -11,6 +11,9 @@ public:
 
     bool isCancellation() const;
 
+    /// The dialog sent its requests: there is an answer, and it is neither a cancellation nor an error.
+    bool isSent() const;
+
     /// Empty when the answer names no request.
     std::string requestId() const;
 

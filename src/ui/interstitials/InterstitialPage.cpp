@@ -10,8 +10,6 @@ namespace ombrix {
 
 namespace {
 
-constexpr int PICTURE_FRAME = 21;
-constexpr int TEXTS_FRAME = 28;
 constexpr int WAITING_FRAME = 101;
 /// On the timelines of the two buttons.
 constexpr int LEAVING_FRAME = 22;
@@ -21,17 +19,22 @@ constexpr double CLOSE_MARGIN = 20;
 
 }
 
-InterstitialPage::InterstitialPage(std::string_view symbol, int closingFrame)
+InterstitialPage::InterstitialPage(std::string_view symbol)
+    : InterstitialPage(symbol, Timeline {})
+{
+}
+
+InterstitialPage::InterstitialPage(std::string_view symbol, Timeline timeline)
     : MovieClip(symbol)
-    , _closingFrame(closingFrame)
+    , _timeline(timeline)
 {
 }
 
 void InterstitialPage::init()
 {
     MovieClip::init();
-    setFrameScript(PICTURE_FRAME, this, &InterstitialPage::drawPicture);
-    setFrameScript(TEXTS_FRAME, this, &InterstitialPage::drawTexts);
+    setFrameScript(_timeline.pictureFrame, this, &InterstitialPage::drawPicture);
+    setFrameScript(_timeline.textsFrame, this, &InterstitialPage::drawTexts);
     setFrameScript(WAITING_FRAME, this, &InterstitialPage::awaitPlayer);
     setFrameScript(totalFrames(), this, &InterstitialPage::showNextScreen);
 }
@@ -68,7 +71,12 @@ void InterstitialPage::awaitPlayer()
 void InterstitialPage::close()
 {
     setTouchable(false);
-    gotoAndPlay(_closingFrame);
+    gotoAndPlay(_timeline.closingFrame);
+    playLeaving();
+}
+
+void InterstitialPage::playLeaving()
+{
     clip("button")->gotoAndPlay(LEAVING_FRAME);
     clip("closeButton")->gotoAndPlay(LEAVING_FRAME);
 }
@@ -76,8 +84,10 @@ void InterstitialPage::close()
 void InterstitialPage::showNextScreen()
 {
     stop();
-    if (!std::exchange(_hasEnded, true))
-        InterstitialController::instance().showScreenAfterInterstitial();
+    if (std::exchange(_hasEnded, true))
+        return;
+    ended();
+    InterstitialController::instance().showScreenAfterInterstitial();
 }
 
 }

@@ -5,7 +5,9 @@
 #include "logic/manager/IAdManager.h"
 #include "logic/presentation/UIUtils.h"
 #include "ui/interstitials/PlusVersionInterstitialView.h"
+#include "ui/interstitials/SuggestedCategoryInterstitial.h"
 #include "ui/interstitials/TemplateInterstitialView.h"
+#include "ui/interstitials/TemplateInviteInterstitialView.h"
 
 #include <algorithm>
 
@@ -32,6 +34,11 @@ constexpr PageEntry PAGES[] = {
     { "likeUs", &build<LikeFacebookInterstitialView> },
     { "followUs", &build<FollowUsOnTwitterInterstitialView> },
     { "premium", &build<PlusVersionInterstitialView> },
+    { "invite1", &build<Invite1InterstitialView> },
+    { "invite2", &build<Invite2InterstitialView> },
+    { "invite3", &build<Invite3InterstitialView> },
+    { "invite4", &build<Invite4InterstitialView> },
+    { "suggestedCategory", []() -> Ref<Sprite> { return SuggestedCategoryInterstitial::create(); } },
 };
 
 void leadOn()
@@ -67,8 +74,10 @@ void InterstitialScreen::draw()
 
 void InterstitialScreen::showPage(const Ref<Sprite>& page)
 {
+    if (!page)
+        return leadOn();
     page->setScale(_currentScale);
-    if (as<InterstitialPage>(page))
+    if (const auto standard = as<InterstitialPage>(page); standard && standard->isCentred())
         page->setY((UIUtils::currentHeight() - InterstitialPage::DESIGN_HEIGHT * _currentScale) / 2);
     addChild(page);
 }

@@ -2,9 +2,7 @@
 
 #include "base/Lists.h"
 #include "base/Text.h"
-#include "kivsdk/natives/IStorageManager.h"
 #include "kivsdk/services/chat/KivChat.h"
-#include "kivsdk/services/facebook/KivFacebookProfile.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "logic/Game.h"
 #include "logic/constant/AnalyticsConstants.h"
@@ -21,11 +19,11 @@
 #include "logic/model/InvitationAnswer.h"
 #include "logic/model/LevelThresholds.h"
 #include "logic/model/Purchasables.h"
-#include "logic/presentation/FacebookUserProfileDataModel.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/SelectionDBProxy.h"
 #include "logic/proxy/UserProxy.h"
 #include "platform/Settings.h"
+#include "ui/common/InvitableFriends.h"
 #include "ui/toolkit/CategoryViewModel.h"
 
 namespace ombrix {
@@ -69,17 +67,9 @@ int photosUnlockedBy(int stars)
     return caps.questions * caps.photos;
 }
 
-std::vector<std::string> invitedFriends()
+InvitableFriends levelUpInvitations()
 {
-    return toTexts(Game::instance().natives().storage->loadObject(ResultPresenter::INVITED_FB_FRIENDS_KEY));
-}
-
-void rememberInvited(const std::vector<std::string>& friendIds)
-{
-    auto invited = invitedFriends();
-    for (const auto& id : friendIds)
-        appendUnique(invited, id);
-    Game::instance().natives().storage->storeObject(ResultPresenter::INVITED_FB_FRIENDS_KEY, invited);
+    return InvitableFriends(ResultPresenter::INVITED_FB_FRIENDS_KEY);
 }
 
 }
@@ -201,16 +191,7 @@ Future<Unit> ResultPresenter::connectWithFacebook()
 
 std::vector<Ref<UserProfileDataModel>> ResultPresenter::getFriendsList() const
 {
-    const auto invited = invitedFriends();
-    std::vector<Ref<UserProfileDataModel>> friends;
-    for (const auto& profile : PvpController::instance().getFacebookContactList()) {
-        if (!profile->installed() && !includes(invited, profile->facebookID()))
-            friends.push_back(make<FacebookUserProfileDataModel>(profile, false));
-    }
-    sortBy(friends, [](const Ref<UserProfileDataModel>& person) {
-        return std::pair(toUtf16(person->firstName()), toUtf16(person->displayName()));
-    });
-    return friends;
+    return levelUpInvitations().list();
 }
 
 Future<Unit> ResultPresenter::sendFriendInvite(const std::vector<std::string>& friendIds)
@@ -233,7 +214,7 @@ Future<Unit> ResultPresenter::unlockWithFriends(const Json& dialogAnswer, std::v
     // Friends beyond those needed can still count toward another category.
     friendIds.resize(static_cast<std::size_t>(category->nbFriendsFreePurchase()));
     return ShopController::instance().purchaseWithFriends(*category->data(), *friendsText).onSuccess([friendIds] {
-        rememberInvited(friendIds);
+        levelUpInvitations().remember(friendIds);
     });
 }
 

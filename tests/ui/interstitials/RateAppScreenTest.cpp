@@ -1,0 +1,137 @@
+#include "kivsdk/natives/IStorageManager.h"
+#include "logic/Game.h"
+#include "platform/display/Stage.h"
+#include "server/Server.h"
+#include "support/AppTest.h"
+#include "support/FakeGameNatives.h"
+#include "support/FakeNatives.h"
+
+namespace ombrix {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Long enough for the prompt or the form to stop, or for the farewell to end.
+constexpr double STEP_TIME = 2500;
+
+/// Records the rating pages that the store was asked to open.
+struct RatingSpy : FakeDeviceCapabilities {
+    void redirecToRating(const std::string& appId, const std::string& appName) override
+    {
+        opened.push_back(appId + " " + appName);
+    }
+
+    std::vector<std::string> opened;
+};
+
+class RateAppScreenTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ada = startPlaying("ada");
+        Game::instance().natives().capabilities = store;
+    }
+
+    void open(bool fromSettings = false)
+    {
+        screens().showRateAppScreen(fromSettings);
+        wait(STEP_TIME);
+    }
+
+    bool hasAnswered() const
+    {
+        return flagAt(
+            Game::instance().natives().storage->loadObject("interstiatialData" + ada.id + ".txt"), "hasSeenRateApp");
+    }
+
+    std::vector<std::tuple<int, std::string>> feedback()
+    {
+        return backend.server().core.db().all<int, std::string>("SELECT stars, text FROM feedback");
+    }
+
+    /// The screens on show as time passes: the current one, and each that replaces another.
+    std::vector<std::string> screensDuring(double milliseconds)
+    {
+        std::vector<std::string> shown;
+        const DisplayObject* current = nullptr;
+        for (double passed = 0; passed < milliseconds; passed += 16) {
+            wait(16);
+            const auto layer = as<Sprite>(Stage::instance().child("screenLayer"));
+            const auto* screen = layer->numChildren() ? layer->childAt(0).get() : nullptr;
+            if (screen && screen != current)
+                shown.push_back(AppTest::screen());
+            current = screen;
+        }
+        return shown;
+    }
+
+    Player ada;
+    Ref<RatingSpy> store = std::make_shared<RatingSpy>();
+};
+
+TEST_F(RateAppScreenTest, TwoStarsPostTheTypedFeedbackAndThePromptMayReturn)
+{
+    open();
+    EXPECT_TRUE(shows(saying("Are you enjoying the trip?")));
+    tap("star1");
+    wait(STEP_TIME);
+    EXPECT_TRUE(shows("feedbackInput"));
+    tap("feedbackInput");
+    type("More cities, please");
+    tap("improveTitle");
+    tap("sendButton");
+    EXPECT_THAT(screensDuring(STEP_TIME), ElementsAre("RateAppScreen", "PvpScreen")) << "the farewell leads on";
+    EXPECT_THAT(feedback(), ElementsAre(std::tuple(2, std::string("More cities, please"))));
+    EXPECT_FALSE(hasAnswered());
+    EXPECT_THAT(store->opened, IsEmpty());
+}
+
+TEST_F(RateAppScreenTest, FourOrFiveStarsOpenTheStoreAndEndThePromptsWhereverTheyWereOpened)
+{
+    for (const auto* star : { "star3", "star4" }) {
+        for (const bool fromSettings : { false, true }) {
+            SCOPED_TRACE(std::string(star) + (fromSettings ? " from the settings" : ""));
+            open(fromSettings);
+            tap(star);
+            wait(100);
+            EXPECT_EQ(screen(), fromSettings ? "SettingsScreen" : "PvpScreen");
+            EXPECT_EQ(store->opened.size(), 1U);
+            store->opened.clear();
+        }
+    }
+    EXPECT_TRUE(hasAnswered());
+    EXPECT_THAT(feedback(), IsEmpty());
+}
+
+TEST_F(RateAppScreenTest, AnUntouchedFieldSendsNoTextAndAClosingDuringTheFarewellLeadsOnOnce)
+{
+    open(true);
+    tap("star0");
+    wait(STEP_TIME);
+    tap("sendButton");
+    wait(200);
+    tap("backButton");
+    EXPECT_THAT(screensDuring(STEP_TIME), ElementsAre("SettingsScreen"));
+    EXPECT_THAT(feedback(), ElementsAre(std::tuple(1, std::string())));
+}
+
+TEST_F(RateAppScreenTest, AStarTappedBeforeThePromptStopsStillLeavesAWayOut)
+{
+    screens().showRateAppScreen();
+    wait(400);
+    tap("star2");
+    wait(STEP_TIME);
+    ASSERT_TRUE(shows("feedbackInput"));
+    tap("closeButton");
+    wait(100);
+    EXPECT_EQ(screen(), "PvpScreen");
+    EXPECT_THAT(feedback(), IsEmpty());
+    EXPECT_FALSE(hasAnswered());
+}
+
+}
+
+}
