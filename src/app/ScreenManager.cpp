@@ -35,6 +35,9 @@
 #include "ui/profile/OpponentProfileScreen.h"
 
 // Souvenirs and the week
+#include "ui/souvenirs/SouvenirPingView.h"
+#include "ui/souvenirs/SouvenirsScreen.h"
+#include "ui/weekly/WeeklyResultScreen.h"
 
 // Settings
 #include "ui/settings/SettingsScreen.h"
@@ -155,17 +158,17 @@ void ScreenManager::showLikedImagesScreen()
 
 void ScreenManager::showSouvenirsScreen()
 {
-    reportMissing("SouvenirsScreen");
+    showScreen(make<SouvenirsScreen>());
 }
 
 void ScreenManager::showOpponentSouvenirsScreen()
 {
-    reportMissing("OpponentSouvenirsScreen");
+    showScreen(make<OpponentSouvenirsScreen>());
 }
 
 void ScreenManager::showWeeklyResultScreen()
 {
-    reportMissing("WeeklyResultScreen");
+    showScreen(make<WeeklyResultScreen>());
 }
 
 void ScreenManager::showSettingsScreen()
@@ -257,7 +260,7 @@ void ScreenManager::removeLoadingScreen()
 void ScreenManager::showSouvenirPing()
 {
     _souvenirLayer->removeChildren();
-    reportMissing("SouvenirPingView");
+    _souvenirLayer->add<SouvenirPingView>();
 }
 
 Future<Unit> ScreenManager::showPopUp(const std::string& infoId, Ref<CustomTextData> data)

@@ -1,9 +1,11 @@
 #include "phone/SystemSheet.h"
 
+#include "phone/KeyboardView.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/native/NativeTextInput.h"
+#include "platform/native/SoftKeyboard.h"
 
 namespace ombrix {
 
@@ -13,6 +15,7 @@ constexpr Color PANEL_COLOR = 0xF7FAFB;
 constexpr Color RULE_COLOR = 0xD5DFE3;
 constexpr Color INK = 0x24343A;
 constexpr Color QUIET_INK = 0x6B7C83;
+constexpr Color HINT_INK = 0x9AABB1;
 constexpr Color ACTION_COLOR = 0x1389A5;
 constexpr Color INPUT_COLOR = 0xFFFFFF;
 constexpr double SHADE = 0.45;
@@ -51,7 +54,11 @@ SystemSheet::SystemSheet(Content content, Answer answer)
 
 void SystemSheet::show(Content content, Answer answer)
 {
-    Stage::instance().nativeLayer().add<SystemSheet>(std::move(content), std::move(answer));
+    auto& layer = Stage::instance().nativeLayer();
+    const auto keyboard = layer.findChild(KeyboardView::NAME);
+    const auto sheet = make<SystemSheet>(std::move(content), std::move(answer));
+    layer.addChildAt(sheet, keyboard ? layer.childIndex(*keyboard) : layer.numChildren());
+    sheet->attachInput();
 }
 
 void SystemSheet::init()
@@ -73,10 +80,11 @@ void SystemSheet::init()
             + GAP;
     top = addRows(*panel, addPicture(*panel, top)) + MARGIN - GAP;
 
-    double inputTop = -1;
     if (!_content.inputHint.empty()) {
-        inputTop = top + addText(*panel, _content.inputHint, { .size = ROW_SIZE, .color = QUIET_INK }, top)->height();
-        top = inputTop + INPUT_HEIGHT + MARGIN;
+        _inputTop = top - GAP;
+        _hint = addText(*panel, _content.inputHint, { .size = MESSAGE_SIZE, .color = HINT_INK }, 0, MARGIN + GAP);
+        _hint->setY(_inputTop + (INPUT_HEIGHT - _hint->height()) / 2);
+        top = _inputTop + INPUT_HEIGHT + MARGIN;
     }
 
     std::vector<double> rules;
@@ -89,27 +97,50 @@ void SystemSheet::init()
     panel->graphics().fill(Path::roundRect({ 0, 0, WIDTH, top }, RADIUS), PANEL_COLOR);
     for (const double rule : rules)
         panel->graphics().fillRect({ 0, rule, WIDTH, RULE }, RULE_COLOR);
-    const Point corner { (stage.stageWidth() - WIDTH) / 2, std::round((stage.stageHeight() - top) / 2) };
-    panel->setPosition(corner.x, corner.y);
-
-    if (inputTop >= 0) {
-        panel->graphics().fill(
-            Path::roundRect({ MARGIN, inputTop, WIDTH - 2 * MARGIN, INPUT_HEIGHT }, RADIUS / 2), INPUT_COLOR);
-        _input = make<NativeTextInput>();
-        _input->setName(_content.name + ".input");
-        _input->setFormat({ .size = MESSAGE_SIZE, .color = INK });
-        _input->autoCapitalize = AutoCapitalize::Sentence;
-        _input->setViewport(
-            { corner.x + MARGIN + GAP, corner.y + inputTop + GAP, WIDTH - 2 * (MARGIN + GAP), INPUT_HEIGHT - 2 * GAP });
-        _input->attach();
+    if (_inputTop >= 0) {
+        const Rect box { MARGIN, _inputTop, WIDTH - 2 * MARGIN, INPUT_HEIGHT };
+        panel->graphics()
+            .fill(Path::roundRect(box, RADIUS / 2), RULE_COLOR)
+            .fill(Path::roundRect(
+                      { box.x + RULE, box.y + RULE, box.width - 2 * RULE, box.height - 2 * RULE }, RADIUS / 2 - RULE),
+                INPUT_COLOR);
     }
+    _panel = panel;
+    _panelHeight = top;
+    place();
+    SoftKeyboard::instance().changed.add(this, &SystemSheet::place);
     on(Event::ADDED_TO_STAGE, this, [this] {
-        if (_input)
-            _input->assignFocus();
-        else
+        if (!_input)
             Stage::instance().setFocus(retain(this));
     });
     on(KeyEvent::DOWN, this, &SystemSheet::onKey);
+}
+
+void SystemSheet::attachInput()
+{
+    if (_inputTop < 0)
+        return;
+    _input = make<NativeTextInput>();
+    _input->setName(_content.name + ".input");
+    _input->setFormat({ .size = MESSAGE_SIZE, .color = INK });
+    _input->autoCapitalize = AutoCapitalize::Sentence;
+    _input->changed.add(this, [this] { _hint->setVisible(_input->text().empty()); });
+    _input->attachAbove(*this);
+    place();
+    _input->assignFocus();
+}
+
+void SystemSheet::place()
+{
+    const auto& stage = Stage::instance();
+    const auto& keyboard = SoftKeyboard::instance();
+    const double middle = (stage.stageHeight() - _panelHeight) / 2;
+    const double top = std::round(keyboard.isUp() ? std::min(middle, keyboard.rect().y - _panelHeight) : middle);
+    const double left = (stage.stageWidth() - WIDTH) / 2;
+    _panel->setPosition(left, top);
+    if (_input)
+        _input->setViewport(
+            { left + MARGIN + GAP, top + _inputTop + GAP, WIDTH - 2 * (MARGIN + GAP), INPUT_HEIGHT - 2 * GAP });
 }
 
 double SystemSheet::addPicture(Sprite& panel, double top)

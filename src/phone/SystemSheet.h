@@ -8,6 +8,7 @@ namespace ombrix {
 
 class BitmapData;
 class NativeTextInput;
+class TextField;
 
 /// A sheet of the phone's own, over everything in the native layer: a title, a message, perhaps a picture, a list or a
 /// text input, and one button for each choice. It takes every touch and key until a button closes it; Enter picks the
@@ -48,11 +49,14 @@ public:
 
     SystemSheet(Content content, Answer answer);
 
-    /// Puts a sheet on top of the native layer.
+    /// Puts a sheet on top of the native layer, beneath only the soft keyboard, which must stay over its input.
     static void show(Content content, Answer answer = {});
 
 private:
     void init() override;
+    void attachInput();
+    /// In the middle of the screen, or on the keyboard while it is up, as the input must stay in sight.
+    void place();
     double addPicture(Sprite& panel, double top);
     double addRows(Sprite& panel, double top);
     void addButton(Sprite& panel, const Choice& choice, double top);
@@ -61,6 +65,11 @@ private:
 
     Content _content;
     Answer _answer;
+    Ref<Sprite> _panel;
+    double _panelHeight = 0;
+    /// Within the panel; negative without an input.
+    double _inputTop = -1;
+    Ref<TextField> _hint;
     Ref<NativeTextInput> _input;
 };
 

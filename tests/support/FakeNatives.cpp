@@ -18,8 +18,6 @@ void FakeFacebook::loginWithFacebook(Callbacks callbacks)
 
 void FakeFacebook::inviteFriends(const std::string&, const Names& friendIds, AnswerCallback callback, const Json&)
 {
-    if (friendIds.empty())
-        return;
     invited.push_back(friendIds);
     answer("invite", callback);
 }

@@ -92,6 +92,7 @@ struct FakeFacebook : IOBFacebook {
     /// with null.
     Json answers;
 
+    /// Every request dialog, as it was opened.
     std::vector<Names> invited;
     std::vector<std::pair<std::string, Json>> postedActions;
     std::set<std::string> likedPages;

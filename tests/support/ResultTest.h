@@ -38,13 +38,15 @@ protected:
     /// From home to whichever screen the player's only match opens on.
     void openMatch();
 
+    /// From home to the countdown of a new match about the wildlife of the USA.
+    void challenge(const Player& opponent);
+
     Player ada;
     Player bob;
     /// Hears the analytics from the result screen on.
     Ref<FakeTracker> tracker = std::make_shared<FakeTracker>();
 
 private:
-    void challenge(const Player& opponent);
     void choose();
     void answer(int rightCount);
 };

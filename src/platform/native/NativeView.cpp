@@ -29,6 +29,13 @@ void NativeView::attach()
         Stage::instance().nativeLayer().addChildAt(_content, 0);
 }
 
+void NativeView::attachAbove(const DisplayObject& object)
+{
+    auto& layer = Stage::instance().nativeLayer();
+    detach();
+    layer.addChildAt(_content, layer.childIndex(object) + 1);
+}
+
 void NativeView::detach()
 {
     _content->removeFromParent();

@@ -16,6 +16,8 @@ public:
 
     /// Puts the view on the screen.
     void attach();
+    /// Puts it just above an object of the native layer, such as a sheet of the phone's that holds it.
+    void attachAbove(const DisplayObject& object);
     void detach();
     bool isAttached() const;
 

@@ -2,6 +2,7 @@
 
 #include "logic/presentation/FontManager.h"
 #include "logic/presentation/TranslationManager.h"
+#include "logic/presentation/UIUtils.h"
 #include "logic/presentation/UserProfileDataModel.h"
 #include "ui/common/TimeAgo.h"
 #include "ui/toolkit/MockupMaskedPicture.h"
@@ -47,7 +48,8 @@ void FriendElementView::drawForm(std::string_view symbol)
         _form->removeFromParent();
     _form = make<MovieClip>(symbol);
     addChildAt(_form, 0);
-    FontManager::setFormatedText(_form->textField("opponentName"), _model->displayName());
+    // The whole name still serves the search.
+    FontManager::setFormatedText(_form->textField("opponentName"), UIUtils::cutNameIfNecessary(_model->displayName()));
 }
 
 void FriendElementView::drawLastPlay()

@@ -40,7 +40,9 @@ void NearbyFriendTypeSelectionView::drawList()
     const auto players = presenter().getNearbyOpponents();
     if (players.empty())
         return;
-    if (_sheet->currentFrame() == SEARCHING_FRAME)
+    // The first find turns the search into the list, which shows its rows and count when it is in place.
+    const bool isSearching = _sheet->currentFrame() == SEARCHING_FRAME;
+    if (isSearching)
         _sheet->gotoAndPlay(SEARCHING_FRAME + 1);
 
     _rows->removeChildren();
@@ -56,12 +58,19 @@ void NearbyFriendTypeSelectionView::drawList()
         y += row->height();
     }
     if (_sheet->currentFrame() > LAST_CHANGING_FRAME)
-        showList();
+        _rows->setVisible(true);
+    if (!isSearching)
+        drawCount();
 }
 
 void NearbyFriendTypeSelectionView::showList()
 {
     _rows->setVisible(true);
+    drawCount();
+}
+
+void NearbyFriendTypeSelectionView::drawCount()
+{
     TranslationManager::setText(_sheet->textField("numberPlayerAnimation.lastPlayed"), "MULTIPEER_PLAYERS_LABEL",
         { { "nb", _rows->numChildren() } });
 }

@@ -15,7 +15,10 @@ private:
     bool isOnBackArrow(double) const override { return true; }
 
     void drawList();
+    /// Once the head of the list is in place.
     void showList();
+    /// Those in the list, not those found.
+    void drawCount();
     void onRowTapped(std::size_t position, double x);
 
     Ref<MovieClip> _sheet;

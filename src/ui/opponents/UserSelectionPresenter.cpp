@@ -19,8 +19,9 @@ namespace {
 
 using Person = UserSelectionPresenter::Person;
 
-constexpr auto TIMESTAMP_ORDER = "Timestamp";
-constexpr auto LEXICO_ORDER = "AZ";
+// What the sort event says of each order.
+constexpr auto TIMESTAMP_ORDER_EVENT = "Timestamp";
+constexpr auto LEXICO_ORDER_EVENT = "AZ";
 
 auto sortingLexFunction(const Person& person)
 {
@@ -49,31 +50,33 @@ void UserSelectionPresenter::init()
 void UserSelectionPresenter::collectPeople()
 {
     for (const auto& user : PvpController::instance().getContactList())
-        addPerson(make<UserProfileDataModel>(user));
+        addPerson([&user] { return make<UserProfileDataModel>(user); });
 }
 
-void UserSelectionPresenter::addPerson(const Person& person)
+void UserSelectionPresenter::addPerson(const std::function<Person()>& makeModel)
 {
-    if (person->hasGameAgainstUser())
+    const auto person = makeModel();
+    if (person->hasGameAgainstUser()) {
         _opponents.push_back(person);
-    else if (person->isPlaying())
-        _playersByName.push_back(person);
-    else
+    } else if (person->isPlaying()) {
+        _playersByTime.push_back(person);
+        _playersByName.push_back(makeModel());
+    } else {
         _invitees.push_back(person);
+    }
 }
 
 void UserSelectionPresenter::orderLists()
 {
     sortBy(_invitees, [](const Person& person) { return toUtf16(person->displayName()); });
     sortBy(_playersByName, sortingLexFunction);
-    _playersByTime = _playersByName;
     sortBy(_playersByTime, sortingTsFunction);
 }
 
 void UserSelectionPresenter::toggleSort()
 {
     _isSortedAlphabetically = !_isSortedAlphabetically;
-    trackSort(_isSortedAlphabetically ? LEXICO_ORDER : TIMESTAMP_ORDER);
+    trackSort(_isSortedAlphabetically ? LEXICO_ORDER_EVENT : TIMESTAMP_ORDER_EVENT);
 }
 
 void UserSelectionPresenter::trackSort(const std::string& type)
@@ -118,7 +121,7 @@ void FacebookUserSelectionPresenter::collectPeople()
     const auto opponentIds = mapped(PvpController::instance().getPvpList(), &Pvp::opponentFacebookId);
     for (const auto& profile : PvpController::instance().getFacebookContactList()) {
         const bool isOpponent = profile->installed() && includes(opponentIds, profile->facebookID());
-        addPerson(make<FacebookUserProfileDataModel>(profile, isOpponent));
+        addPerson([&] { return make<FacebookUserProfileDataModel>(profile, isOpponent); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Owner.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,8 +34,9 @@ public:
     virtual void back();
 
 protected:
-    /// Files a person in the right group.
-    void addPerson(const Person& person);
+    /// Files a person in the right group. Each order of the players gets a model of its own, so `makeModel` may be
+    /// called twice.
+    void addPerson(const std::function<Person()>& makeModel);
 
 private:
     void init() final;

@@ -38,6 +38,8 @@ AnswerResultView::AnswerResultView(double height, const Look& look)
         FontManager::setFormatedText(
             _animation->textField(look.field), toUpper(TranslationManager::getText(look.textId)));
     });
+    // Sparkles and the streak would otherwise go on under a band that no longer moves.
+    _animation->setFrameScript(_animation->totalFrames(), this, [this] { stopChildren(*this); });
 }
 
 Ref<MovieClip> AnswerResultView::addAnimation(std::string_view symbol)

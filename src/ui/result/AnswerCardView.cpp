@@ -1,6 +1,7 @@
 #include "ui/result/AnswerCardView.h"
 
 #include "base/Text.h"
+#include "logic/DeviceUtil.h"
 #include "logic/presentation/FontManager.h"
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/TranslationManager.h"
@@ -86,6 +87,8 @@ void AnswerCardView::init()
 
     const auto info = child("info");
     for (const auto* name : { "shareButton", "likeButton", "wikiIcon" }) {
+        if (!DeviceUtil::isAndroid())
+            continue;
         UIButtonUtils::registerSpriteWithCallbacks(
             info->child(name), this, [](TouchEvent& touch) { touch.currentTarget().setAlpha(PRESSED_ALPHA); },
             [](TouchEvent& touch) { touch.currentTarget().setAlpha(1); });

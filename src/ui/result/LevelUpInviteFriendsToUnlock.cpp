@@ -22,6 +22,8 @@ constexpr double STRIP_Y = -302;
 constexpr double STRIP_HEIGHT = 120;
 constexpr double SLOT_WIDTH = 114;
 constexpr double ROW_HEIGHT = 113;
+/// Keeps a label of two lines inside its button.
+constexpr double WRAPPED_LABEL_RISE = 10;
 
 }
 
@@ -42,6 +44,10 @@ void LevelUpInviteFriendsToUnlock::init()
 
     wireButton("autoSelectButton", &LevelUpInviteFriendsToUnlock::autoSelect);
     wireButton("sendInvite", &LevelUpInviteFriendsToUnlock::send);
+    for (const auto* label : { "autoSelectButton.autoSelect", "sendInvite.sendInvites" }) {
+        if (textField(label)->numLines() > 1)
+            textField(label)->moveBy(0, -WRAPPED_LABEL_RISE);
+    }
     wireButton("backButton", &LevelUpInviteFriendsToUnlock::goBack);
     on(Event::REMOVED_FROM_STAGE, this, &LevelUpInviteFriendsToUnlock::dispose);
 }

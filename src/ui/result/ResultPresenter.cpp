@@ -215,6 +215,8 @@ std::vector<Ref<UserProfileDataModel>> ResultPresenter::getFriendsList() const
 
 Future<Unit> ResultPresenter::sendFriendInvite(const std::vector<std::string>& friendIds)
 {
+    if (friendIds.empty())
+        return Future<Unit>::failed();
     const TriggerFuture<Json> dialog;
     Game::facebook().inviteFriends(
         INVITATION_TEXT, friendIds, [dialog](const Json& answer) { dialog.complete(answer); });

@@ -1,5 +1,6 @@
 #include "ui/selection/CategoryElementView.h"
 
+#include "logic/DeviceUtil.h"
 #include "logic/presentation/FontManager.h"
 #include "logic/presentation/TranslationManager.h"
 #include "logic/presentation/UIUtils.h"
@@ -51,7 +52,8 @@ Ref<MovieClip> CategoryElementView::drawPlayable()
 {
     auto tile = add<MovieClip>("selection.CategoryElement");
     showCategoryStars(*tile->clip("stars"), *_model);
-    showPressOn(tile->clip("background"));
+    if (DeviceUtil::isAndroid())
+        showPressOn(tile->clip("background"));
     return tile;
 }
 

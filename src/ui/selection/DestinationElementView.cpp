@@ -42,7 +42,6 @@ DestinationElementView::DestinationElementView(Ref<DestinationViewModel> model)
 void DestinationElementView::init()
 {
     MovieClip::init();
-    addPressLook(retain(this));
     once(Event::ADDED_TO_STAGE, this, [this] {
         draw();
         drawNew();

@@ -18,6 +18,7 @@ namespace {
 constexpr auto TITLE = "SELECT_DESTINATION_TITLE";
 constexpr double BACK_ZONE_WIDTH = 120;
 
+constexpr double CONTENT_GAP = 20;
 constexpr double LIST_TOP = 40;
 constexpr double LIST_BOTTOM_MARGIN = 30;
 constexpr std::size_t COLUMNS = 2;
@@ -75,7 +76,7 @@ void DestinationScreen::drawContent()
         const auto row = static_cast<int>(position / COLUMNS);
         tile->setPosition(COLUMN_GAP + column * (tile->width() + COLUMN_GAP), row * (tile->height() + ROW_GAP));
     }
-    _container->setPosition((UIUtils::currentWidth() - _container->width()) / 2, headerBottom());
+    _container->setPosition((UIUtils::currentWidth() - _container->width()) / 2, headerBottom() + CONTENT_GAP);
     playEntrance(*list);
 
     if (_isInTutorial)

@@ -7,7 +7,7 @@ namespace ombrix {
 
 namespace {
 
-constexpr double TITLE_X = 22;
+constexpr double TITLE_X = 10;
 
 }
 

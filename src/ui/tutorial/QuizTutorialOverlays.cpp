@@ -115,12 +115,8 @@ void EndTutorialOverlay::drawCaptain()
     say("textAnimation.tutorialInstructions",
         _wasAnswerWrong ? "TUTORIAL_QUIZ_END_BAD_DESC" : "TUTORIAL_QUIZ_END_GOOD_DESC");
     setTitle(_guide->textField("titleAnimation.tutorialTitle6"), "TUTORIAL_QUIZ_END_TITLE");
-    waitForTap();
-    _guide->setFrameScript(FarewellFrame::ENDING, this, [this] { exitTutorial(); });
-    _guide->setFrameScript(FarewellFrame::GONE, this, [this] {
-        _guide->setVisible(false);
-        trackAction(AnalyticsConstants::END_QUIZ_TUTORIAL);
-    });
+    // The drawing waits for the tap by itself.
+    askForTapAt(PROMPT_FRAME);
 }
 
 void EndTutorialOverlay::playSound() const
@@ -130,6 +126,12 @@ void EndTutorialOverlay::playSound() const
 
 void EndTutorialOverlay::goToNextStep()
 {
+    _guide->setFrameScript(FarewellFrame::ENDING, this, [this] { exitTutorial(); });
+    _guide->setFrameScript(FarewellFrame::GONE, this, [this] {
+        _guide->setVisible(false);
+        stopListening();
+        trackAction(AnalyticsConstants::END_QUIZ_TUTORIAL);
+    });
     _guide->gotoAndPlay(FarewellFrame::LEAVING);
     _dismissed.complete();
 }

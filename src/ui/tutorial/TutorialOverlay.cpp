@@ -19,7 +19,6 @@ constexpr double VEIL_FADE_STEP = 0.16;
 constexpr double SKIP_BUTTON_MARGIN = 30;
 constexpr double SKIP_ZONE_HEIGHT = 70;
 constexpr double GUIDE_HEIGHT = 480;
-constexpr int PROMPT_FRAME = 65;
 constexpr int WAITING_FRAME = 111;
 
 bool isInSkipZone(Point point)
@@ -115,10 +114,15 @@ void TutorialOverlay::fadeOutBackground()
         off(Event::FRAME, this);
 }
 
+void TutorialOverlay::stopListening()
+{
+    Stage::instance().off(this);
+}
+
 void TutorialOverlay::release()
 {
     off(Event::FRAME, this);
-    Stage::instance().off(this);
+    stopListening();
     stopChildren(*this);
 }
 

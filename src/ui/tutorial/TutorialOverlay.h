@@ -15,6 +15,9 @@ public:
     void stopAnimation();
 
 protected:
+    /// Where the captain first asks for the tap.
+    static constexpr int PROMPT_FRAME = 65;
+
     /// The captain's clip.
     explicit TutorialOverlay(std::string_view guideSymbol);
 
@@ -29,6 +32,8 @@ protected:
     virtual void fadeOutBackground();
 
     void exitTutorial();
+    /// Hears no tap any more, even one not yet taken.
+    void stopListening();
     /// The event is left out when the tutorial is replayed.
     static void trackAction(const std::string& event);
 

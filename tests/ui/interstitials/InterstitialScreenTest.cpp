@@ -1,5 +1,6 @@
 #include "logic/presentation/UIUtils.h"
 #include "phone/WebBrowser.h"
+#include "platform/Files.h"
 #include "platform/display/DisplayObject.h"
 #include "support/AppTest.h"
 
@@ -77,6 +78,18 @@ TEST_F(InterstitialScreenTest, TheConnectPageStaysOpenWhateverItsButtonBrings)
     tap(saying("Cancel"));
     wait(PAGE_TIME);
     EXPECT_EQ(screen(), "InterstitialScreen") << "A cancelled log-in leaves the page open";
+    leave();
+    EXPECT_EQ(screen(), "PvpScreen");
+
+    ASSERT_TRUE(files::write(phone.profileDirectory() / "settings.json", R"({"services": {"social": false}})"));
+    startPlaying("bob");
+    show("connect");
+    tap("button.buttonAnimation");
+    wait(PAGE_TIME);
+    ASSERT_EQ(popUpCount(), 1) << "This phone has no social network to pair with";
+    tap(saying("OK"));
+    wait(PAGE_TIME);
+    EXPECT_EQ(screen(), "InterstitialScreen");
     leave();
     EXPECT_EQ(screen(), "PvpScreen");
 }

@@ -162,6 +162,8 @@ TEST_F(FindOpponentTest, NearbyPlayersAppearAsFoundAndARowNamesItsOwnPlayer)
         discovery->foundPeer(player.id);
         wait(ANIMATION_TIME);
     }
+    discovery->foundPeer(found[0].id);
+    wait(ANIMATION_TIME);
     EXPECT_EQ(listed(), "bob, dan");
     EXPECT_TRUE(shows(saying("2 Players")));
 
@@ -242,14 +244,15 @@ TEST_F(FindOpponentTest, FriendsAreNewUntilTheirListIsLeftAndCanBeInvited)
         "friends": { "data": [{ "id": "1", "first_name": "Bob", "last_name": "Hill" }] },
         "invitableFriends": { "data": [
             { "id": "2", "first_name": "abe", "last_name": "Low" },
-            { "id": "3", "first_name": "Zoe", "last_name": "Park" }] } })");
+            { "id": "3", "first_name": "Zoe", "last_name": "Park" },
+            { "id": "4", "first_name": "Maximiliana", "last_name": "Featherstonehaugh" }] } })");
     Kiv::natives().setFacebook(network);
     NotificationNewBadgesProxy::instance().updateJoinedFriends({}, { "1" });
     open();
     EXPECT_EQ(textOf("notificationNumber"), "1");
 
     openList("facebookFriends", "FacebookUserSelectionScreen");
-    EXPECT_EQ(listed(), "Bob Hill, Zoe Park, abe Low");
+    EXPECT_EQ(listed(), "Bob Hill, Maximiliana ..., Zoe Park, abe Low");
     EXPECT_TRUE(shows("newLabel"));
     press(Key::Back);
     wait(ANIMATION_TIME);

@@ -123,12 +123,14 @@ TEST_F(ProfileScreenTest, TheOwnProfileShowsTheRecordAndItsPanelHoldsTheBackKey)
     // Highest level first, the "null" key left out.
     EXPECT_THAT(stripLevels(), ElementsAre("4", "1"));
 
+    // The user name goes out through the phone's share sheet, which takes the back key.
     tapPage({ 0, 500 });
     wait(300);
-    EXPECT_EQ(popUpCount(), 1);
+    EXPECT_TRUE(shows("shareSheet.panel"));
     press(Key::Back);
     wait(300);
-    EXPECT_EQ(popUpCount(), 0);
+    EXPECT_FALSE(shows("shareSheet.panel"));
+    EXPECT_EQ(screen(), "ProfileScreen");
 
     tapPage({ 250, 50 });
     wait(300);

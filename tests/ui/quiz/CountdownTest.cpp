@@ -1,6 +1,3 @@
-#include "logic/controller/PvpController.h"
-#include "logic/controller/SelectionController.h"
-#include "logic/proxy/SelectionDBProxy.h"
 #include "support/ResultTest.h"
 
 namespace ombrix {
@@ -16,12 +13,7 @@ TEST_F(CountdownTest, HoldsUntilTheLastSlowPhotoHasArrived)
     bob = signUp("bob");
     constexpr double PHOTO_DELAY = 20'000;
     backend.delayAnswers({ "/quizImages/", 10 }, PHOTO_DELAY);
-    PvpController::instance().exitPvpList();
-    PvpController::instance().searchOpponent(bob.email);
-    until("DestinationScreen");
-    SelectionController::instance().onDestinationSelected(SelectionDBProxy::instance().getDestination(USA));
-    until("CategoryScreen");
-    SelectionController::instance().onCategorySelected(SelectionDBProxy::instance().getCategory(WILDLIFE));
+    challenge(bob);
 
     until("CountdownScreen");
     until(saying("Game begins in..."));

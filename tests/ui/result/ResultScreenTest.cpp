@@ -1,9 +1,12 @@
 #include "base/Lists.h"
+#include "base/Text.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
+#include "logic/presentation/SoundBundler.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
 #include "phone/Clipboard.h"
+#include "phone/WebBrowser.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "platform/display/BitmapData.h"
@@ -15,6 +18,7 @@
 #include "platform/symbols/MovieClip.h"
 #include "support/FakeNatives.h"
 #include "support/ResultTest.h"
+#include "support/ShareSheetSpy.h"
 #include "ui/result/ResultDataViewModel.h"
 #include "ui/result/ResultPresenter.h"
 #include "ui/result/Slider.h"
@@ -30,26 +34,6 @@ using testing::ElementsAre;
 /// The category that level 2 of the USA offers, for 60 coins or two friends.
 constexpr auto NEIGHBOURS = "103";
 
-/// Keeps what was shared, worded for a mail and for a short post.
-struct ShareSheetSpy : FakeNativeShare {
-    bool isSupported() const override { return true; }
-
-    void shareBitmapData(const Ref<BitmapData>& bitmap, const std::string&, const ShareWording& wording,
-        SuccessCallback, const std::string&) override
-    {
-        picture = bitmap;
-        for (const auto* type : { SharedImageData::EMAIL_TYPE, SharedImageData::TWITTER_TYPE }) {
-            SharedImageData share;
-            share.setType(type);
-            wording(share);
-            bodies.push_back(share.body);
-        }
-    }
-
-    Ref<BitmapData> picture;
-    std::vector<std::string> bodies;
-};
-
 class ResultScreenTest : public ResultTest {
 protected:
     /// The effects that play from now until the buttons are in place.
@@ -58,7 +42,9 @@ protected:
         std::vector<Ref<SoundChannel>> heard;
         const auto listen = [&] {
             for (const auto& channel : SoundMixer::instance().channels()) {
-                if (!channel->sound().name().ends_with("Background"))
+                // The toast of a souvenir that the quiz won is not part of the sequence.
+                const auto& name = channel->sound().name();
+                if (!name.ends_with("Background") && name != SoundBundler::SoundSouvenirPing)
                     appendUnique(heard, channel);
             }
         };
@@ -258,6 +244,21 @@ TEST_F(ResultScreenTest, DetailsPageByASwipeAFlingAndTheSliderAndKeepALike)
     wait(500);
     EXPECT_EQ(find<MovieClip>("likeButton")->currentFrame(), 2);
     EXPECT_TRUE(UserProxy::instance().isLikingImage(liked));
+
+    // A photo's name of two words makes one piece of the article's address.
+    const auto presenter = make<ResultPresenter>();
+    int twoWords = 0;
+    while (presenter->getResultDataViewModel(twoWords)->name().find(' ') == std::string::npos)
+        ++twoWords;
+    tap(Point { stop(twoWords), sliderY });
+    wait(500);
+    std::vector<std::string> opened;
+    const Owner listener;
+    WebBrowser::instance().opened.add(&listener, [&](const std::string& address) { opened.push_back(address); });
+    tap("wikiLink");
+    EXPECT_THAT(opened,
+        ElementsAre("https://en.wikipedia.org/wiki/"
+            + replaceAll(presenter->getResultDataViewModel(twoWords)->name(), " ", "%20")));
 }
 
 TEST_F(ResultScreenTest, ALevelWithoutACategoryGivesCoinsThatLast)
@@ -332,6 +333,8 @@ TEST_F(ResultScreenTest, OnlyEnoughInvitationsThatWentOutUnlockTheCategory)
     const Json sent = { { "request", "77" }, { "to", { "idZoe", "idCyd", "idMax" } } };
 
     openPanel();
+    tap("sendInvite");
+    EXPECT_TRUE(network->invited.empty()) << "no dialog asks nobody";
     tap(saying("Zoe Tester"));
     EXPECT_EQ(textOf("invitedFriendsAmount"), "1 of 2 chosen");
     EXPECT_FALSE(send(sent));

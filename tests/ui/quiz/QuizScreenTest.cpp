@@ -1,0 +1,80 @@
+#include "platform/display/Stage.h"
+#include "platform/symbols/MovieClip.h"
+#include "support/ResultTest.h"
+
+namespace ombrix {
+
+namespace {
+
+constexpr int HIGHLIGHTED = 2;
+
+class QuizScreenTest : public ResultTest {
+protected:
+    void reachFirstPhoto()
+    {
+        switchProfile("ada");
+        ada = startPlaying("ada");
+        bob = signUp("bob");
+        challenge(bob);
+        until("QuizScreen");
+        until("photo");
+    }
+
+    static std::pair<int, int> buttonFrames()
+    {
+        return { find<MovieClip>("noButton")->currentFrame(), find<MovieClip>("yesButton")->currentFrame() };
+    }
+};
+
+TEST_F(QuizScreenTest, ADragPansThenHoldsThenTiltsAndLightsTheAnswerThatLettingGoWouldGive)
+{
+    reachFirstPhoto();
+    auto& stage = Stage::instance();
+    const double width = stage.stageWidth();
+    const auto photo = find("photo");
+    const double photoWidth = photo->width();
+    ASSERT_GT(photoWidth, width) << "the test photos are wider than the screen, so they can pan";
+    const double threshold = width / 4;
+
+    const Point start { width / 2, 500 };
+    stage.touchDown(start);
+    wait(Hand::FRAME_TIME);
+
+    // Panning shows the hidden sides, and reaches an edge at half the threshold.
+    stage.touchMove(start + Point { threshold / 4, 0 });
+    EXPECT_DOUBLE_EQ(photo->x(), width / 2 + (photoWidth - width) / 4);
+    stage.touchMove(start + Point { threshold * 3 / 4, 0 });
+    EXPECT_DOUBLE_EQ(photo->bounds().x, 0) << "left edges meet";
+    EXPECT_EQ(photo->rotation(), 0);
+    EXPECT_EQ(buttonFrames(), std::pair(1, 1));
+
+    // Past the threshold the photo tilts and follows the finger off the screen, and one answer lights up.
+    const double beyond = width / 10;
+    stage.touchMove(start + Point { threshold + beyond, 0 });
+    EXPECT_DOUBLE_EQ(photo->rotation(), -30 * beyond / width) << "counter-clockwise";
+    EXPECT_DOUBLE_EQ(photo->bounds().x, beyond);
+    EXPECT_EQ(buttonFrames(), std::pair(1, HIGHLIGHTED));
+
+    stage.touchMove(start - Point { threshold + 2 * width, 0 });
+    EXPECT_DOUBLE_EQ(photo->rotation(), 30) << "clockwise, and no further";
+    EXPECT_EQ(buttonFrames(), std::pair(HIGHLIGHTED, 1));
+
+    // Back inside the threshold nothing is lit, so letting go gives no answer.
+    stage.touchMove(start - Point { threshold / 2, 0 });
+    EXPECT_DOUBLE_EQ(photo->bounds().right(), width) << "right edges meet";
+    EXPECT_EQ(buttonFrames(), std::pair(1, 1));
+    stage.touchUp(start - Point { threshold / 2, 0 });
+    wait(1500);
+    EXPECT_EQ(photo->x(), width / 2);
+    EXPECT_EQ(photo->rotation(), 0);
+    EXPECT_TRUE(shows(saying("1 of 10")));
+
+    drag(start, start + Point { threshold + beyond, 0 }, 300);
+    EXPECT_FALSE(photo->isVisible());
+    EXPECT_EQ(buttonFrames(), std::pair(1, HIGHLIGHTED));
+    until(saying("2 of 10"));
+}
+
+}
+
+}
