@@ -29,14 +29,12 @@ IScreenManager& screens()
     return Game::instance().screenManager();
 }
 
-/// Locked ones first. Among them the new ones for sale come first, by name, and the rest by the level that opens them;
-/// the others go by name. Names compare as they are spelt, capitals first.
 auto orderOf(const Ref<CategoryViewModel>& category)
 {
     const bool isLocked = category->locked();
     const bool isNewForSale = isLocked && category->isNew() && category->isPurchasable();
     const bool goesByName = !isLocked || isNewForSale;
-    return std::tuple(isLocked, isLocked && !isNewForSale, goesByName ? 0 : category->unlockLvl(),
+    return std::tuple(!isLocked, isLocked && !isNewForSale, goesByName ? 0 : category->unlockLvl(),
         toUtf16(goesByName ? category->name() : ""));
 }
 
@@ -118,8 +116,13 @@ void ShopPresenter::sortCategories()
         auto model = make<CategoryViewModel>(category, _currentDestination->id());
         (model->locked() ? *_categories : _ownedCategories).push_back(std::move(model));
     }
-    sortBy(*_categories, orderOf);
-    sortBy(_ownedCategories, orderOf);
+    std::ranges::stable_sort(*_categories, sortCategoryFunction);
+    std::ranges::stable_sort(_ownedCategories, sortCategoryFunction);
+}
+
+bool ShopPresenter::sortCategoryFunction(const Ref<CategoryViewModel>& a, const Ref<CategoryViewModel>& b)
+{
+    return orderOf(a) < orderOf(b);
 }
 
 void ShopPresenter::goToCategory()

@@ -38,6 +38,10 @@ public:
     /// The bought and free ones, by name.
     const std::vector<Ref<CategoryViewModel>>& getOwnedCategories();
 
+    /// Whether `a` goes before `b` in their section. Locked ones go first; among them the new ones for sale come
+    /// first, by name, and the rest by the level that opens them. The others go by name, as spelt, capitals first.
+    static bool sortCategoryFunction(const Ref<CategoryViewModel>& a, const Ref<CategoryViewModel>& b);
+
     /// Shows the grid, unless it shows already.
     void goToCategory();
     /// Asks, buys, celebrates and shows the page again with the category among the owned. One purchase runs at a
