@@ -44,6 +44,7 @@
 #include "ui/settings/SettingsScreen.h"
 
 // The shop
+#include "ui/shop/ShopScreen.h"
 
 // Chat
 #include "ui/chat/ChatScreen.h"
@@ -182,14 +183,15 @@ void ScreenManager::showRateAppScreen(bool fromSettings)
     showScreen(make<RateAppScreen>(fromSettings));
 }
 
+// The shop has one tab, the categories, so both open it; its purchases tell the analytics that they began there.
 void ScreenManager::showShopScreen(const std::string&)
 {
-    reportMissing("ShopScreen");
+    showScreen(make<ShopScreen>());
 }
 
 void ScreenManager::showCategoryShopScreen(const std::string&)
 {
-    reportMissing("ShopScreen");
+    showScreen(make<ShopScreen>());
 }
 
 void ScreenManager::showChat(const std::string& referrer)
