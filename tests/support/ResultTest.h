@@ -38,6 +38,11 @@ protected:
     /// From home to whichever screen the player's only match opens on.
     void openMatch();
 
+    /// From the choice of a destination, the wildlife of the USA.
+    void choose();
+    /// From the countdown to the result, with the right answers first.
+    void answer(int rightCount);
+
     Player ada;
     Player bob;
     /// Hears the analytics from the result screen on.
@@ -45,8 +50,6 @@ protected:
 
 private:
     void challenge(const Player& opponent);
-    void choose();
-    void answer(int rightCount);
 };
 
 }
