@@ -61,6 +61,17 @@ void SystemSheet::show(Content content, Answer answer)
     sheet->attachInput();
 }
 
+int SystemSheet::appViewIndex()
+{
+    const auto& layer = Stage::instance().nativeLayer();
+    for (int index = 0; index < layer.numChildren(); ++index) {
+        const auto child = layer.childAt(index);
+        if (as<SystemSheet>(child) || child->name() == KeyboardView::NAME)
+            return index;
+    }
+    return layer.numChildren();
+}
+
 void SystemSheet::init()
 {
     const auto& stage = Stage::instance();

@@ -52,6 +52,10 @@ public:
     /// Puts a sheet on top of the native layer, beneath only the soft keyboard, which must stay over its input.
     static void show(Content content, Answer answer = {});
 
+    /// Where a view that the app put up, such as an advertisement, joins the native layer: beneath every sheet and the
+    /// soft keyboard, which stay over it however late it comes.
+    static int appViewIndex();
+
 private:
     void init() override;
     void attachInput();

@@ -2,14 +2,16 @@
 #include "kivsdk/services/user/KivUser.h"
 #include "logic/GameNativeServices.h"
 #include "logic/controller/InterstitialController.h"
+#include "logic/controller/PvpController.h"
 #include "logic/controller/SelectionController.h"
 #include "logic/manager/IAdManager.h"
 #include "logic/manager/IBackgroundFetchManager.h"
-#include "logic/presentation/SouvenirViewModel.h"
+#include "logic/model/GameRecord.h"
 #include "managers/GameCenterManager.h"
 #include "phone/Phone.h"
 #include "phone/extensions/GameServicesExtension.h"
-#include "support/AppTest.h"
+#include "platform/display/Stage.h"
+#include "support/ResultTest.h"
 
 #include <fstream>
 
@@ -23,7 +25,7 @@ using testing::HasSubstr;
 constexpr double ANIMATION_TIME = 600;
 
 /// The phone's own services as the whole app meets them, each worked by the driver's hand.
-class OutsideServicesTest : public AppTest {
+class OutsideServicesTest : public ResultTest {
 protected:
     static GameNativeServices& natives() { return Game::instance().natives(); }
 
@@ -62,14 +64,26 @@ TEST_F(OutsideServicesTest, TheFreeEditionShowsTheBannerAndAnAdThatClosesAndPrem
     }
 }
 
-TEST_F(OutsideServicesTest, AWonSouvenirShowsAmongTheAchievementsOfThePlayerWhoSignedIn)
+TEST_F(OutsideServicesTest, ASouvenirWonInPlayShowsAmongTheAchievementsOfThePlayerWhoSignedIn)
 {
-    startPlaying("ada");
+    switchProfile("ada");
+    // Far from the next level, whose gift would hold the result up.
+    startPlaying("ada", { { GameRecord::CATEGORY_XP, { { WILDLIFE, 14 } } } });
+    const auto challenge = [this](const std::string& name) {
+        PvpController::instance().exitPvpList();
+        PvpController::instance().searchOpponent(signUp(name).email);
+        choose();
+    };
+    // Half of the answers right once, and then twice, each win a souvenir; the second is won signed in.
+    challenge("bob");
+    answer(5);
+    awaitButtons();
+    tap("continueButton");
+    until("PvpScreen");
+
     const auto games = [] { return &GameCenterManager::instance(); };
-    const Souvenir& souvenir = SouvenirConstants::getData().front();
     games()->showAchievements();
     EXPECT_FALSE(shows(GameServicesExtension::ACHIEVEMENTS_SHEET));
-
     games()->authenticatePlayer();
     until("gameServicesSignIn.panel.cancel");
     tap("gameServicesSignIn.panel.cancel");
@@ -81,17 +95,22 @@ TEST_F(OutsideServicesTest, AWonSouvenirShowsAmongTheAchievementsOfThePlayerWhoS
     settle();
     ASSERT_TRUE(games()->activated());
 
-    games()->updateAchievements({ make<SouvenirViewModel>(souvenir, 1, 40) });
+    challenge("carl");
+    answer(5);
+    until(saying("Half Full"));
+
     restart();
     settle();
     ASSERT_TRUE(games()->activated()) << "signs in again without asking";
     EXPECT_FALSE(shows("gameServicesSignIn"));
     games()->showAchievements();
     until("achievements.panel.done");
-    EXPECT_THAT(texts(), Contains("grp.ombrix.free." + souvenir.id + ".0"));
+    shot("/tmp/f12-achievements.png");
+    EXPECT_THAT(texts(), Contains("Half Full, tier 1"));
     EXPECT_THAT(texts(), Contains("Unlocked"));
-    if (souvenir.tierCount() > 1)
-        EXPECT_THAT(texts(), Contains("40%"));
+    const auto& layer = Stage::instance().nativeLayer();
+    EXPECT_LT(layer.childIndex(*find("banner")), layer.childIndex(*find("achievements")))
+        << "the sheet covers the banner that the home screen put up after it";
     tap("achievements.panel.done");
     EXPECT_FALSE(shows("achievements"));
 }

@@ -1,7 +1,9 @@
+#include "base/Lists.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/account/KivMe.h"
+#include "logic/model/GameRecord.h"
 #include "server/Server.h"
-#include "support/AppTest.h"
+#include "support/ResultTest.h"
 
 namespace ombrix {
 
@@ -11,7 +13,7 @@ namespace {
 constexpr double SETTLE_TIME = 3000;
 
 /// Players who log in and pair through the phone's sheets, against the server's social network.
-class SocialNetworkTest : public AppTest {
+class SocialNetworkTest : public ResultTest {
 protected:
     /// A sheet lies over the loading veil, which stays up beneath it.
     void untilSheet(const std::string& name)
@@ -44,6 +46,24 @@ protected:
         until("TypeSelectionScreen");
         wait(SETTLE_TIME);
         tap("facebookFriends");
+    }
+
+    /// Someone on the social network who has not signed up to the game, made as the phone's sheet makes people.
+    /// Returns an access token of theirs.
+    std::string addPerson(const std::string& firstName)
+    {
+        const auto answer = request({ .target = "/graph/people",
+            .body = encodeForm({ { "first_name", firstName }, { "last_name", "Tester" } }) });
+        return server().socialIdentities.issueToken(textAt(parseJson(answer.body).value_or(Json()), "id"));
+    }
+
+    /// The messages of the requests that a person has received.
+    std::vector<std::string> requestsTo(const std::string& token)
+    {
+        const auto answer = request(
+            { .method = "GET", .target = "/graph/me/apprequests?" + encodeForm({ { "access_token", token } }) });
+        return mapped(elements(member(parseJson(answer.body).value_or(Json()), "data")),
+            [](const Json& request) { return textAt(request, "message"); });
     }
 
     server::Server& server() { return backend.server(); }
@@ -94,6 +114,63 @@ TEST_F(SocialNetworkTest, PairingPaysTheConnectBonusOnce)
     pick("Bob Builder");
     EXPECT_EQ(coinsOf(bob), coins + 50);
     EXPECT_EQ(server().wallets.record(bob)["claimedBonus"], Json::array({ "signup.facebook" }));
+}
+
+TEST_F(SocialNetworkTest, AnInvitedFriendSignsUpLaterAndFindsTheMatchAndInvitationsUnlockACategory)
+{
+    const auto zoe = addPerson("Zoe");
+    const auto cyd = addPerson("Cyd");
+    const auto ada = startPlaying("ada", { { GameRecord::CATEGORY_XP, { { WILDLIFE, 0 } } } });
+    openFacebookFriends();
+    joinAs("Ada Lovelace");
+    untilSheet("socialPermissions");
+    tap("socialPermissions.panel.allow");
+    until("FacebookUserSelectionScreen");
+    wait(SETTLE_TIME);
+    tap(saying("Zoe Tester"));
+    choose();
+    // Enough right answers for the next level, which offers a category for two friends.
+    answer(7);
+
+    untilSheet("socialRequest");
+    EXPECT_TRUE(shows(saying("Send a request to 1 friend")));
+    tap("socialRequest.panel.cancel");
+    until(saying("*Send it after all?"));
+    wait(SETTLE_TIME);
+    tap(saying("OK"));
+    untilSheet("socialRequest");
+    tap("socialRequest.panel.send");
+    wait(SETTLE_TIME);
+
+    until("giftAbove");
+    wait(300);
+    tap(Point { 30, 700 });
+    until("friendsButton");
+    wait(300);
+    tap("friendsButton");
+    until("sendInvite");
+    wait(500);
+    tap("autoSelectButton");
+    tap("sendInvite");
+    untilSheet("socialRequest");
+    EXPECT_TRUE(shows(saying("Send a request to 2 friends")));
+    tap("socialRequest.panel.send");
+    until(saying("CATEGORY UNLOCKED!"));
+    const Json wallet = server().wallets.record(server::UserId::parse(ada.id).value());
+    EXPECT_EQ(wallet["categories"], Json::array({ "103" }));
+    EXPECT_EQ(wallet["coins"], 150) << "the connect bonus, and no debit";
+    EXPECT_EQ(requestsTo(zoe).size(), 2u) << "the match's, sent after all, and the category's";
+    EXPECT_EQ(requestsTo(cyd).size(), 1u);
+
+    switchProfile("zoe");
+    tap("signinFbButton");
+    pick("Zoe Tester");
+    until(saying("Skip"));
+    tap(saying("Skip"));
+    until("PvpScreen");
+    wait(SETTLE_TIME);
+    EXPECT_TRUE(shows(saying("Ada L.")));
+    EXPECT_TRUE(shows(saying("PLAY")));
 }
 
 }

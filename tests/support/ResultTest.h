@@ -40,15 +40,15 @@ protected:
 
     /// From home to the countdown of a new match about the wildlife of the USA.
     void challenge(const Player& opponent);
+    /// From the choice of a destination, the wildlife of the USA.
+    void choose();
+    /// From the countdown to the result, with the right answers first.
+    void answer(int rightCount);
 
     Player ada;
     Player bob;
     /// Hears the analytics from the result screen on.
     Ref<FakeTracker> tracker = std::make_shared<FakeTracker>();
-
-private:
-    void choose();
-    void answer(int rightCount);
 };
 
 }

@@ -1,6 +1,7 @@
 #include "phone/extensions/AdvertisingExtension.h"
 
 #include "phone/HouseAds.h"
+#include "phone/SystemSheet.h"
 #include "platform/display/Stage.h"
 
 namespace ombrix {
@@ -33,15 +34,18 @@ void AdvertisingExtension::handleDispose()
 
 void AdvertisingExtension::showBanner()
 {
-    if (_isLoaded && !_banner)
-        _banner = Stage::instance().nativeLayer().add<HouseBanner>();
+    if (_isLoaded && !_banner) {
+        _banner = make<HouseBanner>();
+        Stage::instance().nativeLayer().addChildAt(_banner, SystemSheet::appViewIndex());
+    }
 }
 
 void AdvertisingExtension::showInterstitial()
 {
     if (!isInterstitialReady())
         return;
-    _interstitial = Stage::instance().nativeLayer().add<HouseInterstitial>();
+    _interstitial = make<HouseInterstitial>();
+    Stage::instance().nativeLayer().addChildAt(_interstitial, SystemSheet::appViewIndex());
     _interstitial->closed.add(this, [this] { postStatus(ads::CLOSED); });
 }
 

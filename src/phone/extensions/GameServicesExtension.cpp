@@ -1,12 +1,15 @@
 #include "phone/extensions/GameServicesExtension.h"
 
+#include "base/Installation.h"
 #include "base/Lists.h"
+#include "base/Text.h"
 #include "phone/Phone.h"
 #include "phone/SystemSheet.h"
 #include "platform/DebugOutput.h"
 #include "platform/Files.h"
 
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
 namespace ombrix {
 
@@ -27,6 +30,38 @@ Json refusal()
     return { { "error", NOT_SIGNED_IN } };
 }
 
+/// The titles of the souvenirs, by id, from the game's own table: the names that the game registered its achievements
+/// under.
+std::map<std::string, std::string, std::less<>> souvenirTitles()
+{
+    constexpr std::string_view PREFIX = "SOUVENIR_", SUFFIX = "_TITLE";
+    std::map<std::string, std::string, std::less<>> titles;
+    pugi::xml_document table;
+    table.load_file((assetsDirectory() / "lang" / "en" / "souvenir-table.xml").c_str());
+    for (const auto& text : table.child("xml").children("string")) {
+        const std::string_view id = text.attribute("id").as_string();
+        if (id.starts_with(PREFIX) && id.ends_with(SUFFIX))
+            titles.emplace(
+                id.substr(PREFIX.size(), id.size() - PREFIX.size() - SUFFIX.size()), text.text().as_string());
+    }
+    return titles;
+}
+
+/// An id of the form "group.souvenir.tier" reads as the souvenir's title and its tier, counted from 1. Any other
+/// stays as it is.
+std::string nameOf(const std::string& id, const std::map<std::string, std::string, std::less<>>& titles)
+{
+    const auto parts = split(id, ".");
+    if (parts.size() < 2)
+        return id;
+    const auto title = titles.find(parts[parts.size() - 2]);
+    const auto& tier = parts.back();
+    if (title == titles.end() || tier.empty()
+        || !std::ranges::all_of(tier, [](char c) { return c >= '0' && c <= '9'; }))
+        return id;
+    return fmt::format("{}, tier {}", title->second, std::stoi(tier) + 1);
+}
+
 std::string percentage(double completion)
 {
     return completion >= 1 ? "Unlocked" : fmt::format("{}%", static_cast<int>(completion * 100));
@@ -36,6 +71,7 @@ std::string percentage(double completion)
 
 GameServicesExtension::GameServicesExtension()
     : _account(parseJson(files::read(accountFile()).value_or("")).value_or(Json::object()))
+    , _titles(souvenirTitles())
 {
     define(this, games::SIGN_IN, &GameServicesExtension::signIn);
     define(this, games::SIGN_OUT, &GameServicesExtension::signOut);
@@ -118,7 +154,7 @@ Json GameServicesExtension::showAchievements()
 
     std::vector<SystemSheet::Row> rows;
     for (const auto& [id, completion] : begun | std::views::take(MOST_ROWS))
-        rows.push_back({ id, percentage(completion) });
+        rows.push_back({ nameOf(id, _titles), percentage(completion) });
     if (begun.size() > MOST_ROWS)
         rows.push_back({ fmt::format("and {} more", begun.size() - MOST_ROWS), "" });
     SystemSheet::show({

@@ -2,11 +2,14 @@
 
 #include "phone/extensions/PhoneExtension.h"
 
+#include <map>
+
 namespace ombrix {
 
 /// The phone's game service, under the id of either kind of phone with that kind's statuses. Its account is the
 /// profile's: the file "game-services.json" says whether the player has signed in and holds the best completion of
-/// each achievement reported, which showStandardAchievements lists. While signed out, reports and the list fail.
+/// each achievement reported, which showStandardAchievements lists by the souvenirs' names. While signed out, reports
+/// and the list fail.
 class GameServicesExtension final : public PhoneExtension {
 public:
     static constexpr auto SIGN_IN_SHEET = "gameServicesSignIn";
@@ -28,6 +31,7 @@ private:
     void save() const;
 
     Json _account;
+    std::map<std::string, std::string, std::less<>> _titles;
 };
 
 }

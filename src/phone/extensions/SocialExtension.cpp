@@ -68,6 +68,17 @@ std::string describePermissions(const Json& permissions)
     return join(lines, "\n");
 }
 
+/// The members that are not empty, a line each: the game leaves a caption blank.
+std::string linesOf(const Json& parameters, std::initializer_list<std::string_view> names)
+{
+    std::vector<std::string> lines;
+    for (const auto name : names) {
+        if (const auto line = textAt(parameters, name); !line.empty())
+            lines.push_back(line);
+    }
+    return join(lines, "\n");
+}
+
 /// A text goes as it is, anything else as JSON text.
 FormFields formOf(const Json& parameters)
 {
@@ -224,9 +235,7 @@ Future<Json> SocialExtension::openDialog(const std::string& dialog, const Json& 
         : SystemSheet::Content {
               .name = "socialFeed",
               .title = "Post on your wall",
-              .message = join({ textAt(parameters, "name"), textAt(parameters, "caption"),
-                                  textAt(parameters, "description") },
-                  "\n"),
+              .message = linesOf(parameters, { "name", "caption", "description" }),
               .choices = { { .name = "send", .label = "Post", .isMain = true } },
           };
     const std::string path
