@@ -66,11 +66,6 @@ Ref<T> addLayer(Stage& stage, std::string name)
     return layer;
 }
 
-void reportMissing(std::string_view view)
-{
-    Logger::error("[Screen] Not in this build", view);
-}
-
 }
 
 ScreenManager::ScreenManager(Stage& stage)
