@@ -224,6 +224,11 @@ TEST_F(ProfileScreenTest, AnOpponentsProfileFillsFromTheServerAndLeadsBackHome)
     press(Key::Back);
     until("OpponentProfileScreen");
     settle();
+    tapPage({ 0, 800 });
+    until("OpponentSouvenirsScreen");
+    press(Key::Back);
+    until("OpponentProfileScreen");
+    settle();
     tapPage({ -280, 40 });
     until("PvpScreen");
     EXPECT_EQ(OpponentInfoProxy::instance().getCurrentUser(), nullptr);
