@@ -44,6 +44,7 @@ constexpr int USER_HEADER_LABEL_FRAME = 9;
 constexpr int ANDROID_SHARE_ICON_FRAME = 2;
 
 constexpr double SHARE_LABEL_OFFSET = 20;
+constexpr double MIN_LINK_TEXT_SIZE = 22;
 constexpr double GAP_AFTER_TITLE = 5;
 
 // The rows of liked photos and souvenirs.
@@ -290,6 +291,13 @@ void ProfileScreen::drawShareLink()
 
 void ProfileScreen::centreLink(const Ref<TextField>& label, const Ref<DisplayObject>& icon, double offset)
 {
+    // The field is as wide as the link's pill leaves room for beside the icon: a longer label grows smaller rather
+    // than push the icon out of the pill.
+    auto format = label->defaultFormat();
+    while (format.size > MIN_LINK_TEXT_SIZE && label->textWidth() > label->width()) {
+        --format.size;
+        label->setFormat(FormatChange::to(format));
+    }
     label->setAutoSize(AutoSize::Left);
     const double shift = -label->width() / 2 + offset - label->x();
     label->moveBy(shift, 0);

@@ -101,6 +101,17 @@ protected:
         return levels;
     }
 
+    /// Whether the link's icon and label lie within its pill, as drawn.
+    static bool isWithin(const std::string& pill, std::initializer_list<const char*> parts)
+    {
+        const Rect outer = find(pill)->stageBounds();
+        return std::ranges::all_of(parts, [&](const char* part) {
+            const Rect inner = find(part)->stageBounds();
+            return inner.x >= outer.x && inner.right() <= outer.right() && inner.y >= outer.y
+                && inner.bottom() <= outer.bottom();
+        });
+    }
+
     Player ada;
 };
 
@@ -115,6 +126,7 @@ TEST_F(ProfileScreenTest, TheOwnProfileShowsTheRecordAndItsPanelHoldsTheBackKey)
     EXPECT_FALSE(shows("profile.EditProfileInfo"));
     settle();
 
+    EXPECT_TRUE(isWithin("shareUsernamePill", { "shareIconAnimation", "shareUsername" }));
     EXPECT_EQ(textOf("likedImagesNumber"), "(6)");
     EXPECT_THAT(photosAsked(), ElementsAre("bison_1.jpeg", "moose_1.jpeg", "pika_1.jpeg", "koala_1.jpeg"));
     EXPECT_EQ(textOf("lifetimeScore"), "14230");
@@ -199,6 +211,7 @@ TEST_F(ProfileScreenTest, AnOpponentsProfileFillsFromTheServerAndLeadsBackHome)
     EXPECT_EQ(screen(), "OpponentProfileScreen");
     settle();
 
+    EXPECT_TRUE(isWithin("chatPill", { "chatIconAnimation", "chatText" }));
     EXPECT_EQ(textOf("likedImagesNumber"), "(3)");
     EXPECT_EQ(textOf("lifetimeScore"), "14230");
     EXPECT_EQ(textOf("weeklyScore"), "6415");
@@ -208,6 +221,11 @@ TEST_F(ProfileScreenTest, AnOpponentsProfileFillsFromTheServerAndLeadsBackHome)
     tapPage({ -100, 600 });
     until("LikedImageScreen");
     EXPECT_EQ(textOf("headerTitle"), "bob's Liked Images");
+    press(Key::Back);
+    until("OpponentProfileScreen");
+    settle();
+    tapPage({ 0, 800 });
+    until("OpponentSouvenirsScreen");
     press(Key::Back);
     until("OpponentProfileScreen");
     settle();

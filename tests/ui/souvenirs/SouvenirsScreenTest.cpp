@@ -1,16 +1,22 @@
 #include "base/Lists.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/user/UserService.h"
+#include "logic/Game.h"
+#include "logic/controller/ProfileController.h"
 #include "logic/controller/PvpController.h"
 #include "logic/controller/SouvenirController.h"
 #include "logic/model/SouvenirProgress.h"
 #include "logic/presentation/SouvenirViewModel.h"
 #include "logic/proxy/OpponentInfoProxy.h"
+#include "managers/GameCenterManager.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
 #include "platform/sound/SoundMixer.h"
 #include "support/AppTest.h"
+#include "support/ShareSheetSpy.h"
+#include "ui/common/PlayPageLink.h"
 #include "ui/souvenirs/AchievementReportSchedule.h"
 #include "ui/souvenirs/SouvenirItemView.h"
 #include "ui/souvenirs/SouvenirPresenter.h"
@@ -20,6 +26,7 @@ namespace ombrix {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 class SouvenirsScreenTest : public AppTest {
 protected:
@@ -164,17 +171,67 @@ TEST_F(SouvenirsScreenTest, TheToastReportsOnlyTheTiersWon)
     ada = startPlaying("ada");
     until("PvpScreen");
     awardTheTutorial();
+    auto& games = GameCenterManager::instance();
+    games.authenticatePlayer();
+    until("gameServicesSignIn.panel.signIn");
+    tap("gameServicesSignIn.panel.signIn");
+    wait(600);
+    ASSERT_TRUE(games.activated());
+
+    // The first of three tiers: it alone is complete, and the next two stand where the souvenir stands.
     SouvenirController::instance().updateUserProgressionAfterPurchase(100);
+    wait(300);
+    games.showAchievements();
+    until("achievements.panel.done");
+    const auto shown = texts();
+    EXPECT_THAT(
+        shown, IsSupersetOf({ "grp.ombrix.free.livingBarge.0", "grp.ombrix.free.livingBarge.1", "Unlocked", "10%" }));
+    EXPECT_EQ(std::ranges::count(shown, "Unlocked"), 1);
+    tap("achievements.panel.done");
 
     SouvenirPresenter presenter;
-    const auto shown = presenter.getPingSouvenir();
-    EXPECT_EQ(shown->numberTrophiesObtained(), 0);
-    EXPECT_EQ(shown->percentageCompletion(), 100);
+    const auto toast = presenter.getPingSouvenir();
+    EXPECT_EQ(toast->numberTrophiesObtained(), 0);
+    EXPECT_EQ(toast->percentageCompletion(), 100);
 
     const auto reported = presenter.getPingSouvenirProgress();
     EXPECT_EQ(reported->baseId(), "livingBarge");
     EXPECT_EQ(reported->numberTrophiesObtained(), 1);
     EXPECT_EQ(reported->percentageCompletion(), 10);
+}
+
+TEST_F(SouvenirsScreenTest, TheGridOfTheOwnProfileSharesASouvenirAndLeadsBackToTheProfile)
+{
+    useDevice("android");
+    ada = startPlaying("ada");
+    saveProgress(ada, { { "win", 15 }, { "souvenirObtained", { "champion0" } } });
+    restart();
+    ProfileController::instance().displayUserProfile();
+    until("ProfileScreen");
+    wait(1500);
+    tap("souvenirContainer");
+    until("SouvenirsScreen");
+    wait(600);
+
+    const auto sheet = std::make_shared<ShareSheetSpy>();
+    Game::instance().natives().nativeShare = sheet;
+    openDetail("Champion");
+    tap({ 600, 60 });
+    wait(300);
+    ASSERT_NE(sheet->picture, nullptr);
+    const auto shared = withPlayPageLink(
+        "Look what I brought back from my travels on #Kestrova! Guess world's iconic photos with me!");
+    EXPECT_THAT(sheet->bodies, ElementsAre(shared, shared));
+    // The share picture, at its own size, not the screen's.
+    EXPECT_GT(sheet->picture->width(), 400);
+    EXPECT_GT(sheet->picture->height(), 400);
+    EXPECT_TRUE(shows("souvenirs.SouvenirOverlayView"));
+
+    press(Key::Back);
+    wait(400);
+    EXPECT_EQ(screen(), "SouvenirsScreen");
+    press(Key::Back);
+    until("ProfileScreen");
 }
 
 TEST_F(SouvenirsScreenTest, AnOpponentsGridShowsTheirTiersAndSharesNothing)

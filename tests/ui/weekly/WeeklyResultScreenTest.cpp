@@ -195,6 +195,21 @@ TEST_F(WeeklyResultScreenTest, TheOpponentsComeInGroupsAndTheBackKeyReturnsToThe
     until("PvpScreen");
 }
 
+TEST_F(WeeklyResultScreenTest, TheSummaryHoldsStillWhileItsFirstPanelEntersAndTheBackKeyLeavesAtOnce)
+{
+    useDevice("android");
+    startTheWeek(Json::object());
+    crossMonday();
+
+    const auto top = [] { return find("topVictories")->stageBounds().y; };
+    const double before = top();
+    drag({ 320, 900 }, { 320, 300 }, 200);
+    EXPECT_EQ(top(), before);
+
+    press(Key::Back);
+    until("PvpScreen");
+}
+
 TEST_F(WeeklyResultScreenTest, AnEmptyWeekShowsWhatThereIsToShow)
 {
     startTheWeek(Json::object());
