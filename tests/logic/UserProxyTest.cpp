@@ -101,6 +101,23 @@ TEST_F(UserProxyTest, ANewWeekKeepsNothingOfTheLastEvenWhenItsSaveFails)
     EXPECT_EQ(user().getHighScore(), 9000);
 }
 
+TEST_F(UserProxyTest, TheFirstWeekKeepsWhatWasPlayedBeforeItWasNamed)
+{
+    startPlaying("ada");
+    user().setTrackingWeekId("");
+    user().trackPlay(USA, "101", 7);
+    user().setHighScore(9000, USA, "101");
+
+    user().setTrackingWeekId("2026-40");
+    EXPECT_THAT(user().getTrackedDestinations(), ElementsAre(Pair(USA, 1)));
+    EXPECT_EQ(user().getTrackedImageGuessed(), 7);
+    EXPECT_EQ(user().getWeeklyHighScore(), 9000);
+
+    user().setTrackingWeekId("2026-41");
+    EXPECT_THAT(user().getTrackedDestinations(), IsEmpty());
+    EXPECT_EQ(user().getWeeklyHighScore(), 0);
+}
+
 TEST_F(UserProxyTest, TheInterstitialCounterStartsAgainPastTheOpeningEntries)
 {
     startPlaying("ada", { { "iCount", 99'999 } });

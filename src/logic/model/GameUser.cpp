@@ -129,11 +129,16 @@ void GameUser::setTrackingWeekId(const std::string& weekId)
 {
     if (_record.trackingWeekId == weekId)
         return;
+    // A new player's first week is named only on the first way home, after the tutorial's match, which belongs to it.
+    const bool endsAWeek = !_record.trackingWeekId.empty();
     _record.trackingWeekId = weekId;
+    noteChange(GameRecord::TRACKING_WEEK_ID);
+    if (!endsAWeek)
+        return;
     _record.weeklyTracking.reset();
     _record.weeklyScore = {};
-    for (const auto* key : { GameRecord::TRACKING_WEEK_ID, GameRecord::WEEKLY_TRACKING, GameRecord::WEEKLY_SCORE })
-        noteChange(key);
+    noteChange(GameRecord::WEEKLY_TRACKING);
+    noteChange(GameRecord::WEEKLY_SCORE);
 }
 
 WeeklyTracking& GameUser::editTracking()

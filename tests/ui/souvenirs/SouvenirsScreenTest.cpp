@@ -184,8 +184,7 @@ TEST_F(SouvenirsScreenTest, TheToastReportsOnlyTheTiersWon)
     games.showAchievements();
     until("achievements.panel.done");
     const auto shown = texts();
-    EXPECT_THAT(
-        shown, IsSupersetOf({ "grp.ombrix.free.livingBarge.0", "grp.ombrix.free.livingBarge.1", "Unlocked", "10%" }));
+    EXPECT_THAT(shown, IsSupersetOf({ "Living Barge, tier 1", "Living Barge, tier 2", "Unlocked", "10%" }));
     EXPECT_EQ(std::ranges::count(shown, "Unlocked"), 1);
     tap("achievements.panel.done");
 
