@@ -201,6 +201,7 @@ TEST_F(SettingsScreenTest, LoggingOutAndInAgainRestoresThePlayer)
     succeed(ada, "/game/update",
         { { "connectionId", connect(ada, bob.id) }, { "state", "turn_" + ada.id },
             { "data", { { "createdAt", clock().nowInSeconds() } } } });
+    const auto coins = textOf("coinAmount");
     open();
     go(saying("Options"), "AdvancedSettingsView");
     tap("randomChat.slider");
@@ -218,6 +219,7 @@ TEST_F(SettingsScreenTest, LoggingOutAndInAgainRestoresThePlayer)
     until("PvpScreen");
     until(saying("bob"));
     EXPECT_EQ(Kiv::me()->id(), ada.id);
+    EXPECT_EQ(textOf("coinAmount"), coins);
     EXPECT_FALSE(SettingsController::instance().getChatSetting());
 }
 
