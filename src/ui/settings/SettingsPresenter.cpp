@@ -16,6 +16,7 @@
 #include "logic/controller/SettingsController.h"
 #include "logic/controller/UserLocalDiscoveryController.h"
 #include "logic/manager/IOBFacebook.h"
+#include "logic/presentation/FrameRateUtil.h"
 #include "logic/presentation/UIUtils.h"
 #include "managers/GameCenterManager.h"
 #include "nativeExtensions/DeviceCapabilities.h"
@@ -93,6 +94,8 @@ void SettingsPresenter::drop(bool withAnimation)
 void SettingsPresenter::slide(
     const Ref<BaseScreen>& below, const Ref<BaseScreen>& above, double offset, Ref<BaseScreen> leaving)
 {
+    // Android halves the frame rate while a page can scroll, and a slide counts frames.
+    FrameRateUtil::exitScrolling();
     _animation.startAnimation(offset, { { below, SLIDE_FRAMES }, { above, SLIDE_FRAMES } },
         [this, leaving = std::move(leaving)] { _viewContainer.removeChild(leaving); });
 }

@@ -1,16 +1,14 @@
-#include "base/Installation.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/account/KivMe.h"
 #include "logic/controller/SessionController.h"
 #include "logic/controller/SettingsController.h"
 #include "logic/presentation/SoundManager.h"
-#include "logic/presentation/TranslationManager.h"
+#include "managers/GameCenterManager.h"
 #include "phone/WebBrowser.h"
 #include "platform/display/Stage.h"
 #include "platform/symbols/MovieClip.h"
+#include "server/Server.h"
 #include "support/AppTest.h"
-
-#include <fstream>
 
 namespace ombrix {
 
@@ -18,9 +16,12 @@ namespace {
 
 constexpr Point HEADER_MIDDLE { 320, 48 };
 constexpr Point HEADER_LEFT { 40, 48 };
+constexpr Point BOTTOM { 320, 1000 };
 constexpr double SETTLE_TIME = 400;
 /// Less than a slide, which takes eleven frames.
 constexpr double MID_SLIDE = 60;
+/// Those of the first phone, which can find players nearby.
+constexpr const char* SWITCHES[] = { "pushNotif", "sound", "music", "randomChat", "iosConnect" };
 
 class SettingsScreenTest : public AppTest {
 protected:
@@ -76,13 +77,33 @@ TEST_F(SettingsScreenTest, EveryEntryLeadsSomewhereAndBackOnBothPhones)
         }
 
         go(saying("Legal"), "LegalTermsSelectionView");
-        go(saying("Privacy Policy"), "PrivacyPolicyView");
-        until("legalText");
-        tap(HEADER_MIDDLE);
-        until("LegalTermsSelectionView");
-        EXPECT_FALSE(shows("legalText"));
+        for (const auto& [row, page] :
+            { std::pair { "Terms of Service", "LicensesSettingsView" }, { "Privacy Policy", "PrivacyPolicyView" } }) {
+            go(saying(row), page);
+            until("legalText");
+            tap(HEADER_MIDDLE);
+            until("LegalTermsSelectionView");
+            EXPECT_FALSE(shows("legalText")) << device << ' ' << row;
+        }
         tap(HEADER_MIDDLE);
         until("MainSettingsView");
+
+        tap(saying("Rate Ombrix"));
+        until("backButton");
+        tap("backButton");
+        until("MainSettingsView");
+
+        if (hasBackKey) {
+            tap(saying("Sign in"));
+            until("gameServicesSignIn.panel.signIn");
+            tap("gameServicesSignIn.panel.signIn");
+            until(saying("Sign out"));
+            EXPECT_TRUE(GameCenterManager::instance().activated());
+            tap(saying("Sign out"));
+            until(saying("Sign in"));
+            EXPECT_FALSE(GameCenterManager::instance().activated());
+            EXPECT_EQ(screen(), "SettingsScreen");
+        }
 
         tap(saying("Help & Support"));
         tap(saying("Follow us on Twitter"));
@@ -102,7 +123,8 @@ TEST_F(SettingsScreenTest, AHeaderTapOrBackPressInMidSlideIsIgnored)
     useDevice("android");
     open();
     go(saying("Options"), "AdvancedSettingsView");
-    const std::vector<std::function<void()>> interruptions { [this] { tap(HEADER_MIDDLE); },
+    // The header's left end lies over the page that slides away, from the touch down to the touch up.
+    const std::vector<std::function<void()>> interruptions { [this] { tap(HEADER_LEFT); },
         [this] { press(Key::Back); } };
     for (const auto& interrupt : interruptions) {
         tap(saying("Language"));
@@ -114,7 +136,7 @@ TEST_F(SettingsScreenTest, AHeaderTapOrBackPressInMidSlideIsIgnored)
 
         press(Key::Back);
         wait(MID_SLIDE);
-        tap(HEADER_MIDDLE);
+        tap(HEADER_LEFT);
         wait(SETTLE_TIME);
         EXPECT_TRUE(shows("AdvancedSettingsView"));
         EXPECT_FALSE(shows("LanguageSettingsView"));
@@ -128,7 +150,7 @@ TEST_F(SettingsScreenTest, EachSwitchTakesEffectAndSurvivesARestart)
     auto& settings = SettingsController::instance();
     open();
     go(saying("Options"), "AdvancedSettingsView");
-    for (const auto* row : { "pushNotif", "sound", "music", "randomChat" }) {
+    for (const auto* row : SWITCHES) {
         EXPECT_TRUE(looksOn(row)) << row;
         tap(std::string(row) + ".slider");
         wait(SETTLE_TIME);
@@ -141,6 +163,7 @@ TEST_F(SettingsScreenTest, EachSwitchTakesEffectAndSurvivesARestart)
     until("MainSettingsView");
     EXPECT_FALSE(settings.getSoundSetting());
     EXPECT_FALSE(settings.getChatSetting());
+    EXPECT_FALSE(settings.getLocalDiscoverySetting());
     until("the account's answer", [&] { return !settings.getPushNotificationSetting(); });
 
     restart();
@@ -148,7 +171,7 @@ TEST_F(SettingsScreenTest, EachSwitchTakesEffectAndSurvivesARestart)
     EXPECT_FALSE(SoundManager::instance().getBackgroundMusic());
     open();
     go(saying("Options"), "AdvancedSettingsView");
-    for (const auto* row : { "pushNotif", "sound", "music", "randomChat" })
+    for (const auto* row : SWITCHES)
         EXPECT_FALSE(looksOn(row)) << row;
 }
 
@@ -178,6 +201,7 @@ TEST_F(SettingsScreenTest, LoggingOutAndInAgainRestoresThePlayer)
     succeed(ada, "/game/update",
         { { "connectionId", connect(ada, bob.id) }, { "state", "turn_" + ada.id },
             { "data", { { "createdAt", clock().nowInSeconds() } } } });
+    const auto coins = textOf("coinAmount");
     open();
     go(saying("Options"), "AdvancedSettingsView");
     tap("randomChat.slider");
@@ -195,56 +219,67 @@ TEST_F(SettingsScreenTest, LoggingOutAndInAgainRestoresThePlayer)
     until("PvpScreen");
     until(saying("bob"));
     EXPECT_EQ(Kiv::me()->id(), ada.id);
+    EXPECT_EQ(textOf("coinAmount"), coins);
     EXPECT_FALSE(SettingsController::instance().getChatSetting());
 }
 
-/// With a second language beside English, as a test supplies it.
-class SettingsLanguageTest : public SettingsScreenTest {
-protected:
-    void installServices(Scope& scope) override
-    {
-        const auto folder = directory.path() / "lang";
-        std::filesystem::create_directories(folder / "fr");
-        if (!std::filesystem::exists(folder / "en"))
-            std::filesystem::create_directory_symlink(assetsDirectory() / "lang/en", folder / "en");
-        std::ofstream(folder / "fr/settings.xml") << R"(<?xml version="1.0"?>
-<xml>
-  <string id="SETTINGS_TITLE"><![CDATA[Réglages]]></string>
-  <string id="OPTIONS_LABEL"><![CDATA[Préférences]]></string>
-  <string id="SOUND_LABEL"><![CDATA[Effets sonores]]></string>
-  <string id="LANGUAGE_SELECTION_TITLE"><![CDATA[Langue]]></string>
-</xml>)";
-        scope.install<TranslationManager>(folder);
-        SettingsScreenTest::installServices(scope);
-    }
-};
-
-TEST_F(SettingsLanguageTest, AChosenLanguageRelabelsEachPageOnTheWayBack)
+TEST_F(SettingsScreenTest, AChosenLanguageRelabelsEachPageOnTheWayBackAndStays)
 {
     useDevice("android");
     open();
     go(saying("Options"), "AdvancedSettingsView");
     go(saying("Language"), "LanguageSettingsView");
-    tap(saying("Français"));
-    EXPECT_EQ(textOf("headerTitle"), "Langue") << "at once";
-    EXPECT_EQ(SettingsController::instance().getCurrentLanguageId(), "fr");
+    tap(saying("Deutsch"));
+    EXPECT_EQ(textOf("headerTitle"), "Sprache") << "at once";
+    EXPECT_EQ(SettingsController::instance().getCurrentLanguageId(), "de");
 
     press(Key::Back);
     until("AdvancedSettingsView");
     wait(SETTLE_TIME);
-    EXPECT_EQ(textOf("headerTitle"), "Préférences");
-    EXPECT_TRUE(shows(saying("Effets sonores")));
-    EXPECT_TRUE(shows(saying("Langue")));
+    EXPECT_EQ(textOf("headerTitle"), "Optionen");
+    for (const auto* label : { "SPIEL", "Soundeffekte", "Sprache", "Chat mit zufälligen Spielern" })
+        EXPECT_TRUE(shows(saying(label))) << label;
 
     press(Key::Back);
     until("MainSettingsView");
-    EXPECT_EQ(textOf("headerTitle"), "Réglages");
-    EXPECT_TRUE(shows(saying("Préférences")));
+    EXPECT_EQ(textOf("headerTitle"), "Einstellungen");
+    for (const auto* label : { "Konto", "Optionen", "Erfolge", "Anmelden" })
+        EXPECT_TRUE(shows(saying(label))) << label;
 
-    go(saying("Préférences"), "AdvancedSettingsView");
-    go(saying("Langue"), "LanguageSettingsView");
-    for (const auto* name : { "Deutsch", "English", "Español", "日本語" })
+    restart();
+    open();
+    EXPECT_EQ(textOf("headerTitle"), "Einstellungen");
+    go(saying("Optionen"), "AdvancedSettingsView");
+    go(saying("Sprache"), "LanguageSettingsView");
+    for (const auto* name : { "English", "Español", "日本語", "ру\u0301сский язы\u0301к" })
         EXPECT_TRUE(shows(saying(name))) << name;
+}
+
+TEST_F(SettingsScreenTest, TheConnectButtonPairsWithTheSocialNetworkOnceAndPaysItsBonus)
+{
+    auto& wallets = backend.server().wallets;
+    const auto user = server::UserId::parse(ada.id).value();
+    const int coins = toInt32(wallets.record(user)["coins"]);
+    open();
+    go(saying("Options"), "AdvancedSettingsView");
+    drag(BOTTOM, HEADER_MIDDLE + Point { 0, 200 }, 300);
+    wait(SETTLE_TIME);
+    tap(saying("Connect to Facebook"));
+    until("socialLogIn.panel.newPerson");
+    tap("socialLogIn.panel.newPerson");
+    until("socialNewPerson.panel.join");
+    type("Ada Lovelace");
+    tap("socialNewPerson.panel.join");
+    until(saying("Connected to Facebook"));
+    EXPECT_FALSE(shows(saying("Connect to Facebook")));
+    EXPECT_EQ(toInt32(wallets.record(user)["coins"]), coins + 50);
+
+    tap(HEADER_MIDDLE);
+    until("MainSettingsView");
+    go(saying("Options"), "AdvancedSettingsView");
+    drag(BOTTOM, HEADER_MIDDLE + Point { 0, 200 }, 300);
+    wait(SETTLE_TIME);
+    EXPECT_TRUE(shows(saying("Connected to Facebook")));
 }
 
 }
