@@ -105,7 +105,6 @@ TEST_F(OutsideServicesTest, ASouvenirWonInPlayShowsAmongTheAchievementsOfThePlay
     EXPECT_FALSE(shows("gameServicesSignIn"));
     games()->showAchievements();
     until("achievements.panel.done");
-    shot("/tmp/f12-achievements.png");
     EXPECT_THAT(texts(), Contains("Half Full, tier 1"));
     EXPECT_THAT(texts(), Contains("Unlocked"));
     const auto& layer = Stage::instance().nativeLayer();
