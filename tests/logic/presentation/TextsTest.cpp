@@ -1,12 +1,151 @@
 #include "base/Installation.h"
+#include "logic/constant/SouvenirConstants.h"
 #include "logic/presentation/FontManager.h"
+#include "logic/presentation/SouvenirViewModel.h"
 #include "logic/presentation/TranslationManager.h"
 #include "platform/display/TextField.h"
 #include "platform/symbols/EmbeddedFonts.h"
 #include "platform/symbols/SymbolLibrary.h"
 #include "support/PlatformTest.h"
 
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include <fstream>
+#include <regex>
+#include <set>
+
 namespace ombrix {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Entry {
+    std::string id;
+    std::string text;
+};
+
+/// A table's file, in document order.
+std::vector<Entry> entriesOf(const fs::path& file)
+{
+    pugi::xml_document document;
+    document.load_file(file.c_str());
+    std::vector<Entry> entries;
+    for (const auto& entry : document.child("xml").children("string"))
+        entries.push_back({ entry.attribute("id").as_string(), entry.text().as_string() });
+    return entries;
+}
+
+std::vector<fs::path> xmlFilesIn(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".xml")
+            files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+/// What a translation must carry over from English: each {placeholder} and {marker}, each written line break, and
+/// whether the text begins or ends with a blank, as "Next level: " does before its number.
+std::multiset<std::string> marksOf(const std::string& text)
+{
+    static const std::regex MARK(R"(\{[^{}]*\}|\\+n)");
+    std::multiset<std::string> marks(std::sregex_token_iterator(text.begin(), text.end(), MARK), {});
+    if (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        marks.insert("a leading blank");
+    if (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        marks.insert("a trailing blank");
+    return marks;
+}
+
+std::string listed(const std::multiset<std::string>& marks)
+{
+    std::string list;
+    for (const auto& mark : marks)
+        list += (list.empty() ? "" : " ") + mark;
+    return "[" + list + "]";
+}
+
+/// The build links the tables in from the checkout, so the code and the symbols lie beside them.
+fs::path checkout()
+{
+    return fs::canonical(assetsDirectory() / "lang").parent_path().parent_path();
+}
+
+/// Every literal in the code that is shaped like an id: words in capitals joined by "_", of which the later ones may
+/// be a souvenir's name, as in "SOUVENIR_worldMap_TITLE", and a blank at the end, as in "OK_LABEL ". Only the layers
+/// that can reach the tables are read.
+std::set<std::string> idsNamedByTheCode()
+{
+    static const std::regex LITERAL(R"re("([A-Z][A-Z0-9]*(?:_[A-Za-z0-9]+)* ?)")re");
+    std::set<std::string> ids;
+    for (const auto* layer : { "logic", "managers", "ui", "app" }) {
+        for (const auto& entry : fs::recursive_directory_iterator(checkout() / "src" / layer)) {
+            std::ifstream source(entry.path());
+            for (std::string line; std::getline(source, line);) {
+                if (const auto start = line.find_first_not_of(' ');
+                    start != std::string::npos && line.compare(start, 2, "//") == 0)
+                    continue;
+                for (std::sregex_iterator match(line.begin(), line.end(), LITERAL), end; match != end; ++match) {
+                    if (match->length(1) >= 3)
+                        ids.insert(match->str(1));
+                }
+            }
+        }
+    }
+    return ids;
+}
+
+std::set<std::string> idsNamedByTheSymbols()
+{
+    std::set<std::string> ids;
+    for (const auto& file : xmlFilesIn(checkout() / "assets" / "symbols")) {
+        pugi::xml_document document;
+        document.load_file(file.c_str());
+        for (const auto& node : document.select_nodes("//*[@say]")) {
+            // A component's own default, or the id that its user gives it.
+            const std::string id = node.node().attribute("say").as_string();
+            if (!id.empty() && !id.starts_with('{'))
+                ids.insert(id);
+        }
+    }
+    return ids;
+}
+
+/// Literals of the code that are shaped like ids but are none.
+const std::set<std::string> NOT_IDS = {
+    // The looks of a match's row on the home screen.
+    "BLOCKED_MODE",
+    "DELETE_MODE",
+    "GAME_OVER_MODE",
+    // Error codes of the back-ends: their pop-ups take the texts of their own ids.
+    "CANCELLED_BY_USER",
+    "DEPRECATED_VERSIOn",
+    "MATCHING_FAILED",
+    "USER_NOT_FOUND",
+    // Methods of the social network's requests, and where signing in once keeps its state.
+    "DELETE",
+    "GET",
+    "POST",
+    "SSO",
+    // A smiley as players type it, and the destination that a profile shows before the catalogue has loaded.
+    "T_T",
+    "USA",
+};
+
+/// Ids that the code puts together at run time. The souvenirs' are checked through the souvenirs themselves.
+const std::set<std::string> BUILT_IDS = {
+    // The family's other apps in the settings: each app's name in capitals, then "_DESC".
+    "CUBRANA_DESC",
+    "GLIMMERAX_DESC",
+    "MERROWIN_DESC",
+    "PARLENDO_DESC",
+};
+
+}
 
 using ShippedTexts = PlatformTest;
 
@@ -14,6 +153,79 @@ TEST_F(ShippedTexts, AreWellFormedAndDefineNoIdTwice)
 {
     for (const auto locale : TranslationManager::SUPPORTED_LOCALE)
         TranslationManager::importTextForLocale(locale);
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
+TEST_F(ShippedTexts, HoldEveryEnglishIdInTheSameFileAndOrder)
+{
+    std::vector<std::string> faults;
+    for (const auto& english : xmlFilesIn(assetsDirectory() / "lang" / "en")) {
+        std::vector<std::string> ids;
+        std::ranges::transform(entriesOf(english), std::back_inserter(ids), &Entry::id);
+        for (const auto locale : TranslationManager::SUPPORTED_LOCALE) {
+            const auto file = english.parent_path().parent_path() / locale / english.filename();
+            std::vector<std::string> translated;
+            std::ranges::transform(entriesOf(file), std::back_inserter(translated), &Entry::id);
+            const auto where = fmt::format("{}/{}", locale, file.filename().string());
+            const auto before = faults.size();
+            for (const auto& id : ids) {
+                if (std::ranges::find(translated, id) == translated.end())
+                    faults.push_back(where + ": " + id + " is missing");
+            }
+            for (const auto& id : translated) {
+                if (std::ranges::find(ids, id) == ids.end())
+                    faults.push_back(where + ": " + id + " is not in English");
+            }
+            if (faults.size() == before && translated != ids)
+                faults.push_back(where + ": the order differs from English");
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(ShippedTexts, KeepEveryPlaceholderAndMarkerOfEnglish)
+{
+    std::map<std::string, std::multiset<std::string>> english;
+    for (const auto& file : xmlFilesIn(assetsDirectory() / "lang" / "en")) {
+        for (const auto& [id, text] : entriesOf(file))
+            english[id] = marksOf(text);
+    }
+    std::vector<std::string> faults;
+    for (const auto locale : TranslationManager::SUPPORTED_LOCALE) {
+        for (const auto& file : xmlFilesIn(assetsDirectory() / "lang" / locale)) {
+            for (const auto& [id, text] : entriesOf(file)) {
+                const auto marks = marksOf(text);
+                if (english.contains(id) && marks != english[id])
+                    faults.push_back(
+                        fmt::format("{} {}: {} where English has {}", locale, id, listed(marks), listed(english[id])));
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(ShippedTexts, HaveInEnglishEveryIdThatTheCodeOrTheSymbolsName)
+{
+    std::set<std::string> english;
+    for (const auto& file : xmlFilesIn(assetsDirectory() / "lang" / "en")) {
+        for (const auto& entry : entriesOf(file))
+            english.insert(entry.id);
+    }
+    auto named = idsNamedByTheCode();
+    named.merge(idsNamedByTheSymbols());
+    named.insert(BUILT_IDS.begin(), BUILT_IDS.end());
+    std::vector<std::string> missing;
+    std::ranges::set_difference(named, english, std::back_inserter(missing));
+    std::erase_if(missing, [](const auto& id) { return NOT_IDS.contains(id); });
+    EXPECT_THAT(missing, testing::IsEmpty());
+
+    TranslationManager::importTextForLocale("en");
+    for (const auto& souvenir : SouvenirConstants::getData()) {
+        const SouvenirViewModel model(souvenir, 0, 0);
+        model.title();
+        model.description();
+        model.unlockedDescription();
+    }
     EXPECT_THAT(log, testing::IsEmpty());
 }
 
