@@ -60,6 +60,7 @@ constexpr double NEXT_MEASURE_DELAY = 500;
 constexpr double ANDROID_REDRAW_DELAY = 200;
 
 constexpr auto BOT_NOTICE_ID = "CAPTAIN_CHAT_DISABLE_LABEL";
+constexpr auto BOT_FOOTER_ID = "CAPTAIN_CHAT_FOOTER_LABEL";
 constexpr auto PARLENDO_CHAT_PATH = "/chat/contact/";
 
 }
@@ -284,7 +285,9 @@ void ChatScreen::drawFooter()
 {
     _footer = add<MovieClip>("chat.ChatFooter");
     _footer->setScale(_currentScale);
-    TranslationManager::setText(_footer->textField("placeholder"), "ENTER_MESSAGE_LABEL");
+    // Nothing can be typed to the bot, so its footer does not ask for a message.
+    TranslationManager::setText(
+        _footer->textField("placeholder"), _presenter->isChattingAgainstBot() ? BOT_FOOTER_ID : "ENTER_MESSAGE_LABEL");
     TranslationManager::setText(_footer->textField("sendButton.sendText"), "SEND_LABEL");
 
     _input = make<MockupStageTextfield>(true);

@@ -246,6 +246,9 @@ TEST_F(ChatScreenTest, SmileysArePicturesAndOtherMarkupIsPlainText)
     const auto field = as<TextField>(smileys.at(1));
     EXPECT_EQ(field->text(), "I '*'  it");
     EXPECT_NE(smiley->bitmapData()->alphaAt(45, 45), 0);
+    const auto nextWord = field->charBounds(static_cast<int>(utf16Length("I '*'  ")));
+    ASSERT_TRUE(nextWord);
+    EXPECT_GT(field->x() + nextWord->x, smiley->x() + smiley->width());
 
     EXPECT_EQ(lastBubble()->row().text(), "<b>bold</b> & <i>");
     EXPECT_FALSE(lastBubble()->row().hasSmileys());
@@ -385,6 +388,7 @@ TEST_F(ChatScreenTest, TheBotTakesNoMessages)
     EXPECT_EQ(textOf("saySomething"),
         "Ombot is busy sorting photos and never writes back.\nChallenge a friend to chat between turns!");
     EXPECT_FALSE(shows("chatInput"));
+    EXPECT_EQ(textOf("placeholder"), "Ombot reads no messages");
 }
 
 TEST_F(ChatScreenTest, TheHeaderGoesBackOnlyFromItsLeftCorner)
