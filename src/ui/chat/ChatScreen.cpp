@@ -17,6 +17,7 @@
 #include "ui/toolkit/MockupStageTextfield.h"
 #include "ui/toolkit/UIButtonUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ombrix {
@@ -277,8 +278,12 @@ void ChatScreen::synchroniseScrolling(bool toBottom)
         return _scrollController->scrollToTop();
     if (toBottom || _distanceFromBottom == 0.0)
         _scrollController->scrollToBottom();
-    else if (_distanceFromBottom)
-        _scrollController->scrollTo({ 0, _scrollController->contentRect().bottom() - *_distanceFromBottom });
+    else if (_distanceFromBottom) {
+        // A list that only just outgrows its view, as the keyboard comes up, moves no further than its end.
+        const double bottom = _scrollController->contentRect().bottom();
+        const double lowest = bottom - _scrollController->containerViewport().height / _currentScale;
+        _scrollController->scrollTo({ 0, std::clamp(bottom - *_distanceFromBottom, 0.0, lowest) });
+    }
 }
 
 void ChatScreen::drawFooter()

@@ -298,6 +298,9 @@ TEST_F(ChatScreenTest, PollsAndNoticesLeadToTheCompanionApp)
 
 TEST_F(ChatScreenTest, TheFooterGrowsWithTheTextAndRisesWithTheKeyboard)
 {
+    // A list that fits until the keyboard comes up.
+    for (int i = 0; i < 4; ++i)
+        say(bob, contactId, "Photo " + std::to_string(i));
     openChat();
     const double screenHeight = UIUtils::currentHeight();
     EXPECT_EQ(footerTop(), screenHeight - 100 * UIUtils::widthScale());
@@ -305,6 +308,10 @@ TEST_F(ChatScreenTest, TheFooterGrowsWithTheTextAndRisesWithTheKeyboard)
     tap("chatInput");
     ASSERT_TRUE(SoftKeyboard::instance().isUp());
     EXPECT_EQ(footerTop(), screenHeight - footerHeightOnStage() - SoftKeyboard::instance().rect().height);
+    wait(600);
+    const double listBottom = rowViews().back()->stageBounds().bottom();
+    EXPECT_LT(listBottom, footerTop());
+    EXPECT_GT(listBottom, footerTop() - 100);
 
     type("Three lines of text are needed to see a footer grow, so this goes on and on a while");
     const auto input = footer()->findChild<TextField>("chatInput");
