@@ -17,6 +17,7 @@
 #include "ui/toolkit/MockupStageTextfield.h"
 #include "ui/toolkit/UIButtonUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ombrix {
@@ -60,6 +61,7 @@ constexpr double NEXT_MEASURE_DELAY = 500;
 constexpr double ANDROID_REDRAW_DELAY = 200;
 
 constexpr auto BOT_NOTICE_ID = "CAPTAIN_CHAT_DISABLE_LABEL";
+constexpr auto BOT_FOOTER_ID = "CAPTAIN_CHAT_FOOTER_LABEL";
 constexpr auto PARLENDO_CHAT_PATH = "/chat/contact/";
 
 }
@@ -276,15 +278,21 @@ void ChatScreen::synchroniseScrolling(bool toBottom)
         return _scrollController->scrollToTop();
     if (toBottom || _distanceFromBottom == 0.0)
         _scrollController->scrollToBottom();
-    else if (_distanceFromBottom)
-        _scrollController->scrollTo({ 0, _scrollController->contentRect().bottom() - *_distanceFromBottom });
+    else if (_distanceFromBottom) {
+        // A list that only just outgrows its view, as the keyboard comes up, moves no further than its end.
+        const double bottom = _scrollController->contentRect().bottom();
+        const double lowest = bottom - _scrollController->containerViewport().height / _currentScale;
+        _scrollController->scrollTo({ 0, std::clamp(bottom - *_distanceFromBottom, 0.0, lowest) });
+    }
 }
 
 void ChatScreen::drawFooter()
 {
     _footer = add<MovieClip>("chat.ChatFooter");
     _footer->setScale(_currentScale);
-    TranslationManager::setText(_footer->textField("placeholder"), "ENTER_MESSAGE_LABEL");
+    // Nothing can be typed to the bot, so its footer does not ask for a message.
+    TranslationManager::setText(
+        _footer->textField("placeholder"), _presenter->isChattingAgainstBot() ? BOT_FOOTER_ID : "ENTER_MESSAGE_LABEL");
     TranslationManager::setText(_footer->textField("sendButton.sendText"), "SEND_LABEL");
 
     _input = make<MockupStageTextfield>(true);

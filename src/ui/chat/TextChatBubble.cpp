@@ -36,6 +36,8 @@ constexpr double PICTURE_RADIUS = 24;
 
 /// What replaces a smiley's tag, so that the text leaves room for the picture.
 constexpr auto SMILEY_PLACEHOLDER = "'*' ";
+/// Between a smiley and the blank that follows its placeholder.
+constexpr double SMILEY_ROOM = 2;
 
 constexpr double CARD_PICTURE_WIDTH = 220;
 constexpr double CARD_PICTURE_HEIGHT = 230;
@@ -268,25 +270,45 @@ void TextChatBubble::placeSmileys()
     for (const auto& tag : tags)
         text = replaceFirst(text, tag.text, SMILEY_PLACEHOLDER);
     _textField->setText(text);
-    _textField->setHeight(_textField->textHeight() + SMILEY_TEXT_MARGIN);
 
+    std::vector<int> places;
     std::size_t searchFrom = 0;
-    for (const auto& tag : tags) {
+    for (std::size_t i = 0; i < tags.size(); ++i) {
         const auto position = text.find(SMILEY_PLACEHOLDER, searchFrom);
         if (position == std::string::npos)
             break;
         searchFrom = position + 1;
         const auto index = static_cast<int>(utf16Length(text.substr(0, position)));
-        _textField->setFormat(
-            { .color = _side.fill }, index, index + static_cast<int>(utf16Length(SMILEY_PLACEHOLDER)));
-        const auto bounds = _textField->charBounds(index);
+        hidePlaceholder(index);
+        places.emplace_back(index);
+    }
+    // The placeholders were widened, which may have wrapped the lines anew.
+    _textField->setHeight(_textField->textHeight() + SMILEY_TEXT_MARGIN);
+
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const auto bounds = _textField->charBounds(places[i]);
         if (!bounds)
             continue;
         const auto smiley = add<Bitmap>();
-        smiley->setBitmapData(SmileyManager::instance().getSmiley(tag.name)->bitmapData());
+        smiley->setBitmapData(SmileyManager::instance().getSmiley(tags[i].name)->bitmapData());
         smiley->setSize(SmileyManager::SMILEY_SIZE, SmileyManager::SMILEY_SIZE);
         smiley->setPosition(std::round(_textField->x() + bounds->x), std::round(bounds->y + SMILEY_Y));
     }
+}
+
+void TextChatBubble::hidePlaceholder(int index)
+{
+    const int length = static_cast<int>(utf16Length(SMILEY_PLACEHOLDER));
+    _textField->setFormat({ .color = _side.fill }, index, index + length);
+    // Its marks are narrower than a smiley, which would cover the next word; the blank after them stays a blank.
+    const int marks = length - 1;
+    const auto first = _textField->charBounds(index);
+    const auto last = _textField->charBounds(index + marks - 1);
+    if (!first || !last || last->y != first->y)
+        return;
+    const double missing = SmileyManager::SMILEY_SIZE + SMILEY_ROOM - (last->right() - first->x);
+    if (missing > 0)
+        _textField->setFormat({ .letterSpacing = missing / marks }, index, index + marks);
 }
 
 void TextChatBubble::fillKivCard(const std::vector<PollData>& cards)

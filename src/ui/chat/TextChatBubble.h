@@ -75,6 +75,8 @@ private:
     void arrive();
     void drawTextAsPicture();
     void placeSmileys();
+    /// Colours the placeholder at `index` as the bubble, and makes it as wide as a smiley.
+    void hidePlaceholder(int index);
     void fillKivCard(const std::vector<PollData>& cards);
     void fitAnswer(const char* answer, const char* button);
     void loadCardPicture(const char* holder, const std::string& url, Size area, bool isCovering);

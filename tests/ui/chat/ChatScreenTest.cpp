@@ -246,6 +246,9 @@ TEST_F(ChatScreenTest, SmileysArePicturesAndOtherMarkupIsPlainText)
     const auto field = as<TextField>(smileys.at(1));
     EXPECT_EQ(field->text(), "I '*'  it");
     EXPECT_NE(smiley->bitmapData()->alphaAt(45, 45), 0);
+    const auto nextWord = field->charBounds(static_cast<int>(utf16Length("I '*'  ")));
+    ASSERT_TRUE(nextWord);
+    EXPECT_GT(field->x() + nextWord->x, smiley->x() + smiley->width());
 
     EXPECT_EQ(lastBubble()->row().text(), "<b>bold</b> & <i>");
     EXPECT_FALSE(lastBubble()->row().hasSmileys());
@@ -295,6 +298,9 @@ TEST_F(ChatScreenTest, PollsAndNoticesLeadToTheCompanionApp)
 
 TEST_F(ChatScreenTest, TheFooterGrowsWithTheTextAndRisesWithTheKeyboard)
 {
+    // A list that fits until the keyboard comes up.
+    for (int i = 0; i < 4; ++i)
+        say(bob, contactId, "Photo " + std::to_string(i));
     openChat();
     const double screenHeight = UIUtils::currentHeight();
     EXPECT_EQ(footerTop(), screenHeight - 100 * UIUtils::widthScale());
@@ -302,6 +308,10 @@ TEST_F(ChatScreenTest, TheFooterGrowsWithTheTextAndRisesWithTheKeyboard)
     tap("chatInput");
     ASSERT_TRUE(SoftKeyboard::instance().isUp());
     EXPECT_EQ(footerTop(), screenHeight - footerHeightOnStage() - SoftKeyboard::instance().rect().height);
+    wait(600);
+    const double listBottom = rowViews().back()->stageBounds().bottom();
+    EXPECT_LT(listBottom, footerTop());
+    EXPECT_GT(listBottom, footerTop() - 100);
 
     type("Three lines of text are needed to see a footer grow, so this goes on and on a while");
     const auto input = footer()->findChild<TextField>("chatInput");
@@ -385,6 +395,7 @@ TEST_F(ChatScreenTest, TheBotTakesNoMessages)
     EXPECT_EQ(textOf("saySomething"),
         "Ombot is busy sorting photos and never writes back.\nChallenge a friend to chat between turns!");
     EXPECT_FALSE(shows("chatInput"));
+    EXPECT_EQ(textOf("placeholder"), "Ombot reads no messages");
 }
 
 TEST_F(ChatScreenTest, TheHeaderGoesBackOnlyFromItsLeftCorner)
