@@ -1,5 +1,6 @@
 #include "kivsdk/natives/IStorageManager.h"
 #include "logic/Game.h"
+#include "logic/proxy/UserProxy.h"
 #include "platform/display/Stage.h"
 #include "server/Server.h"
 #include "support/AppTest.h"
@@ -108,13 +109,22 @@ TEST_F(RateAppScreenTest, FourOrFiveStarsOpenTheStoreAndEndThePromptsWhereverThe
 
 TEST_F(RateAppScreenTest, AnUntouchedFieldSendsNoTextAndAClosingDuringTheFarewellLeadsOnOnce)
 {
-    open(true);
+    // A new week holds the screen up while the matches load: the farewell plays on beneath the veil, and the
+    // player may press Back as well.
+    useDevice("android");
+    startPlaying("ada_android");
+    UserProxy::instance().setTrackingWeekId("2000-1");
+    backend.delayAnswers({ "/game/list", LocalBackend::ALWAYS }, STEP_TIME);
+    open();
     tap("star0");
     wait(STEP_TIME);
     tap("sendButton");
     wait(200);
-    tap("backButton");
-    EXPECT_THAT(screensDuring(STEP_TIME), ElementsAre("SettingsScreen"));
+    tap("closeButton");
+    press(Key::Back);
+    wait(2 * STEP_TIME);
+    EXPECT_EQ(screen(), "WeeklyResultScreen");
+    EXPECT_EQ(countLogged("Show screen - WeeklyResultScreen"), 1);
     EXPECT_THAT(feedback(), ElementsAre(std::tuple(1, std::string())));
 }
 
