@@ -122,14 +122,17 @@ TEST_F(RateAppScreenTest, AnUntouchedFieldSendsNoTextAndAClosingDuringTheFarewel
 
 TEST_F(RateAppScreenTest, AStarTappedBeforeThePromptStopsStillLeavesAWayOut)
 {
-    screens().showRateAppScreen();
-    wait(400);
-    tap("star2");
-    wait(STEP_TIME);
-    ASSERT_TRUE(shows("feedbackInput"));
-    tap("closeButton");
-    wait(100);
-    EXPECT_EQ(screen(), "PvpScreen");
+    for (const bool fromSettings : { false, true }) {
+        SCOPED_TRACE(fromSettings ? "from the settings" : "between turns");
+        screens().showRateAppScreen(fromSettings);
+        wait(400);
+        tap("star2");
+        wait(STEP_TIME);
+        ASSERT_TRUE(shows("feedbackInput"));
+        tap(fromSettings ? "backButton" : "closeButton");
+        wait(100);
+        EXPECT_EQ(screen(), fromSettings ? "SettingsScreen" : "PvpScreen");
+    }
     EXPECT_THAT(feedback(), IsEmpty());
     EXPECT_FALSE(hasAnswered());
 }
