@@ -95,6 +95,23 @@ TEST_F(ExtensionsTest, OnlyWebAndMailAddressesReachTheBrowser)
     EXPECT_EQ(capabilities->getOSVersion(), "8.1.2");
 }
 
+TEST_F(ExtensionsTest, TheRatingPageIsTheAppsPageInThePhonesStore)
+{
+    std::vector<std::string> opened;
+    const auto rate = [&] {
+        WebBrowser::instance().opened.add(this, [&](const std::string& address) { opened.push_back(address); });
+        make<MobileDeviceCapabilities>()->redirecToRating("500000001", "com.kiv.ombrix");
+    };
+    rate();
+    device = android();
+    restart();
+    rate();
+    const auto& settings = Settings::instance();
+    EXPECT_THAT(opened,
+        ElementsAre(settings.text("stores.ios") + "/app/id500000001",
+            settings.text("stores.android") + "/store/apps/details?id=com.kiv.ombrix"));
+}
+
 TEST_F(ExtensionsTest, TheAlbumKeepsEveryPictureAndReportsOnlyThoseSaved)
 {
     const auto capabilities = make<MobileDeviceCapabilities>();

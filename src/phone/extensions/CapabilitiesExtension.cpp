@@ -2,9 +2,11 @@
 
 #include "base/Lists.h"
 #include "base/Text.h"
+#include "base/Url.h"
 #include "phone/Phone.h"
 #include "phone/WebBrowser.h"
 #include "platform/DebugOutput.h"
+#include "platform/Settings.h"
 
 namespace ombrix {
 
@@ -23,6 +25,17 @@ std::string osVersion()
         [](const std::string& word) { return word.find_first_of("0123456789") == 0; });
 }
 
+/// The page of the phone's own store where the app is rated: iOS knows it by its store id, Android by its package.
+void openRatingPage(const std::string& storeId, const std::string& package)
+{
+    const auto& settings = Settings::instance();
+    if (Phone::isAndroid())
+        WebBrowser::instance().open(
+            settings.text("stores.android") + "/store/apps/details?id=" + encodeUrlComponent(package));
+    else
+        WebBrowser::instance().open(settings.text("stores.ios") + "/app/id" + encodeUrlComponent(storeId));
+}
+
 }
 
 CapabilitiesExtension::CapabilitiesExtension()
@@ -33,6 +46,8 @@ CapabilitiesExtension::CapabilitiesExtension()
         [](const Json& arguments) { return WebBrowser::canOpen(textArgument(arguments, 0)); });
     define(this, capabilities::OPEN_URL,
         [](const Json& arguments) { WebBrowser::instance().open(textArgument(arguments, 0)); });
+    define(this, capabilities::REDIRECT_TO_RATING,
+        [](const Json& arguments) { openRatingPage(textArgument(arguments, 0), textArgument(arguments, 1)); });
     define(this, capabilities::TRACE_LOG, [](const Json& arguments) {
         DebugOutput::write(textArgument(arguments, 1) + ": " + textArgument(arguments, 2));
     });

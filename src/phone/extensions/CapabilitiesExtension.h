@@ -4,7 +4,8 @@
 
 namespace ombrix {
 
-/// A phone with a WebBrowser and no other app: it sends no text messages and posts to no network.
+/// A phone with a WebBrowser and no other app: it sends no text messages and posts to no network. Its store is a
+/// page of the local server.
 class CapabilitiesExtension final : public PhoneExtension {
 public:
     CapabilitiesExtension();

@@ -21,8 +21,9 @@ namespace {
 constexpr TemplateInviteInterstitialView::Timeline TIMELINE {
     .pictureFrame = 22, .textsFrame = 42, .closingFrame = 121
 };
-/// On the send button's own timeline.
+/// On the timelines of the send and close buttons.
 constexpr int SEND_LEAVING_FRAME = 21;
+constexpr int CLOSE_LEAVING_FRAME = 22;
 constexpr int CATEGORY_PICTURE_FRAME = 14;
 
 /// What the screen keeps free above and below the list of friends.
@@ -145,9 +146,10 @@ void TemplateInviteInterstitialView::drawTexts()
         row.setModel(*person);
         row.setSelected(isChosen(person));
     };
-    _list = add<LevelUpInviteFriendScrollList<Friend>>(_presenter->getFriendsList(),
-        Rect { 0, 0, LIST_WIDTH, area->childAt(0)->height() }, make<DynamicPool<InterstitialFriendElementView>>(),
-        fillRow, ROW_HEIGHT);
+    const auto friends = _presenter->getFriendsList();
+    area->child("emptyHint")->setVisible(friends.empty());
+    _list = add<LevelUpInviteFriendScrollList<Friend>>(friends, Rect { 0, 0, LIST_WIDTH, area->childAt(0)->height() },
+        make<DynamicPool<InterstitialFriendElementView>>(), fillRow, ROW_HEIGHT);
     _list->setPosition(area->position());
     _list->clicked.add(this, [this](const ScrollListEvent<Friend>& tap) {
         playClick();
@@ -203,6 +205,7 @@ void TemplateInviteInterstitialView::playLeaving()
     if (_list)
         _list->setVisible(false);
     clip("actionButton")->gotoAndPlay(SEND_LEAVING_FRAME);
+    clip("closeButton")->gotoAndPlay(CLOSE_LEAVING_FRAME);
 }
 
 void TemplateInviteInterstitialView::ended()

@@ -92,6 +92,7 @@ TEST_F(InviteInterstitialTest, EachInvitePageInvitesTheChosenOnceAndLeadsHome)
         ASSERT_EQ(screen(), "InterstitialScreen");
         EXPECT_TRUE(shows(saying(page.question)));
         EXPECT_EQ(shows("iconPlaceholder"), page.id != "invite3") << "the category's page shows no flag";
+        EXPECT_FALSE(shows("emptyHint"));
         for (const auto& name : invited)
             EXPECT_FALSE(shows(saying(name + " Tester"))) << "an invited friend is not listed again";
 
@@ -110,6 +111,8 @@ TEST_F(InviteInterstitialTest, EachInvitePageInvitesTheChosenOnceAndLeadsHome)
         EXPECT_EQ(tracker->events["Invite from Interstitial"].back(), Json({ { page.trackingName, 1 } }));
     }
     EXPECT_THAT(storedInvitations(), ElementsAre("idAnn", "idCyd", "idMax", "idZoe"));
+    show("invite1");
+    EXPECT_TRUE(shows("emptyHint")) << "everybody has been invited";
 }
 
 TEST_F(InviteInterstitialTest, ADialogThatSentNothingLeavesThePageWaitingAndRemembersNoOne)

@@ -1,10 +1,10 @@
 #include "kivsdk/natives/IStorageManager.h"
 #include "logic/Game.h"
+#include "logic/proxy/UserProxy.h"
+#include "phone/WebBrowser.h"
 #include "platform/display/Stage.h"
 #include "server/Server.h"
 #include "support/AppTest.h"
-#include "support/FakeGameNatives.h"
-#include "support/FakeNatives.h"
 
 namespace ombrix {
 
@@ -16,23 +16,13 @@ using testing::IsEmpty;
 /// Long enough for the prompt or the form to stop, or for the farewell to end.
 constexpr double STEP_TIME = 2500;
 
-/// Records the rating pages that the store was asked to open.
-struct RatingSpy : FakeDeviceCapabilities {
-    void redirecToRating(const std::string& appId, const std::string& appName) override
-    {
-        opened.push_back(appId + " " + appName);
-    }
-
-    std::vector<std::string> opened;
-};
-
 class RateAppScreenTest : public AppTest {
 protected:
     void SetUp() override
     {
         AppTest::SetUp();
         ada = startPlaying("ada");
-        Game::instance().natives().capabilities = store;
+        WebBrowser::instance().opened.add(this, [this](const std::string& address) { opened.push_back(address); });
     }
 
     void open(bool fromSettings = false)
@@ -69,7 +59,8 @@ protected:
     }
 
     Player ada;
-    Ref<RatingSpy> store = std::make_shared<RatingSpy>();
+    /// By the browser.
+    std::vector<std::string> opened;
 };
 
 TEST_F(RateAppScreenTest, TwoStarsPostTheTypedFeedbackAndThePromptMayReturn)
@@ -86,7 +77,7 @@ TEST_F(RateAppScreenTest, TwoStarsPostTheTypedFeedbackAndThePromptMayReturn)
     EXPECT_THAT(screensDuring(STEP_TIME), ElementsAre("RateAppScreen", "PvpScreen")) << "the farewell leads on";
     EXPECT_THAT(feedback(), ElementsAre(std::tuple(2, std::string("More cities, please"))));
     EXPECT_FALSE(hasAnswered());
-    EXPECT_THAT(store->opened, IsEmpty());
+    EXPECT_THAT(opened, IsEmpty());
 }
 
 TEST_F(RateAppScreenTest, FourOrFiveStarsOpenTheStoreAndEndThePromptsWhereverTheyWereOpened)
@@ -98,8 +89,10 @@ TEST_F(RateAppScreenTest, FourOrFiveStarsOpenTheStoreAndEndThePromptsWhereverThe
             tap(star);
             wait(100);
             EXPECT_EQ(screen(), fromSettings ? "SettingsScreen" : "PvpScreen");
-            EXPECT_EQ(store->opened.size(), 1U);
-            store->opened.clear();
+            ASSERT_EQ(opened.size(), 1U);
+            const auto page = opened.back().substr(opened.back().find("/store/"));
+            EXPECT_EQ(request({ .method = "GET", .target = page }).status, 200) << "the phone's store has the page";
+            opened.clear();
         }
     }
     EXPECT_TRUE(hasAnswered());
@@ -108,26 +101,38 @@ TEST_F(RateAppScreenTest, FourOrFiveStarsOpenTheStoreAndEndThePromptsWhereverThe
 
 TEST_F(RateAppScreenTest, AnUntouchedFieldSendsNoTextAndAClosingDuringTheFarewellLeadsOnOnce)
 {
-    open(true);
+    // A new week holds the screen up while the matches load: the farewell plays on beneath the veil, and the
+    // player may press Back as well.
+    useDevice("android");
+    startPlaying("ada_android");
+    UserProxy::instance().setTrackingWeekId("2000-1");
+    backend.delayAnswers({ "/game/list", LocalBackend::ALWAYS }, STEP_TIME);
+    open();
     tap("star0");
     wait(STEP_TIME);
     tap("sendButton");
     wait(200);
-    tap("backButton");
-    EXPECT_THAT(screensDuring(STEP_TIME), ElementsAre("SettingsScreen"));
+    tap("closeButton");
+    press(Key::Back);
+    wait(2 * STEP_TIME);
+    EXPECT_EQ(screen(), "WeeklyResultScreen");
+    EXPECT_EQ(countLogged("Show screen - WeeklyResultScreen"), 1);
     EXPECT_THAT(feedback(), ElementsAre(std::tuple(1, std::string())));
 }
 
 TEST_F(RateAppScreenTest, AStarTappedBeforeThePromptStopsStillLeavesAWayOut)
 {
-    screens().showRateAppScreen();
-    wait(400);
-    tap("star2");
-    wait(STEP_TIME);
-    ASSERT_TRUE(shows("feedbackInput"));
-    tap("closeButton");
-    wait(100);
-    EXPECT_EQ(screen(), "PvpScreen");
+    for (const bool fromSettings : { false, true }) {
+        SCOPED_TRACE(fromSettings ? "from the settings" : "between turns");
+        screens().showRateAppScreen(fromSettings);
+        wait(400);
+        tap("star2");
+        wait(STEP_TIME);
+        ASSERT_TRUE(shows("feedbackInput"));
+        tap(fromSettings ? "backButton" : "closeButton");
+        wait(100);
+        EXPECT_EQ(screen(), fromSettings ? "SettingsScreen" : "PvpScreen");
+    }
     EXPECT_THAT(feedback(), IsEmpty());
     EXPECT_FALSE(hasAnswered());
 }
