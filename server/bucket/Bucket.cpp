@@ -26,9 +26,9 @@ constexpr std::array FILE_KINDS = {
     FileKind { ".png", "image/png", false },
 };
 
-/// The one page behind the game's links to the stores, to the web play and to support.
+/// The one page behind the game's links to the stores, to the web play, to support and to its social pages.
 constexpr auto PRODUCT_PAGE = "static/website/ombrix.html";
-constexpr std::array PRODUCT_PAGE_ROUTES = { "/play", "/support", "/store/{path...}" };
+constexpr std::array PRODUCT_PAGE_ROUTES = { "/play", "/support", "/store/{path...}", "/social/{path...}" };
 
 }
 

@@ -10,6 +10,7 @@
 #include "managers/NativePopUpManager.h"
 #include "managers/SingleSignOnManager.h"
 #include "managers/WatchManager.h"
+#include "nativeExtensions/DeviceCapabilities.h"
 #include "phone/WebBrowser.h"
 #include "phone/extensions/AlertExtension.h"
 #include "phone/extensions/PhoneExtensions.h"
@@ -110,6 +111,16 @@ TEST_F(ExtensionsTest, TheRatingPageIsTheAppsPageInThePhonesStore)
     EXPECT_THAT(opened,
         ElementsAre(settings.text("stores.ios") + "/app/id500000001",
             settings.text("stores.android") + "/store/apps/details?id=com.kiv.ombrix"));
+}
+
+TEST_F(ExtensionsTest, TheGamesSocialPagesOpenOnTheLocalServer)
+{
+    std::vector<std::string> opened;
+    WebBrowser::instance().opened.add(this, [&](const std::string& address) { opened.push_back(address); });
+    DeviceCapabilities::instance().redirectToPageId("2000000000000001");
+    DeviceCapabilities::instance().redirectToTwitterAccount("Play Kestrova");
+    const auto pages = Settings::instance().text("links.socialPages");
+    EXPECT_THAT(opened, ElementsAre(pages + "/page/2000000000000001", pages + "/account/Play%20Kestrova"));
 }
 
 TEST_F(ExtensionsTest, TheAlbumKeepsEveryPictureAndReportsOnlyThoseSaved)

@@ -59,8 +59,8 @@ TEST_F(ProgramTest, EveryFileAndPhotoOfTheCatalogueLoadsOverHttps)
     loadData("interstitialData-v2");
     load("/static/website/raw-terms.html");
     load("/static/website/raw-privacy.html");
-    for (const auto* link :
-        { "/play", "/support", "/store/ios/app/id500000001", "/store/android/store/apps/details?id=com.kiv.ombrix" })
+    for (const auto* link : { "/play", "/support", "/store/ios/app/id500000001",
+             "/store/android/store/apps/details?id=com.kiv.ombrix", "/social/page/2000000000000001" })
         EXPECT_THAT(load(link), HasSubstr("<title>Ombrix</title>")) << link;
     load(Url::parse(textAt(signUp(server), "pictureUrl")).value().path);
     EXPECT_EQ(server.stop(SIGTERM), 0);

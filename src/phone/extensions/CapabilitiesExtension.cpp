@@ -36,6 +36,14 @@ void openRatingPage(const std::string& storeId, const std::string& package)
         WebBrowser::instance().open(settings.text("stores.ios") + "/app/id" + encodeUrlComponent(storeId));
 }
 
+/// The game's own page on a social network, or its account on the short-message one: the local server has one page
+/// for both.
+void openSocialPage(const std::string& kind, const std::string& id)
+{
+    WebBrowser::instance().open(
+        Settings::instance().text("links.socialPages") + "/" + kind + "/" + encodeUrlComponent(id));
+}
+
 }
 
 CapabilitiesExtension::CapabilitiesExtension()
@@ -48,6 +56,10 @@ CapabilitiesExtension::CapabilitiesExtension()
         [](const Json& arguments) { WebBrowser::instance().open(textArgument(arguments, 0)); });
     define(this, capabilities::REDIRECT_TO_RATING,
         [](const Json& arguments) { openRatingPage(textArgument(arguments, 0), textArgument(arguments, 1)); });
+    define(this, capabilities::REDIRECT_TO_PAGE,
+        [](const Json& arguments) { openSocialPage("page", textArgument(arguments, 0)); });
+    define(this, capabilities::REDIRECT_TO_TWITTER_ACCOUNT,
+        [](const Json& arguments) { openSocialPage("account", textArgument(arguments, 0)); });
     define(this, capabilities::TRACE_LOG, [](const Json& arguments) {
         DebugOutput::write(textArgument(arguments, 1) + ": " + textArgument(arguments, 2));
     });

@@ -33,14 +33,14 @@ TEST_F(InterstitialScreenTest, EachPageShowsItsTextsAndLeadsHomeByItsCloseOrItsB
         std::string text;
         /// A page without one closes only by its cross.
         std::string buttonLabel;
-        bool opensStore = false;
+        bool opensPage = false;
     };
     const Case cases[] = {
         { "tip1", "Right answers within two seconds*" },
         { "tip2", "Every star that you earn*" },
         { "tip3", "Each quiz that you win*" },
-        { "likeUs", "Like us on *", "Like" },
-        { "followUs", "Follow us on *", "Follow" },
+        { "likeUs", "Like us on *", "Like", true },
+        { "followUs", "Follow us on *", "Follow", true },
         { "premium", "No more ads", "Upgrade now", true },
     };
     startPlaying("ada");
@@ -64,7 +64,7 @@ TEST_F(InterstitialScreenTest, EachPageShowsItsTextsAndLeadsHomeByItsCloseOrItsB
             wait(PAGE_TIME);
         }
         EXPECT_EQ(screen(), "PvpScreen");
-        EXPECT_EQ(opened.size(), page.opensStore ? 1U : 0U);
+        EXPECT_EQ(opened.size(), page.opensPage ? 1U : 0U);
         opened.clear();
     }
 }
