@@ -17,6 +17,7 @@ constexpr double LOOKING_TIME = 300;
 constexpr double REVEAL_TIME = 2000;
 constexpr double LONGEST_TURN = 600'000;
 constexpr double HOUR = 3'600'000;
+constexpr int LONGEST_REPLY_HOURS = 24;
 
 /// The photo is dragged from its middle past the threshold, until it leans.
 constexpr Point DRAG_START { 320, 560 };
@@ -51,11 +52,12 @@ void Autopilot::challengeBot()
 
 void Autopilot::openMatch()
 {
-    // The bot's reply counts as arrived an hour later at most, and shows in the list of the next launch.
-    _hand.rig().jumpCalendar(HOUR);
-    _hand.pass(SETTLING_TIME);
-    if (!Scene().shows(saying("PLAY")))
+    // The bot's reply counts as arrived later the closer the match, and shows in the list of the next launch.
+    for (int hour = 0; hour < LONGEST_REPLY_HOURS && !Scene().shows(saying("PLAY")); ++hour) {
+        _hand.rig().jumpCalendar(HOUR);
         _hand.restart();
+        _hand.pass(SETTLING_TIME);
+    }
     _hand.until(saying("PLAY"));
     _hand.pass(SETTLING_TIME);
     _hand.tapTimed(saying("PLAY"));
@@ -89,6 +91,8 @@ void Autopilot::playUntilHome(bool isCareful)
             tapOnceSettled(saying("France"));
         } else if (screen == "CategoryScreen") {
             tapOnceSettled(Target("category0"));
+        } else if (scene.shows("ad.close")) {
+            tapOnceSettled(Target("ad.close"));
         } else if (scene.shows("closeButton")) {
             tapOnceSettled(Target("closeButton"));
         }
