@@ -25,20 +25,12 @@ void BackendTest::installServices(Scope& scope)
 
 server::Response BackendTest::request(server::Request request)
 {
-    server::Core& core = backend.server().core;
-    server::Response response;
-    if (const auto ticket
-        = core.handle(std::move(request), [&](server::Response answer) { response = std::move(answer); }))
-        core.release(*ticket);
-    return response;
+    return backend.request(std::move(request));
 }
 
 Json BackendTest::call(std::string_view path, const Json& fields)
 {
-    FormFields form;
-    for (const auto& [name, value] : entries(fields))
-        form.emplace_back(name, toText(value));
-    return Json::parse(request({ .target = "/api" + std::string(path), .body = encodeForm(form) }).body);
+    return backend.call(path, fields);
 }
 
 Json BackendTest::call(const Player& player, std::string_view path, Json fields)

@@ -21,6 +21,9 @@ public:
     /// uncaught.
     void pass(double milliseconds) override;
 
+    /// The server in this process; null when the options name another.
+    LocalBackend* backend() { return _backend ? &*_backend : nullptr; }
+
     void jumpCalendar(double milliseconds);
     void setOnline(bool isOnline);
 

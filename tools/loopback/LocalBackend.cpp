@@ -40,6 +40,24 @@ void LocalBackend::restartServer()
     _server = std::make_unique<server::Server>(_options);
 }
 
+server::Response LocalBackend::request(server::Request request)
+{
+    server::Core& core = _server->core;
+    server::Response response;
+    if (const auto ticket
+        = core.handle(std::move(request), [&](server::Response answer) { response = std::move(answer); }))
+        core.release(*ticket);
+    return response;
+}
+
+Json LocalBackend::call(std::string_view path, const Json& fields)
+{
+    FormFields form;
+    for (const auto& [name, value] : entries(fields))
+        form.emplace_back(name, toText(value));
+    return Json::parse(request({ .target = "/api" + std::string(path), .body = encodeForm(form) }).body);
+}
+
 void LocalBackend::dropRequests(Selection selection)
 {
     _faults.push_back({ std::move(selection), { .losesRequest = true } });

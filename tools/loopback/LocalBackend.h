@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Scope.h"
 #include "base/Url.h"
+#include "server/core/Http.h"
 #include "server/core/Options.h"
 
 #include <limits>
@@ -50,6 +51,12 @@ public:
     void connect(Scope& scope);
 
     server::Server& server() { return *_server; }
+
+    /// The server's immediate answer to any request, past the network and its faults.
+    server::Response request(server::Request request);
+
+    /// Posts to a path under "/api". `fields` are encoded as a client would.
+    Json call(std::string_view path, const Json& fields = Json::object());
 
     /// Ends the server with its open connections, and starts another on the same folder.
     void restartServer();

@@ -1,0 +1,212 @@
+#include "bench/Benchmarks.h"
+
+#include "app/Ombrix.h"
+#include "base/Lists.h"
+#include "bench/Autopilot.h"
+#include "bench/Probes.h"
+#include "bench/Seeds.h"
+#include "drive/Shortcuts.h"
+#include "logic/controller/PvpController.h"
+#include "platform/ProcessMemory.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+namespace ombrix::bench {
+
+namespace {
+
+constexpr double SETTLING_TIME = 1000;
+constexpr double IDLE_TIME = 10'000;
+
+constexpr std::size_t MATCH_COUNT = 100;
+constexpr std::size_t FEW_CONTACTS = 50;
+constexpr std::size_t MANY_CONTACTS = 5000;
+constexpr std::size_t FEW_RECORDS = 1000;
+constexpr std::size_t MANY_RECORDS = 10'000;
+constexpr int EARLY_TURNS = 5;
+constexpr int LATE_TURNS = 50;
+
+/// A flick up a list, and its glide.
+constexpr Point FLICK_FROM { 320, 1000 };
+constexpr Point FLICK_TO { 320, 300 };
+constexpr double FLICK_TIME = 150;
+constexpr double GLIDE_TIME = 1500;
+constexpr int FLICKS = 4;
+
+void flickThrough(FrameMeter& hand)
+{
+    hand.takeFrames();
+    for (int flick = 0; flick < FLICKS; ++flick) {
+        hand.flick(FLICK_FROM, FLICK_TO, FLICK_TIME);
+        hand.pass(GLIDE_TIME);
+    }
+    hand.flick(FLICK_TO, FLICK_FROM, FLICK_TIME);
+    hand.pass(GLIDE_TIME);
+}
+
+/// A new player on a phone of their own, at home.
+Account startPlayer(FrameMeter& hand, const std::string& name)
+{
+    hand.restart(name);
+    drive::createPlayer(hand, name, Json::object());
+    return Seeds::me();
+}
+
+void openContacts(FrameMeter& hand)
+{
+    hand.until("PvpScreen");
+    PvpController::instance().showTypeSelection();
+    hand.until("parlendoFriends");
+    hand.pass(SETTLING_TIME);
+    hand.tapTimed(drive::Target("parlendoFriends"));
+    hand.until("UserSelectionScreen");
+    hand.pass(SETTLING_TIME);
+}
+
+double maxOf(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : std::ranges::max(values);
+}
+
+}
+
+Benchmarks::Benchmarks(bool isQuick)
+    : _isQuick(isQuick)
+{
+}
+
+const std::map<std::string, double>& Benchmarks::bounds()
+{
+    static const std::map<std::string, double> BOUNDS {
+        { "home_scroll", 15 },
+        { "quiz_drag", 25 },
+        { "reveal", 50 },
+        { "result", 25 },
+        { "screen_change", 100 },
+        { "list_growth", 1.2 },
+        { "cache_growth", 1.2 },
+        { "start", 4 },
+        { "memory", 5 },
+        { "memory_growth", 1.1 },
+        { "idle_paints", 0 },
+    };
+    return BOUNDS;
+}
+
+Json Benchmarks::run(std::ostream& log)
+{
+    Json figures = Json::object();
+    const auto note = [&](const std::string& name, double figure, const std::string& measured) {
+        figures[name] = std::round(figure * 100) / 100;
+        log << fmt::format("{:<14} {:>8.2f}  at most {:<5}  {}", name, figure, bounds().at(name), measured)
+            << std::endl;
+    };
+
+    drive::Rig rig(PhoneOptions(), 1, Ombrix::launch);
+    FrameMeter hand(rig);
+    try {
+        weigh(hand, note, log);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            fmt::format("{}; on the screen: {}", error.what(), toJsonText(drive::Scene().texts())));
+    }
+
+    const auto bare = runProbeProcess(BARE_WINDOW_PROBE);
+    const auto start = runProbeProcess(START_PROBE);
+    note("start", start.time / bare.time, fmt::format("{:.0f} ms, a bare window {:.0f} ms", start.time, bare.time));
+    const auto turn = runProbeProcess(TURN_PROBE);
+    note("memory", static_cast<double>(turn.peakMemory) / static_cast<double>(bare.peakMemory),
+        fmt::format("{} MB, a bare window {} MB", turn.peakMemory >> 20, bare.peakMemory >> 20));
+    return figures;
+}
+
+void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) const
+{
+    auto& rig = hand.rig();
+    Seeds seeds(*rig.backend());
+    Autopilot autopilot(hand);
+
+    drive::createPlayer(hand, "ada", Json::object());
+    hand.restart();
+    autopilot.challengeBot();
+    autopilot.playUntilHome(true);
+    const double floor = hand.pixelCopyTime();
+    log << fmt::format("floor: {:.3f} ms to copy a frame's pixels", floor) << std::endl;
+
+    const auto& moments = autopilot.moments();
+    const double drag = percentile95(moments.drags);
+    note("quiz_drag", drag / floor, fmt::format("{:.2f} ms", drag));
+    const double reveal = maxOf(mapped(moments.reveals, &percentile95));
+    note("reveal", reveal / floor, fmt::format("{:.2f} ms", reveal));
+    const double result = percentile95(moments.results);
+    note("result", result / floor, fmt::format("{:.2f} ms", result));
+
+    // After the first, each turn answers the bot's quiz and sets the next.
+    std::size_t earlyMemory = privateMemory();
+    for (int turn = 2; turn <= turns(LATE_TURNS); ++turn) {
+        autopilot.openMatch();
+        autopilot.playUntilHome(false);
+        if (turn == turns(EARLY_TURNS))
+            earlyMemory = privateMemory();
+    }
+    const std::size_t lateMemory = privateMemory();
+    note("memory_growth", static_cast<double>(lateMemory) / static_cast<double>(earlyMemory),
+        fmt::format("{} MB after {} turns, {} MB after {}", lateMemory >> 20, turns(LATE_TURNS), earlyMemory >> 20,
+            turns(EARLY_TURNS)));
+
+    // The home list plays its icons every few seconds; the settings hold still.
+    drive::showScreen("SettingsScreen", "");
+    hand.until("SettingsScreen");
+    hand.pass(SETTLING_TIME);
+    const int paintsBefore = hand.paintCount();
+    hand.pass(IDLE_TIME);
+    note("idle_paints", hand.paintCount() - paintsBefore, "on the settings");
+
+    const auto ada = Seeds::me();
+    for (std::size_t match = 0; match < scaled(MATCH_COUNT); ++match)
+        seeds.startMatch(ada, "rival");
+    hand.restart();
+    hand.until("PvpScreen");
+    hand.pass(SETTLING_TIME);
+    flickThrough(hand);
+    const double scroll = percentile95(hand.takeFrames());
+    note("home_scroll", scroll / floor, fmt::format("{:.2f} ms, {} matches", scroll, scaled(MATCH_COUNT)));
+
+    std::map<std::size_t, double> listFrames;
+    for (const auto count : { scaled(FEW_CONTACTS), scaled(MANY_CONTACTS) }) {
+        const auto player = startPlayer(hand, fmt::format("list{}", count));
+        for (const auto& contact : seeds.accounts(count) | std::views::take(count))
+            seeds.connect(player, contact);
+        hand.restart();
+        openContacts(hand);
+        flickThrough(hand);
+        listFrames[count] = percentile95(hand.takeFrames());
+    }
+    note("list_growth", listFrames[scaled(MANY_CONTACTS)] / listFrames[scaled(FEW_CONTACTS)],
+        fmt::format("{:.2f} ms with {}, {:.2f} ms with {}", listFrames[scaled(MANY_CONTACTS)], scaled(MANY_CONTACTS),
+            listFrames[scaled(FEW_CONTACTS)], scaled(FEW_CONTACTS)));
+
+    // What a record adds to the start-up, over a player who has none.
+    std::map<std::size_t, double> startTimes;
+    for (const auto count : { std::size_t(0), scaled(FEW_RECORDS), scaled(MANY_RECORDS) }) {
+        const auto player = startPlayer(hand, fmt::format("cache{}", count));
+        for (const auto& contact : seeds.accounts(count) | std::views::take(count))
+            seeds.connect(player, contact);
+        hand.restart();
+        openContacts(hand);
+        startTimes[count] = std::min(hand.restart(), hand.restart());
+    }
+    const auto perRecord = [&](std::size_t count) { return (startTimes[count] - startTimes[0]) / count; };
+    note("cache_growth", perRecord(scaled(MANY_RECORDS)) / perRecord(scaled(FEW_RECORDS)),
+        fmt::format("{:.1f} ms with {}, {:.1f} ms with {}, {:.1f} ms with none", startTimes[scaled(MANY_RECORDS)],
+            scaled(MANY_RECORDS), startTimes[scaled(FEW_RECORDS)], scaled(FEW_RECORDS), startTimes[0]));
+
+    const auto debuts = hand.takeDebuts();
+    const auto dearest = std::ranges::max(debuts, {}, &ScreenDebut::milliseconds);
+    note("screen_change", dearest.milliseconds / floor,
+        fmt::format("{:.2f} ms, {}", dearest.milliseconds, dearest.screen));
+}
+
+}

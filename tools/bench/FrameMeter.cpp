@@ -1,0 +1,136 @@
+#include "bench/FrameMeter.h"
+
+#include "bench/Stopwatch.h"
+#include "drive/Shortcuts.h"
+#include "platform/display/FrameClock.h"
+#include "platform/display/Stage.h"
+#include "platform/qt/StagePainter.h"
+
+#include <cstring>
+
+namespace ombrix::bench {
+
+namespace {
+
+constexpr int PIXEL_COPIES = 200;
+
+}
+
+FrameMeter::FrameMeter(drive::Rig& rig)
+    : _rig(rig)
+{
+    follow();
+}
+
+void FrameMeter::follow()
+{
+    auto& stage = Stage::instance();
+    if (_stage.lock().get() == &stage)
+        return;
+    _stage = retain(static_cast<DisplayObject*>(&stage));
+    stage.setResolution(1);
+    _canvas = QImage(static_cast<int>(stage.stageWidth()), static_cast<int>(stage.stageHeight()), QImage::Format_RGB32);
+    stage.damaged.add(this, &FrameMeter::paint);
+    FrameClock::instance().readyToPaint.add(this, [this] { _hasFramed = true; });
+}
+
+void FrameMeter::paint(const std::vector<Rect>& areas)
+{
+    QRegion region;
+    for (const auto& area : areas)
+        region += QRectF(area.x, area.y, area.width, area.height).toAlignedRect();
+    QPainter painter(&_canvas);
+    paintStage(painter, region);
+    ++_paintCount;
+}
+
+void FrameMeter::pass(double milliseconds)
+{
+    while (milliseconds > 0) {
+        const double step = std::min(milliseconds, 1000 / Stage::instance().frameRate());
+        _hasFramed = false;
+        const Stopwatch watch;
+        _rig.pass(step);
+        const double spent = watch.elapsed() + std::exchange(_inputTime, 0);
+        milliseconds -= step;
+        if (!_hasFramed)
+            continue;
+        _frames.push_back(spent);
+        if (auto screen = currentScreen(); screen != _screen) {
+            if (!screen.empty())
+                _debuts.push_back({ screen, spent });
+            _screen = std::move(screen);
+        }
+    }
+}
+
+void FrameMeter::input(const std::function<void()>& work)
+{
+    const Stopwatch watch;
+    work();
+    _inputTime += watch.elapsed();
+}
+
+void FrameMeter::flick(Point from, Point to, double milliseconds)
+{
+    auto& stage = Stage::instance();
+    const int steps = std::max(1, static_cast<int>(milliseconds / FRAME_TIME));
+    input([&] { stage.touchDown(from); });
+    for (int step = 1; step <= steps; ++step) {
+        pass(milliseconds / steps);
+        input([&] { stage.touchMove(from + (to - from) * (static_cast<double>(step) / steps)); });
+    }
+    input([&] { stage.touchUp(to); });
+    pass(FRAME_TIME);
+}
+
+void FrameMeter::tapTimed(Point point)
+{
+    input([&] { Stage::instance().touchDown(point); });
+    pass(3 * FRAME_TIME);
+    input([&] { Stage::instance().touchUp(point); });
+    pass(FRAME_TIME);
+}
+
+double FrameMeter::restart(std::optional<std::string> profile)
+{
+    const Stopwatch watch;
+    _rig.restart(std::move(profile));
+    follow();
+    drive::awaitStartUp(*this);
+    return watch.elapsed();
+}
+
+std::string FrameMeter::currentScreen() const
+{
+    const auto layer = Stage::instance().findChild<Sprite>(drive::Scene::SCREEN_LAYER);
+    if (!layer || layer->children().empty())
+        return {};
+    return layer->children().back()->className();
+}
+
+double FrameMeter::pixelCopyTime() const
+{
+    std::vector<uchar> copy(_canvas.sizeInBytes());
+    std::vector<double> times;
+    for (int left = PIXEL_COPIES; left > 0; --left) {
+        const Stopwatch watch;
+        std::memcpy(copy.data(), _canvas.constBits(), copy.size());
+        times.push_back(watch.elapsed());
+        // Read back, so that the copy cannot be left out.
+        _copySink = copy[static_cast<std::size_t>(left) % copy.size()];
+    }
+    std::ranges::nth_element(times, times.begin() + PIXEL_COPIES / 2);
+    return times[PIXEL_COPIES / 2];
+}
+
+double percentile95(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const auto index = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(values.size()))) - 1;
+    return values[index];
+}
+
+}

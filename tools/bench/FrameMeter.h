@@ -1,0 +1,66 @@
+#pragma once
+
+#include "drive/Rig.h"
+
+#include <QImage>
+
+namespace ombrix::bench {
+
+/// The first frame of a screen, and what it cost.
+struct ScreenDebut {
+    std::string screen;
+    double milliseconds;
+};
+
+/// Plays the Rig's phone frame by frame, as a window would show it: at the end of each frame what changed is painted at
+/// one pixel to a unit. Each frame is timed in real time as its logic, the input given before it, and its paint.
+class FrameMeter : public Owner, public drive::Hand {
+public:
+    explicit FrameMeter(drive::Rig& rig);
+
+    void pass(double milliseconds) override;
+
+    /// Gives the input to the phone and counts its time towards the next frame: a touch on the glass, say.
+    void input(const std::function<void()>& work);
+
+    /// A finger that goes down, moves at the speed of a flick and lets go; the list may glide on afterwards.
+    void flick(Point from, Point to, double milliseconds);
+
+    void tapTimed(Point point);
+    void tapTimed(const drive::Target& target) { tapTimed(middleOf(target)); }
+
+    /// Ends the app and launches it anew, through the intro, on that player's phone if one is named. Returns the
+    /// real milliseconds that it took.
+    double restart(std::optional<std::string> profile = std::nullopt);
+
+    /// The times of the frames since the last call, in milliseconds.
+    std::vector<double> takeFrames() { return std::exchange(_frames, {}); }
+    std::vector<ScreenDebut> takeDebuts() { return std::exchange(_debuts, {}); }
+    int paintCount() const { return _paintCount; }
+
+    /// Copies one frame's worth of pixels, many times, and gives the median time.
+    double pixelCopyTime() const;
+
+    drive::Rig& rig() { return _rig; }
+
+private:
+    void follow();
+    void paint(const std::vector<Rect>& areas);
+    std::string currentScreen() const;
+
+    drive::Rig& _rig;
+    QImage _canvas;
+    WeakRef<DisplayObject> _stage;
+    std::vector<double> _frames;
+    std::vector<ScreenDebut> _debuts;
+    std::string _screen;
+    double _inputTime = 0;
+    bool _hasFramed = false;
+    int _paintCount = 0;
+    mutable volatile uchar _copySink = 0;
+};
+
+/// The value below which 95 % of them lie; 0 when there are none.
+double percentile95(std::vector<double> values);
+
+}

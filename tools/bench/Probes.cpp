@@ -1,0 +1,104 @@
+#include "bench/Probes.h"
+
+#include "app/Ombrix.h"
+#include "base/Json.h"
+#include "bench/Autopilot.h"
+#include "bench/Stopwatch.h"
+#include "drive/Shortcuts.h"
+
+#include <QGuiApplication>
+#include <QRasterWindow>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace ombrix::bench {
+
+namespace {
+
+constexpr auto PEAK_MEMORY = "peakMemory";
+
+/// The highest resident size so far, from the kernel's account of this process.
+std::size_t peakResidentMemory()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::strtoull(line.c_str() + line.find_first_of("0123456789"), nullptr, 10) * 1024;
+    }
+    return 0;
+}
+
+class PaintedWindow final : public QRasterWindow {
+public:
+    bool isPainted = false;
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(QRect(QPoint(), size()), Qt::white);
+        isPainted = true;
+    }
+};
+
+void showBareWindow(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    PaintedWindow window;
+    window.resize(640, 1136);
+    window.show();
+    while (!window.isPainted)
+        QGuiApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void playFirstTurn(bool isTurnPlayed)
+{
+    drive::Rig rig(PhoneOptions(), 1, Ombrix::launch);
+    FrameMeter hand(rig);
+    if (!isTurnPlayed) {
+        hand.until("LoginStartupView");
+        return;
+    }
+    drive::createPlayer(hand, "ada", Json::object());
+    hand.restart();
+    Autopilot autopilot(hand);
+    autopilot.challengeBot();
+    autopilot.playUntilHome(false);
+}
+
+}
+
+int runProbe(const std::string& name, int argc, char** argv)
+{
+    if (name == BARE_WINDOW_PROBE)
+        showBareWindow(argc, argv);
+    else if (name == START_PROBE || name == TURN_PROBE)
+        playFirstTurn(name == TURN_PROBE);
+    else
+        throw std::runtime_error(name + " is no probe");
+    std::cout << toJsonText({ { PEAK_MEMORY, peakResidentMemory() } }) << std::endl;
+    return EXIT_SUCCESS;
+}
+
+ProbeRun runProbeProcess(const std::string& name)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const auto command = "/proc/" + std::to_string(getpid()) + "/exe --probe " + name + " 2>/dev/null";
+    const Stopwatch watch;
+    FILE* output = popen(command.c_str(), "r");
+    if (!output)
+        throw std::runtime_error("cannot run the probe " + name);
+    std::string text;
+    std::array<char, 256> buffer {};
+    while (const auto count = std::fread(buffer.data(), 1, buffer.size(), output))
+        text.append(buffer.data(), count);
+    const int status = pclose(output);
+    const double time = watch.elapsed();
+    const auto answer = parseJson(text);
+    if (status != 0 || !answer)
+        throw std::runtime_error("the probe " + name + " failed: " + text);
+    return { time, static_cast<std::size_t>(numberAt(*answer, PEAK_MEMORY)) };
+}
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace ombrix::bench {
+
+// Some figures need a process of their own: its start, or its peak of memory. The bench runs itself again for them,
+// with --probe and one of these names.
+
+/// A bare window of the same toolkit, shown and painted once: the floor of start and memory.
+inline constexpr auto BARE_WINDOW_PROBE = "bare";
+/// The game up to its first frame of the sign-in screen.
+inline constexpr auto START_PROBE = "start";
+/// A new player's whole first turn against the bot.
+inline constexpr auto TURN_PROBE = "turn";
+
+/// Runs the probe in this process, and prints its peak of resident memory.
+int runProbe(const std::string& name, int argc, char** argv);
+
+struct ProbeRun {
+    /// From the start of the process to its end, in milliseconds.
+    double time;
+    std::size_t peakMemory;
+};
+
+/// Runs the probe in a new process of this program, without a display.
+ProbeRun runProbeProcess(const std::string& name);
+
+}
