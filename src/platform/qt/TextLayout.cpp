@@ -1,6 +1,7 @@
 #include "platform/qt/TextLayout.h"
 
 #include "base/Text.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/TextField.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtGeometry.h"
@@ -26,11 +27,11 @@ QString shownText(const FormattedText& content, bool isPassword)
         .replace('\r', ZERO_WIDTH_SPACE);
 }
 
-double largestSize(const FormattedText& content, const QTextLine& line)
+double largestSize(const FormattedText& content, int begin, int end)
 {
-    double size = content.formatAt(line.textStart()).size;
+    double size = content.formatAt(begin).size;
     for (const auto& run : content.runs()) {
-        if (run.begin < line.textStart() + line.textLength() && run.end > line.textStart())
+        if (run.begin < end && run.end > begin)
             size = std::max(size, run.format.size);
     }
     return std::max(size, 1.0);
@@ -39,43 +40,65 @@ double largestSize(const FormattedText& content, const QTextLine& line)
 }
 
 TextLayout::TextLayout(const FormattedText& content, std::optional<double> wrapWidth, bool isPassword)
-    : _layout(shownText(content, isPassword), toQFont(content.formatAt(0)))
+    : _breaks(shownText(content, isPassword))
+    , _layout(_breaks.joined(), toQFont(content.formatAt(0)))
 {
-    QList<QTextLayout::FormatRange> ranges;
-    for (const auto& run : content.runs()) {
-        QTextCharFormat format;
-        format.setFont(toQFont(run.format));
-        format.setForeground(toQColor(run.format.color));
-        ranges.push_back({ run.begin, run.end - run.begin, format });
-    }
-    _layout.setFormats(ranges);
-
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setUseDesignMetrics(true);
     option.setWrapMode(wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
     option.setFlags(wrapWidth ? QTextOption::Flags() : QTextOption::IncludeTrailingSpaces);
     _layout.setTextOption(option);
     _layout.setCacheEnabled(true);
-    breakLines(content, wrapWidth);
+    if (!wrapWidth) {
+        layOut(content, wrapWidth);
+        return;
+    }
+
+    // A phrase wider than its line is torn anywhere, even before a full stop: such a text breaks between characters.
+    const auto& language = Fonts::instance().language();
+    const auto shown = _breaks.joined();
+    _breaks = LineBreaks(shown, language, LineBreaks::Keep::Phrases);
+    if (!layOut(content, wrapWidth) && _breaks.keepsPhrases()) {
+        _breaks = LineBreaks(shown, language, LineBreaks::Keep::Characters);
+        layOut(content, wrapWidth);
+    }
 }
 
-void TextLayout::breakLines(const FormattedText& content, std::optional<double> wrapWidth)
+bool TextLayout::layOut(const FormattedText& content, std::optional<double> wrapWidth)
 {
+    _layout.setText(_breaks.joined());
+    QList<QTextLayout::FormatRange> ranges;
+    for (const auto& run : content.runs()) {
+        QTextCharFormat format;
+        format.setFont(toQFont(run.format));
+        format.setForeground(toQColor(run.format.color));
+        const int begin = _breaks.toJoined(run.begin);
+        ranges.push_back({ begin, _breaks.toJoined(run.end) - begin, format });
+    }
+    _layout.setFormats(ranges);
+
+    _lines.clear();
+    _size = {};
+    bool isWhole = true;
     double top = 0;
     _layout.beginLayout();
     for (auto line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
         line.setLineWidth(std::clamp(wrapWidth.value_or(UNLIMITED_WIDTH), 1.0, UNLIMITED_WIDTH));
+        isWhole = isWhole && !_breaks.isJoiner(line.textStart()) && !_breaks.isJoiner(line.textStart() - 1);
 
         // The fonts' own line heights differ, and a text must not move when it falls back to another one.
-        const double height = largestSize(content, line) * TextField::LINE_HEIGHT;
+        const int begin = _breaks.toText(line.textStart());
+        const double height = largestSize(content, begin, _breaks.toText(line.textStart() + line.textLength()))
+            * TextField::LINE_HEIGHT;
         line.setPosition({ 0, top + height * BASELINE - line.ascent() });
 
-        const auto& format = content.formatAt(line.textStart());
+        const auto& format = content.formatAt(begin);
         _lines.push_back({ line, top, height, format.align });
         _size = { std::max(_size.width, line.naturalTextWidth()), top + height };
         top += height + format.leading;
     }
     _layout.endLayout();
+    return isWhole;
 }
 
 double TextLayout::indent(const Line& line) const
@@ -93,14 +116,28 @@ const TextLayout::Line& TextLayout::lineAt(double y) const
 int TextLayout::caretIndexAt(Point point) const
 {
     const auto& line = lineAt(point.y);
-    return line.glyphs.xToCursor(std::clamp(point.x - indent(line), 0.0, UNLIMITED_WIDTH));
+    return _breaks.toText(line.glyphs.xToCursor(std::clamp(point.x - indent(line), 0.0, UNLIMITED_WIDTH)));
 }
 
 Rect TextLayout::caretBounds(int index) const
 {
+    const int joined = _breaks.toJoined(index);
     const auto& line = *std::find_if(
-        _lines.rbegin(), _lines.rend() - 1, [&](const Line& each) { return each.glyphs.textStart() <= index; });
-    return { indent(line) + line.glyphs.cursorToX(index), line.top, 0, line.height };
+        _lines.rbegin(), _lines.rend() - 1, [&](const Line& each) { return each.glyphs.textStart() <= joined; });
+    return { indent(line) + line.glyphs.cursorToX(joined), line.top, 0, line.height };
+}
+
+int TextLayout::previousBoundary(int index) const
+{
+    int joined = _layout.previousCursorPosition(_breaks.toJoined(index));
+    if (_breaks.isJoiner(joined))
+        joined = _layout.previousCursorPosition(joined);
+    return _breaks.toText(joined);
+}
+
+int TextLayout::nextBoundary(int index) const
+{
+    return _breaks.toText(_layout.nextCursorPosition(_breaks.toJoined(index)));
 }
 
 std::optional<int> TextLayout::charIndexAt(Point point) const
@@ -115,11 +152,13 @@ std::optional<int> TextLayout::charIndexAt(Point point) const
 
 std::optional<Rect> TextLayout::charBounds(int index) const
 {
-    if (index < 0 || index >= _layout.text().size() || _layout.text().at(index) == QChar::LineSeparator)
+    if (index < 0 || _breaks.toJoined(index) >= _layout.text().size()
+        || _layout.text().at(_breaks.toJoined(index)) == QChar::LineSeparator)
         return std::nullopt;
     const auto start = caretBounds(index);
     const auto& line = lineAt(start.center().y);
-    const auto [left, right] = std::minmax({ start.x, indent(line) + line.glyphs.cursorToX(nextBoundary(index)) });
+    const auto [left, right]
+        = std::minmax({ start.x, indent(line) + line.glyphs.cursorToX(_breaks.toJoined(nextBoundary(index))) });
     return Rect::fromEdges(left, start.y, right, start.bottom());
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Geometry.h"
 #include "platform/display/FormattedText.h"
+#include "platform/qt/LineBreaks.h"
 
 #include <QTextLayout>
 
@@ -27,8 +28,8 @@ public:
     Rect caretBounds(int index) const;
 
     /// The neighbouring places for a caret, which never lie inside an emoji or between a letter and its accent.
-    int previousBoundary(int index) const { return _layout.previousCursorPosition(index); }
-    int nextBoundary(int index) const { return _layout.nextCursorPosition(index); }
+    int previousBoundary(int index) const;
+    int nextBoundary(int index) const;
 
     void draw(QPainter& painter, Point origin) const;
 
@@ -40,10 +41,13 @@ private:
         Align align;
     };
 
-    void breakLines(const FormattedText& content, std::optional<double> wrapWidth);
+    /// Shapes the text and breaks it into lines; false if a line had to start inside a word that the joiners hold.
+    bool layOut(const FormattedText& content, std::optional<double> wrapWidth);
     double indent(const Line& line) const;
     const Line& lineAt(double y) const;
 
+    /// The layout holds the text with the joiners that keep East Asian words together; these methods count without.
+    LineBreaks _breaks;
     QTextLayout _layout;
     std::vector<Line> _lines;
     Size _size;

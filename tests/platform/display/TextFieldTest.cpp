@@ -1,4 +1,5 @@
 #include "platform/display/TextField.h"
+#include "base/Text.h"
 #include "platform/display/Fonts.h"
 #include "platform/qt/QtFonts.h"
 #include "support/StageTest.h"
@@ -139,6 +140,47 @@ TEST_F(TextFieldTest, EveryScriptAndEmojiHasRealGlyphs)
         for (const auto& run : layout.glyphRuns())
             EXPECT_FALSE(run.glyphIndexes().contains(0)) << run.rawFont().familyName().toStdString();
     }
+}
+
+TEST_F(TextFieldTest, EastAsianTextWrapsBetweenPhrasesAndNeverBeforeClosingPunctuation)
+{
+    struct Case {
+        const char* language;
+        std::string text;
+        double width;
+        std::set<int> lineStarts;
+    };
+    // Japanese phrases: 友だちを|ゲームに|招待|しよう！ and 対戦|相手を|探し|ています。 A phrase wider than the line
+    // breaks between characters, but not before small kana or ー. Chinese may break between any two characters, but not
+    // before 。 or 」 nor after 「.
+    const std::vector<Case> cases {
+        { "ja", "友だちをゲームに招待しよう！", 200, { 0, 4, 8, 10 } },
+        { "ja", "対戦相手を探しています。", 160, { 0, 2, 5, 7 } },
+        { "ja", "ちょっとコーヒー。", 100, { 0, 3, 4, 6 } },
+        { "zh", "你的金币不够。「商店」", 180, { 0, 1, 2, 3, 4, 5, 7, 9 } },
+    };
+    const auto language = Fonts::instance().language();
+    for (const auto& [name, text, width, allowed] : cases) {
+        Fonts::instance().setLanguage(name);
+        field->setWordWrap(true);
+        field->setWidth(width);
+        field->setText(text);
+        EXPECT_GT(field->numLines(), 1) << name;
+
+        std::set<int> starts;
+        double lineTop = -1;
+        for (int index = 0; index < static_cast<int>(toUtf16(text).size()); ++index) {
+            const auto bounds = field->charBounds(index).value();
+            EXPECT_EQ(field->charIndexAt(bounds.center()), index) << name << " " << index;
+            EXPECT_LE(bounds.right(), width);
+            if (bounds.y > lineTop)
+                starts.insert(index);
+            lineTop = bounds.y;
+        }
+        EXPECT_EQ(static_cast<int>(starts.size()), field->numLines()) << name;
+        EXPECT_TRUE(std::ranges::includes(allowed, starts)) << text << ": a line starts inside a word";
+    }
+    Fonts::instance().setLanguage(language);
 }
 
 }
