@@ -104,7 +104,7 @@ void SouvenirOverlay::fillCard()
 void SouvenirOverlay::onTap(const TouchEvent& touch)
 {
     const Point point = touch.stagePoint();
-    if (_card->stageBounds().contains(point))
+    if (_isClosing || _card->stageBounds().contains(point))
         return;
 
     SoundManager::instance().play(SoundBundler::SoundClick);
@@ -116,6 +116,8 @@ void SouvenirOverlay::onTap(const TouchEvent& touch)
 
 void SouvenirOverlay::exit()
 {
+    if (std::exchange(_isClosing, true))
+        return;
     _card->gotoAndPlay(CLOSING_FRAME);
     _header->gotoAndPlay(CLOSING_FRAME);
     _backUtil.removeListener();

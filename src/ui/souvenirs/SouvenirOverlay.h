@@ -44,6 +44,8 @@ private:
     Ref<DarkOverlayBackground> _veil;
     Ref<MovieClip> _card;
     Ref<MovieClip> _header;
+    /// A card on its way out takes no further tap.
+    bool _isClosing = false;
     HardwareBackButtonUtil _backUtil { [this] { exit(); }, HardwareBackButtonUtil::OVERLAY_PRIORITY };
 };
 

@@ -233,6 +233,22 @@ TEST_F(SouvenirsScreenTest, TheGridOfTheOwnProfileSharesASouvenirAndLeadsBackToT
     until("ProfileScreen");
 }
 
+TEST_F(SouvenirsScreenTest, ADetailThatIsClosingSharesNothing)
+{
+    useDevice("android");
+    ada = startPlaying("ada");
+    openGrid();
+    const auto sheet = std::make_shared<ShareSheetSpy>();
+    Game::instance().natives().nativeShare = sheet;
+
+    openDetail("Champion");
+    tap({ 320, 1000 });
+    tap({ 600, 60 });
+    wait(400);
+    EXPECT_EQ(sheet->picture, nullptr);
+    EXPECT_FALSE(shows("souvenirs.SouvenirOverlayView"));
+}
+
 TEST_F(SouvenirsScreenTest, AnOpponentsGridShowsTheirTiersAndSharesNothing)
 {
     ada = startPlaying("ada");
