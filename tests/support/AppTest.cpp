@@ -40,6 +40,12 @@ void AppTest::TearDown()
     BackendTest::TearDown();
 }
 
+void AppTest::setOnline(bool isOnline)
+{
+    Hand::setOnline(isOnline);
+    backend.setReachable(isOnline);
+}
+
 void AppTest::useDevice(const std::string& name)
 {
     phone.device = name;

@@ -99,15 +99,10 @@ void Rig::pass(double milliseconds)
     } while (milliseconds > 0);
 }
 
-void Rig::jumpCalendar(double milliseconds)
-{
-    static_cast<VirtualClock&>(Clock::instance()).jumpCalendar(milliseconds);
-}
-
 void Rig::setOnline(bool isOnline)
 {
     _isOnline = isOnline;
-    Device::instance().setOnline(isOnline);
+    Hand::setOnline(isOnline);
     if (_backend)
         _backend->setReachable(isOnline);
 }

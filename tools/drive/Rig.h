@@ -21,8 +21,7 @@ public:
     /// uncaught.
     void pass(double milliseconds) override;
 
-    void jumpCalendar(double milliseconds);
-    void setOnline(bool isOnline);
+    void setOnline(bool isOnline) override;
 
     /// Those since the last call, without the long-polls.
     std::vector<HttpRequest> takeRequests() { return std::exchange(_requests, {}); }
