@@ -42,8 +42,8 @@ void AppTest::TearDown()
 
 void AppTest::setOnline(bool isOnline)
 {
-    Hand::setOnline(isOnline);
     backend.setReachable(isOnline);
+    Hand::setOnline(isOnline);
 }
 
 void AppTest::useDevice(const std::string& name)

@@ -101,10 +101,11 @@ void Rig::pass(double milliseconds)
 
 void Rig::setOnline(bool isOnline)
 {
+    // The device tells of a network that has returned, so the server must be reachable by then.
     _isOnline = isOnline;
-    Hand::setOnline(isOnline);
     if (_backend)
         _backend->setReachable(isOnline);
+    Hand::setOnline(isOnline);
 }
 
 void Rig::saveState()
