@@ -64,6 +64,12 @@ struct Answer {
 /// abandoned, as a player would, and the app is launched again.
 class AnswerFaultTest : public QuizTest, public testing::WithParamInterface<Step> {
 protected:
+    void installServices(Scope& scope) override
+    {
+        QuizTest::installServices(scope);
+        failOnUncaughtErrors(*this);
+    }
+
     static constexpr auto CATEGORY = "102";
     static constexpr int PRICE = 100;
 
@@ -248,7 +254,10 @@ TEST_P(AnswerFaultTest, NeitherCrashesNorPaysTwiceNorLosesATurn)
                               << "): " << error.what();
             }
     std::cout << STEP_NAMES[static_cast<int>(GetParam())] << ": " << list.size() << " answers, " << run << " games, "
-              << finished << " of them played through\n";
+              << finished << " of them played through:";
+    for (const auto& answer : list)
+        std::cout << ' ' << answer.path;
+    std::cout << '\n';
 }
 
 std::string nameOf(const testing::TestParamInfo<Step>& info)

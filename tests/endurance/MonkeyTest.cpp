@@ -41,6 +41,12 @@ std::string nameOf(const testing::TestParamInfo<Run>& info)
 /// Random inputs over a whole phone, from a seed: `--gtest_filter=*/androidQuizSeed3` replays that run.
 class MonkeyTest : public ResultTest, public testing::WithParamInterface<Run> {
 protected:
+    void installServices(Scope& scope) override
+    {
+        ResultTest::installServices(scope);
+        failOnUncaughtErrors(*this);
+    }
+
     MonkeyTest()
     {
         phone.device = GetParam().device;

@@ -36,10 +36,10 @@ bool looksTappable(const Sighting& sighting)
         || sighting.path.ends_with("Button");
 }
 
-/// Whether a touch there reaches the object, rather than something above it.
-bool reaches(const Sighting& sighting, Point point)
+/// Whether a touch in its middle reaches the object, rather than something above it.
+bool reaches(const Sighting& sighting)
 {
-    const auto target = Stage::instance().touchTargetAt(point);
+    const auto target = Stage::instance().touchTargetAt(sighting.area.center());
     if (!target)
         return false;
     if (target == sighting.object)
@@ -50,7 +50,7 @@ bool reaches(const Sighting& sighting, Point point)
 
 bool isControl(const Sighting& sighting)
 {
-    return !sighting.isTransparent && looksTappable(sighting) && reaches(sighting, sighting.area.center());
+    return !sighting.isTransparent && looksTappable(sighting) && reaches(sighting);
 }
 
 /// Something visible that a touch reaches and something hears.
@@ -143,8 +143,7 @@ void Monkey::type()
     if (!Stage::instance().focus()) {
         const Scene scene;
         const auto inputs = filtered(scene.sightings(), [](const Sighting& sighting) {
-            return dynamic_cast<const NativeTextInput*>(sighting.object.get())
-                && reaches(sighting, sighting.area.center());
+            return dynamic_cast<const NativeTextInput*>(sighting.object.get()) && reaches(sighting);
         });
         if (!inputs.empty())
             _hand.tap(inputs[below(inputs.size())].area.center());
