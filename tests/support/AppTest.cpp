@@ -40,6 +40,12 @@ void AppTest::TearDown()
     BackendTest::TearDown();
 }
 
+void AppTest::setOnline(bool isOnline)
+{
+    backend.setReachable(isOnline);
+    Hand::setOnline(isOnline);
+}
+
 void AppTest::useDevice(const std::string& name)
 {
     phone.device = name;

@@ -25,6 +25,7 @@ protected:
     void installServices(Scope& scope) override;
     void TearDown() override;
     void pass(double milliseconds) override { wait(milliseconds); }
+    void setOnline(bool isOnline) override;
 
     /// Restarts on one of config/devices: "iphone", which is the first, "android" or "ipad".
     void useDevice(const std::string& name);

@@ -217,7 +217,10 @@ Json Driver::monkey(Arguments& arguments)
 {
     for (auto left = static_cast<int>(arguments.amount()); left > 0; --left)
         _monkey.act();
-    return Scene().summary();
+    _monkey.finish();
+    Json details = Scene().summary();
+    details["reached"] = _monkey.reached();
+    return details;
 }
 
 Json Driver::player(Arguments& arguments)

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "phone/Phone.h"
+#include "platform/Clock.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/StagePainter.h"
 
@@ -13,6 +14,16 @@ constexpr double TAP_TIME = 3 * Hand::FRAME_TIME;
 constexpr double LOOKING_INTERVAL = 3 * Hand::FRAME_TIME;
 constexpr double LONGEST_WAIT = 60'000;
 
+}
+
+void Hand::setOnline(bool isOnline)
+{
+    Device::instance().setOnline(isOnline);
+}
+
+void Hand::jumpCalendar(double milliseconds)
+{
+    static_cast<VirtualClock&>(Clock::instance()).jumpCalendar(milliseconds);
 }
 
 void Hand::tap(Point point)

@@ -17,6 +17,12 @@ public:
     /// Lets that much time go by.
     virtual void pass(double milliseconds) = 0;
 
+    /// The device's network. A hand that holds the server cuts its reach too.
+    virtual void setOnline(bool isOnline);
+
+    /// Moves the virtual calendar on without letting time pass.
+    static void jumpCalendar(double milliseconds);
+
     void tap(Point point);
     void tap(const Target& target) { tap(middleOf(target)); }
     void drag(Point from, Point to, double milliseconds);

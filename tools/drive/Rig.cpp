@@ -99,17 +99,13 @@ void Rig::pass(double milliseconds)
     } while (milliseconds > 0);
 }
 
-void Rig::jumpCalendar(double milliseconds)
-{
-    static_cast<VirtualClock&>(Clock::instance()).jumpCalendar(milliseconds);
-}
-
 void Rig::setOnline(bool isOnline)
 {
+    // The device tells of a network that has returned, so the server must be reachable by then.
     _isOnline = isOnline;
-    Device::instance().setOnline(isOnline);
     if (_backend)
         _backend->setReachable(isOnline);
+    Hand::setOnline(isOnline);
 }
 
 void Rig::saveState()

@@ -24,8 +24,7 @@ public:
     /// The server in this process; null when the options name another.
     LocalBackend* backend() { return _backend ? &*_backend : nullptr; }
 
-    void jumpCalendar(double milliseconds);
-    void setOnline(bool isOnline);
+    void setOnline(bool isOnline) override;
 
     /// Those since the last call, without the long-polls.
     std::vector<HttpRequest> takeRequests() { return std::exchange(_requests, {}); }

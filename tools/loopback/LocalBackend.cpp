@@ -78,6 +78,11 @@ void LocalBackend::replaceAnswers(Selection selection, std::string body, int sta
     _faults.push_back({ std::move(selection), { .body = std::move(body), .status = status } });
 }
 
+void LocalBackend::alterAnswers(Selection selection, std::function<std::string(std::string)> rewrite)
+{
+    _faults.push_back({ std::move(selection), { .rewrite = std::move(rewrite) } });
+}
+
 void LocalBackend::setReachable(bool isReachable)
 {
     _isReachable = isReachable;

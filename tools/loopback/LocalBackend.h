@@ -6,6 +6,7 @@
 #include "server/core/Http.h"
 #include "server/core/Options.h"
 
+#include <functional>
 #include <limits>
 
 namespace ombrix {
@@ -68,6 +69,8 @@ public:
     void delayAnswers(Selection selection, double milliseconds);
     /// The server never sees the request, and the app gets this body: an error, or garbage.
     void replaceAnswers(Selection selection, std::string body, int status = 200);
+    /// The server does its work, and the app gets its answer rewritten: cut short, say.
+    void alterAnswers(Selection selection, std::function<std::string(std::string)> rewrite);
     void clearFaults() { _faults.clear(); }
 
     /// While false, the device has its network but every connection fails. Open ones are cut.
@@ -92,6 +95,7 @@ private:
         double delay = 0;
         std::optional<std::string> body = {};
         int status = 200;
+        std::function<std::string(std::string)> rewrite = {};
     };
 
     struct Fault {

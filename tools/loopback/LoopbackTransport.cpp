@@ -72,6 +72,8 @@ void LoopbackTransport::answer(int id, server::Response response)
     Connection& connection = found->second;
     connection.ticket.reset();
     connection.nextStep.cancel();
+    if (connection.fate.rewrite)
+        response.body = connection.fate.rewrite(std::move(response.body));
     connection.nextStep
         = callLater(this, connection.fate.delay, [this, id, response = std::move(response)] { deliver(id, response); });
 }

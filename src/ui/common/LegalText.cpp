@@ -1,5 +1,6 @@
 #include "ui/common/LegalText.h"
 
+#include "platform/Device.h"
 #include "platform/Http.h"
 #include "platform/native/HtmlView.h"
 
@@ -20,10 +21,24 @@ LegalText::LegalText(std::string url)
 
 void LegalText::init()
 {
-    if (_url.empty())
+    fetch();
+}
+
+void LegalText::fetch()
+{
+    if (_url.empty() || !_webView)
         return;
     const auto transfer = HttpTransport::instance().send({ .url = _url });
     transfer->completed.add(this, [this, answer = WeakRef<HttpTransfer>(transfer)] { display(answer.lock()->body()); });
+    transfer->failed.add(this, [this](HttpFailure) { Device::instance().onlineChanged.add(this, &LegalText::retry); });
+}
+
+void LegalText::retry()
+{
+    if (!Device::instance().isOnline())
+        return;
+    Device::instance().onlineChanged.remove(this);
+    fetch();
 }
 
 void LegalText::display(std::string_view html)

@@ -9,8 +9,8 @@ namespace ombrix {
 
 class HtmlView;
 
-/// A legal text from the web, in the phone's view over the stage. It shows once it has arrived; an empty address or a
-/// failed fetch leaves nothing to see.
+/// A legal text from the web, in the phone's view over the stage. It shows once it has arrived; an empty address leaves
+/// nothing to see, and a failed fetch is tried again when the network returns.
 ///
 ///     _text = make<LegalText>(GameConstants::TERMS_OF_USE_URL());
 ///     _text->setViewport(Rect::fromEdges(left, top, right, bottom));
@@ -27,6 +27,8 @@ public:
 
 private:
     void init() override;
+    void fetch();
+    void retry();
     void display(std::string_view html);
 
     std::string _url;

@@ -231,6 +231,14 @@ TEST_F(LoginScreenTest, OnlyTheLinksOfTheTermsLineOpenTheLegalPages)
     go(BACK_ARROW, "LoginAccountCreationView");
     wait(3000);
     EXPECT_FALSE(shows("legalText"));
+
+    // One that could not be fetched comes with the network.
+    backend.setLatency(0);
+    setOnline(false);
+    go(placeOf("Terms"), "LoginLicensesView");
+    EXPECT_FALSE(shows("legalText"));
+    setOnline(true);
+    until("legalText");
 }
 
 TEST_F(LoginScreenTest, TheBackKeyClosesTheKeyboardThenEachPageAndIsThenLeftToThePhone)
