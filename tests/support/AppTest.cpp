@@ -7,6 +7,8 @@
 #include "kivsdk/services/account/KivMe.h"
 #include "logic/model/GameRecord.h"
 #include "phone/Phone.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 
 #include <iostream>
 
@@ -74,6 +76,23 @@ std::string AppTest::screen()
 int AppTest::popUpCount()
 {
     return static_cast<int>(drive::Scene().summary().at("popups").size());
+}
+
+std::vector<std::string> AppTest::screensDuring(double milliseconds)
+{
+    // How often it looks, in milliseconds.
+    constexpr double SAMPLE_TIME = 16;
+    std::vector<std::string> shown;
+    const DisplayObject* current = nullptr;
+    for (double passed = 0; passed < milliseconds; passed += SAMPLE_TIME) {
+        wait(SAMPLE_TIME);
+        const auto layer = as<Sprite>(Stage::instance().child("screenLayer"));
+        const auto* screen = layer->numChildren() ? layer->childAt(0).get() : nullptr;
+        if (screen && screen != current)
+            shown.push_back(AppTest::screen());
+        current = screen;
+    }
+    return shown;
 }
 
 std::vector<std::string> AppTest::texts()

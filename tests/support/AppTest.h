@@ -43,6 +43,9 @@ protected:
     /// The class of the current screen; empty while there is none.
     static std::string screen();
     static int popUpCount();
+
+    /// The screens on show as time passes, frame by frame: the current one, and each that replaces another.
+    std::vector<std::string> screensDuring(double milliseconds);
     static bool isLoading() { return drive::Scene().isLoading(); }
 
     static bool shows(const drive::Target& target) { return drive::Scene().shows(target); }

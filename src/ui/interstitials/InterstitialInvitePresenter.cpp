@@ -6,9 +6,9 @@
 #include "logic/manager/IOBFacebook.h"
 #include "logic/model/Destination.h"
 #include "logic/model/InvitationAnswer.h"
-#include "logic/model/Purchasables.h"
 #include "logic/proxy/SelectionDBProxy.h"
 #include "platform/Random.h"
+#include "ui/common/CategoryPurchase.h"
 #include "ui/common/InvitableFriends.h"
 #include "ui/toolkit/CategoryViewModel.h"
 
@@ -51,6 +51,11 @@ Ref<CategoryViewModel> drawCategory(auto isWanted)
 
 }
 
+InterstitialInvitePresenter::InterstitialInvitePresenter()
+    : _purchase(make<CategoryPurchase>(AnalyticsConstants::REF_PURCHASE_FROM_INTERSTITIAL))
+{
+}
+
 std::vector<Ref<UserProfileDataModel>> InterstitialInvitePresenter::getFriendsList() const
 {
     return pageInvitations().list();
@@ -84,24 +89,12 @@ Ref<CategoryViewModel> InterstitialInvitePresenter::getPurchasableCategory()
 
 Future<Unit> InterstitialInvitePresenter::purchaseCategory(const CategoryViewModel& category)
 {
-    if (std::exchange(_purchaseInProgress, true))
-        return Future<Unit>::failed();
-
-    const PurchasableCategory item(*category.data(), category.destinationName());
-    return ShopController::instance()
-        .purchaseItem(item, AnalyticsConstants::REF_PURCHASE_FROM_INTERSTITIAL)
-        .onError(this,
-            [this](const Error& error) {
-                _purchaseInProgress = false;
-                if (!error.code().empty())
-                    Game::instance().screenManager().showErrorPopUp(error.code());
-            })
-        .chain([category = category.data()] {
-            // The animation ends the purchase, whether it plays out or is dismissed.
-            return ShopController::instance().showUnlockCategoryPopUp(category, false).mapResult([] {
-                return Either<Unit>::Right({});
-            });
+    return _purchase->buy(category).chain([category = category.data()] {
+        // The animation ends the purchase, whether it plays out or is dismissed.
+        return ShopController::instance().showUnlockCategoryPopUp(category, false).mapResult([] {
+            return Either<Unit>::Right({});
         });
+    });
 }
 
 }

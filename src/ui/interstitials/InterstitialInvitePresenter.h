@@ -7,6 +7,7 @@
 
 namespace ombrix {
 
+class CategoryPurchase;
 class CategoryViewModel;
 class UserProfileDataModel;
 
@@ -16,6 +17,8 @@ class InterstitialInvitePresenter : public Owner {
 public:
     /// Holds the social ids of the friends invited from these pages.
     static constexpr auto INVITED_FB_FRIENDS_KEY = "inviteFbFriendsInterstitial.txt";
+
+    InterstitialInvitePresenter();
 
     /// The friends who neither play nor have been invited from these pages, by name.
     std::vector<Ref<UserProfileDataModel>> getFriendsList() const;
@@ -36,7 +39,7 @@ public:
 
 private:
     Ref<CategoryViewModel> _selectedCategory;
-    bool _purchaseInProgress = false;
+    Ref<CategoryPurchase> _purchase;
 };
 
 }

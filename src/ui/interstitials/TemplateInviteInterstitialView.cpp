@@ -1,6 +1,5 @@
 #include "ui/interstitials/TemplateInviteInterstitialView.h"
 
-#include "base/Lists.h"
 #include "logic/Game.h"
 #include "logic/constant/AnalyticsConstants.h"
 #include "logic/manager/ITracker.h"
@@ -144,7 +143,7 @@ void TemplateInviteInterstitialView::drawTexts()
     const auto area = as<Sprite>(child("backgroundArea"));
     const auto fillRow = [this](InterstitialFriendElementView& row, const Friend& person) {
         row.setModel(*person);
-        row.setSelected(isChosen(person));
+        row.setSelected(_selectedFriends.isChosen(person));
     };
     const auto friends = _presenter->getFriendsList();
     area->child("emptyHint")->setVisible(friends.empty());
@@ -170,24 +169,16 @@ void TemplateInviteInterstitialView::drawTexts()
     showSelection();
 }
 
-bool TemplateInviteInterstitialView::isChosen(const Friend& person) const
-{
-    return includes(mapped(_selectedFriends, &UserProfileDataModel::id), person->id());
-}
-
 void TemplateInviteInterstitialView::toggle(const Friend& person)
 {
-    if (isChosen(person))
-        std::erase_if(_selectedFriends, [&](const Friend& chosen) { return chosen->id() == person->id(); });
-    else
-        _selectedFriends.push_back(person);
+    _selectedFriends.toggle(person);
     showSelection();
 }
 
 void TemplateInviteInterstitialView::showSelection()
 {
     std::vector<Friend> slots { nullptr };
-    slots.insert(slots.end(), _selectedFriends.begin(), _selectedFriends.end());
+    slots.insert(slots.end(), _selectedFriends.friends().begin(), _selectedFriends.friends().end());
     if (_selectedFriends.size() < FILLED_STRIP)
         slots.resize(STRIP_ROWS);
     _avatarList->setDataProvider(std::move(slots));
@@ -196,7 +187,7 @@ void TemplateInviteInterstitialView::showSelection()
 
 void TemplateInviteInterstitialView::send()
 {
-    _presenter->sendFriendInvite(mapped(_selectedFriends, &UserProfileDataModel::id))
+    _presenter->sendFriendInvite(_selectedFriends.ids())
         .onSuccess(this, &TemplateInviteInterstitialView::exitAfterInviting);
 }
 

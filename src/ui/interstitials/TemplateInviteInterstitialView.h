@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/FriendChoice.h"
 #include "ui/interstitials/InterstitialPage.h"
 
 namespace ombrix {
@@ -48,7 +49,6 @@ private:
     void placeSendButton();
     void addCategoryIcon();
 
-    bool isChosen(const Friend& person) const;
     void toggle(const Friend& person);
     void showSelection();
     void send();
@@ -57,8 +57,7 @@ private:
     Content _content;
     Ref<InterstitialInvitePresenter> _presenter;
     Ref<CategoryViewModel> _category;
-    /// In the order in which they were chosen.
-    std::vector<Friend> _selectedFriends;
+    FriendChoice _selectedFriends;
     Ref<ScrollList<Friend>> _list;
     Ref<ScrollList<Friend>> _avatarList;
 };

@@ -1,6 +1,5 @@
 #include "ui/result/LevelUpInviteFriendsToUnlock.h"
 
-#include "base/Lists.h"
 #include "logic/presentation/SoundBundler.h"
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/TranslationManager.h"
@@ -95,7 +94,7 @@ void LevelUpInviteFriendsToUnlock::addFriendList()
 {
     const auto fillRow = [this](LevelUpFriendElementView& row, const Friend& person) {
         row.setModel(*person);
-        row.setSelected(isChosen(person));
+        row.setSelected(_selection.isChosen(person));
     };
     const auto background = child("background");
     _friendList = add<LevelUpInviteFriendScrollList<Friend>>(_presenter->getFriendsList(),
@@ -108,32 +107,24 @@ void LevelUpInviteFriendsToUnlock::addFriendList()
     });
 }
 
-bool LevelUpInviteFriendsToUnlock::isChosen(const Friend& person) const
-{
-    return includes(mapped(_selection, &UserProfileDataModel::id), person->id());
-}
-
 void LevelUpInviteFriendsToUnlock::toggle(const Friend& person)
 {
-    if (isChosen(person))
-        std::erase_if(_selection, [&](const Friend& chosen) { return chosen->id() == person->id(); });
-    else
-        _selection.push_back(person);
+    _selection.toggle(person);
     showSelection();
 }
 
 void LevelUpInviteFriendsToUnlock::autoSelect()
 {
     for (const auto& person : _friendList->dataProvider()) {
-        if (_selection.size() < _neededCount && !isChosen(person))
-            _selection.push_back(person);
+        if (_selection.size() < _neededCount && !_selection.isChosen(person))
+            _selection.toggle(person);
     }
     showSelection();
 }
 
 void LevelUpInviteFriendsToUnlock::showSelection()
 {
-    auto slots = _selection;
+    auto slots = _selection.friends();
     slots.resize(_neededCount);
     _strip->setDataProvider(std::move(slots));
     _friendList->refresh();
@@ -143,9 +134,7 @@ void LevelUpInviteFriendsToUnlock::showSelection()
 
 void LevelUpInviteFriendsToUnlock::send()
 {
-    _presenter->sendFriendInvite(mapped(_selection, &UserProfileDataModel::id)).onSuccess(this, [this] {
-        unlocked.dispatch();
-    });
+    _presenter->sendFriendInvite(_selection.ids()).onSuccess(this, [this] { unlocked.dispatch(); });
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/symbols/MovieClip.h"
+#include "ui/common/FriendChoice.h"
 
 namespace ombrix {
 
@@ -31,7 +32,6 @@ private:
     void addStrip();
     void addFriendList();
 
-    bool isChosen(const Friend& person) const;
     void toggle(const Friend& person);
     void autoSelect();
     void showSelection();
@@ -40,8 +40,7 @@ private:
 
     Ref<ResultPresenter> _presenter;
     std::size_t _neededCount = 0;
-    /// In the order in which they were chosen.
-    std::vector<Friend> _selection;
+    FriendChoice _selection;
     Ref<ScrollList<Friend>> _strip;
     Ref<ScrollList<Friend>> _friendList;
 };

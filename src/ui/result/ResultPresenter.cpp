@@ -23,6 +23,7 @@
 #include "logic/proxy/SelectionDBProxy.h"
 #include "logic/proxy/UserProxy.h"
 #include "platform/Settings.h"
+#include "ui/common/CategoryPurchase.h"
 #include "ui/common/InvitableFriends.h"
 #include "ui/toolkit/CategoryViewModel.h"
 
@@ -72,6 +73,11 @@ InvitableFriends levelUpInvitations()
     return InvitableFriends(ResultPresenter::INVITED_FB_FRIENDS_KEY);
 }
 
+}
+
+ResultPresenter::ResultPresenter()
+    : _purchase(make<CategoryPurchase>(AnalyticsConstants::REF_PURCHASE_FROM_SHOP))
+{
 }
 
 void ResultPresenter::init()
@@ -153,17 +159,7 @@ Ref<CategoryViewModel> ResultPresenter::getUnlockedCategory()
 
 Future<Unit> ResultPresenter::purchaseUnlockedCategory(const CategoryViewModel& category)
 {
-    if (std::exchange(_isPurchasing, true))
-        return Future<Unit>::failed();
-
-    const PurchasableCategory item(*category.data(), category.destinationName());
-    return ShopController::instance()
-        .purchaseItem(item, AnalyticsConstants::REF_PURCHASE_FROM_SHOP)
-        .onError(this, [this](const Error& error) {
-            _isPurchasing = false;
-            if (!error.code().empty())
-                Game::instance().screenManager().showErrorPopUp(error.code());
-        });
+    return _purchase->buy(category);
 }
 
 void ResultPresenter::saveRewardedCategory()

@@ -6,6 +6,7 @@
 
 namespace ombrix {
 
+class CategoryPurchase;
 class CategoryViewModel;
 class UserProfileDataModel;
 
@@ -16,6 +17,8 @@ public:
     static constexpr auto HEADER_PREVIOUS_MATCH = "Previous Match";
     /// Holds the social ids of the friends who have already been invited to unlock a category.
     static constexpr auto INVITED_FB_FRIENDS_KEY = "inviteFbFriends.txt";
+
+    ResultPresenter();
 
     const Ref<ResultQuizViewDataModel>& getQuizViewDataModel() const { return _quiz; }
     const Ref<ResultProfileViewModel>& getUserResultViewModel() const { return _quiz->userViewModel(); }
@@ -83,7 +86,7 @@ private:
     Future<Unit> unlockWithFriends(const Json& dialogAnswer, std::vector<std::string> friendIds);
 
     Ref<CategoryViewModel> _unlockedCategory;
-    bool _isPurchasing = false;
+    Ref<CategoryPurchase> _purchase;
 };
 
 }

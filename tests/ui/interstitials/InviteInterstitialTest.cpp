@@ -4,7 +4,6 @@
 #include "kivsdk/natives/KivNativeServices.h"
 #include "logic/controller/PvpController.h"
 #include "logic/proxy/UserProxy.h"
-#include "platform/display/Stage.h"
 #include "support/AppTest.h"
 #include "support/FakeGameNatives.h"
 #include "support/FakeNatives.h"
@@ -48,22 +47,6 @@ protected:
     {
         return toTexts(
             Game::instance().natives().storage->loadObject(InterstitialInvitePresenter::INVITED_FB_FRIENDS_KEY));
-    }
-
-    /// The screens on show as time passes: the current one, and each that replaces another.
-    std::vector<std::string> screensDuring(double milliseconds)
-    {
-        std::vector<std::string> shown;
-        const DisplayObject* current = nullptr;
-        for (double passed = 0; passed < milliseconds; passed += 16) {
-            wait(16);
-            const auto layer = as<Sprite>(Stage::instance().child("screenLayer"));
-            const auto* screen = layer->numChildren() ? layer->childAt(0).get() : nullptr;
-            if (screen && screen != current)
-                shown.push_back(AppTest::screen());
-            current = screen;
-        }
-        return shown;
     }
 
     Ref<FakeFacebook> network = std::make_shared<FakeFacebook>();

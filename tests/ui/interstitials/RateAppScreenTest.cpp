@@ -2,7 +2,6 @@
 #include "logic/Game.h"
 #include "logic/proxy/UserProxy.h"
 #include "phone/WebBrowser.h"
-#include "platform/display/Stage.h"
 #include "server/Server.h"
 #include "support/AppTest.h"
 
@@ -40,22 +39,6 @@ protected:
     std::vector<std::tuple<int, std::string>> feedback()
     {
         return backend.server().core.db().all<int, std::string>("SELECT stars, text FROM feedback");
-    }
-
-    /// The screens on show as time passes: the current one, and each that replaces another.
-    std::vector<std::string> screensDuring(double milliseconds)
-    {
-        std::vector<std::string> shown;
-        const DisplayObject* current = nullptr;
-        for (double passed = 0; passed < milliseconds; passed += 16) {
-            wait(16);
-            const auto layer = as<Sprite>(Stage::instance().child("screenLayer"));
-            const auto* screen = layer->numChildren() ? layer->childAt(0).get() : nullptr;
-            if (screen && screen != current)
-                shown.push_back(AppTest::screen());
-            current = screen;
-        }
-        return shown;
     }
 
     Player ada;
