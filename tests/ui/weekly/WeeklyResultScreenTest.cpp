@@ -137,7 +137,7 @@ TEST_F(WeeklyResultScreenTest, AfterTheWeekTheSummaryCountsItsGamesAndPlacesOnce
     settleIn();
 
     EXPECT_EQ(textOf("backpackerTitle"), "Backpacker");
-    EXPECT_EQ(textOf("gamesPlayed"), "18 games played");
+    EXPECT_EQ(textOf("gamesPlayed"), "Games played: 18");
     EXPECT_EQ(textOf("gamesWon"), "9 won");
     EXPECT_EQ(textOf("gamesLost"), "9 lost");
     const auto victories = share("topVictories");
@@ -216,7 +216,7 @@ TEST_F(WeeklyResultScreenTest, AnEmptyWeekShowsWhatThereIsToShow)
     crossMonday();
     settleIn();
 
-    EXPECT_EQ(textOf("gamesPlayed"), "0 games played");
+    EXPECT_EQ(textOf("gamesPlayed"), "Games played: 0");
     EXPECT_FALSE(shows("lossMark"));
     EXPECT_FALSE(shows("winMark"));
     const auto fill = find<MovieClip>("winBar");
