@@ -137,7 +137,8 @@ void Autopilot::tapOnceSettled(const drive::Target& target)
 void Autopilot::goOnFromResult()
 {
     const Scene scene;
-    for (const auto& button : { saying("Tap to open your gift"), Target("closeButton"), Target("continueButton") }) {
+    for (const auto& button :
+        { saying("Tap to open your gift"), Target("collectButton"), Target("closeButton"), Target("continueButton") }) {
         if (scene.shows(button)) {
             tapOnceSettled(button);
             _timeOnResult += SETTLING_TIME;
