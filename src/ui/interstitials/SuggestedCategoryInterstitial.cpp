@@ -18,11 +18,13 @@ constexpr Point CATEGORY_ICON_POSITION { 120, 120 };
 constexpr double FLAG_SCALE = 0.7;
 constexpr Point FLAG_POSITION { 48, 48 };
 
-/// The price stands in a gap of blanks, in which the coin is drawn; its first digit starts at PRICE_X.
+/// The price stands in a gap of blanks, in which the coin is drawn, COIN_LEAD before its first digit. The whole line
+/// is centred on the card.
 constexpr auto PRICE_GAP = "         ";
 constexpr std::u16string_view GAP_START = u"     ";
 constexpr int GAP_LENGTH = 9;
-constexpr double PRICE_X = 282.85;
+constexpr double COIN_LEAD = 32.85;
+constexpr double CARD_MIDDLE = 320;
 /// Where coin and text go when the gap opens the text.
 constexpr double LEFT_X = 80;
 
@@ -80,7 +82,9 @@ void SuggestedCategoryInterstitial::placePrice()
         price->setX(LEFT_X);
         child("bodyTextAnimation.coin")->setX(LEFT_X);
     } else {
-        price->setX(PRICE_X - firstDigit->x);
+        const double firstLeft = price->charBounds(0).value_or(*firstDigit).x;
+        price->setX(CARD_MIDDLE - price->textWidth() / 2 - firstLeft);
+        child("bodyTextAnimation.coin")->setX(price->x() + firstDigit->x - COIN_LEAD);
     }
 }
 

@@ -94,7 +94,9 @@ void LoginStartupView::freezeStageTexts()
 
 void LoginStartupView::unfreezeStageTexts()
 {
-    clip("middle.coinAnimation")->play();
+    // Once the coin has come to rest, it stays so.
+    if (const auto coin = clip("middle.coinAnimation"); coin->currentFrame() < coin->totalFrames())
+        coin->play();
 }
 
 }

@@ -119,9 +119,14 @@ void DestinationElementBitmap::init()
 {
     _view->draw();
     const Rect area = _view->localBounds();
+    // The name stays a text above the snapshot: it reads sharp at any scale, and can be found by what it says.
+    const auto country = _view->textField("country");
+    country->setVisible(false);
     const auto snapshot = BitmapData::forScreen(static_cast<int>(area.width), static_cast<int>(area.height));
     snapshot->draw(*_view, Matrix::translation(-area.x, -area.y));
     add<Bitmap>(snapshot);
+    addChild(country)->moveBy(-area.x, -area.y);
+    country->setVisible(true);
 
     _cover = _view->drawNew();
     if (_cover)

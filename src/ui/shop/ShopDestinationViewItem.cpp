@@ -36,6 +36,9 @@ void ShopDestinationViewItem::init()
     if (name->width() > NAME_ROOM)
         name->restyle({ .size = name->defaultFormat().size * NAME_ROOM / name->width() });
 
+    const auto panel = clip("background.panel");
+    panel->gotoAndStop(1 + static_cast<int>(_position % static_cast<std::size_t>(panel->totalFrames())));
+
     const auto flag = UIUtils::createDestinationFlag(_model->iconName());
     flag->setPosition(FLAG_PLACE);
     flag->setScale(FLAG_SCALE);

@@ -12,7 +12,8 @@ namespace ombrix {
 namespace {
 
 constexpr std::size_t COLUMNS = 3;
-constexpr Color GROUND = 0xFFFFFF;
+/// White cards lie on the sky.
+constexpr Color GROUND = UIUtils::DEFAULT_STAGE_COLOR;
 
 void addMarker(Sprite& content, double y)
 {

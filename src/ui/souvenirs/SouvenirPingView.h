@@ -8,7 +8,7 @@ namespace ombrix {
 class SouvenirPingView final : public MovieClip {
 public:
     /// The picture's box, in the content's units.
-    static constexpr Rect ICON_BOX { 308, 68, 62, 62 };
+    static constexpr Rect ICON_BOX { 152, 43, 62, 62 };
 
     SouvenirPingView();
 

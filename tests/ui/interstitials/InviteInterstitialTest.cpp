@@ -4,6 +4,7 @@
 #include "kivsdk/natives/KivNativeServices.h"
 #include "logic/controller/PvpController.h"
 #include "logic/proxy/UserProxy.h"
+#include "platform/display/TextField.h"
 #include "support/AppTest.h"
 #include "support/FakeGameNatives.h"
 #include "support/FakeNatives.h"
@@ -132,6 +133,13 @@ TEST_F(InviteInterstitialTest, TheOfferedCategoryIsBoughtForItsPriceAndLeadsHome
     show("suggestedCategory");
     EXPECT_TRUE(shows(saying("Discover Visitors in USA!")));
     EXPECT_EQ(textOf("categoryPrice"), "Yours for          100");
+    const auto price = find<TextField>("categoryPrice");
+    const auto middleOf = [&](int index) { return price->localToGlobal(price->charBounds(index).value().center()).x; };
+    const int last = static_cast<int>(price->text().size()) - 1;
+    EXPECT_NEAR((middleOf(0) + middleOf(last)) / 2, 320, 20) << "the line stands in the middle of the card";
+    const double coin = find("coin")->stageBounds().center().x;
+    EXPECT_GT(coin, middleOf(8));
+    EXPECT_LT(coin, middleOf(last - 2)) << "the coin fills the gap before the number";
 
     tap("button.buttonAnimation");
     wait(500);

@@ -241,6 +241,20 @@ TEST_F(LoginScreenTest, OnlyTheLinksOfTheTermsLineOpenTheLegalPages)
     until("legalText");
 }
 
+TEST_F(LoginScreenTest, TheFirstPageComesToRestSoThatThePhoneCanSleep)
+{
+    until("LoginStartupView");
+    wait(2000);
+    EXPECT_TRUE(find<MovieClip>("coinAnimation")->isPlaying()) << "the coin flips while the player looks";
+
+    wait(3000);
+    int paints = 0;
+    const auto listener = make<Sprite>();
+    Stage::instance().damaged.add(listener.get(), [&] { ++paints; });
+    wait(10000);
+    EXPECT_EQ(paints, 0);
+}
+
 TEST_F(LoginScreenTest, TheBackKeyClosesTheKeyboardThenEachPageAndIsThenLeftToThePhone)
 {
     useDevice("android");
