@@ -11,9 +11,6 @@ struct Contact {
     UserId viewer;
     /// None for an invitation: a contact with somebody who has no account.
     std::optional<UserId> other;
-
-    /// The same contact as the other user sees it.
-    Contact mirrored() const { return { id, other.value(), viewer }; }
 };
 
 /// Who knows whom, and who has blocked whom. Two users have at most one contact.

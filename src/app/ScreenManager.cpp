@@ -276,9 +276,9 @@ Future<Unit> ScreenManager::showErrorPopUp(const std::string& errorId)
     return openPopUp(PopUpViewPresenter::ERROR_TYPE, errorId);
 }
 
-Future<Ref<SharedImageData>> ScreenManager::showSharePopUp(const std::string& infoId, Ref<SharedImageData> data)
+Future<Ref<SharedImageData>> ScreenManager::showSharePopUp(const std::string& infoId, Ref<SharedImageData> shareData)
 {
-    return openPopUp(PopUpViewPresenter::SHARE_TYPE, infoId, data).map([data] { return data; });
+    return openPopUp(PopUpViewPresenter::SHARE_TYPE, infoId, shareData).map([shareData] { return shareData; });
 }
 
 Future<Unit> ScreenManager::showParlendoPopUp(const std::string& infoId)

@@ -52,7 +52,7 @@ public:
     Future<Unit> showPopUp(const std::string& infoId, Ref<CustomTextData> data = nullptr) override;
     Future<Unit> showNativePopUp(const std::string& infoId) override;
     Future<Unit> showErrorPopUp(const std::string& errorId) override;
-    Future<Ref<SharedImageData>> showSharePopUp(const std::string& infoId, Ref<SharedImageData> data) override;
+    Future<Ref<SharedImageData>> showSharePopUp(const std::string& infoId, Ref<SharedImageData> shareData) override;
     Future<Unit> showParlendoPopUp(const std::string& infoId) override;
     Future<Ref<CheckBoxPopUpData>> showCheckCubranaUp(const std::string& infoId) override;
     Future<Unit> showCategoryUnlockPopUp(const std::string& unlockType) override;

@@ -27,7 +27,7 @@ auto& afterSetup(auto& holder)
 void Game::init()
 {
     ReflectUtils::registerKinds<SouvenirProgress, NotificationNewBadges>();
-    embedFonts();
+    initFonts();
     TranslationManager::initialize();
 }
 

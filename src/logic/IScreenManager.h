@@ -56,7 +56,7 @@ public:
     /// The single button of most errors dismisses.
     virtual Future<Unit> showErrorPopUp(const std::string& errorId) = 0;
     /// Gives back `data`, with the player's choices in it.
-    virtual Future<Ref<SharedImageData>> showSharePopUp(const std::string& infoId, Ref<SharedImageData> data) = 0;
+    virtual Future<Ref<SharedImageData>> showSharePopUp(const std::string& infoId, Ref<SharedImageData> shareData) = 0;
     /// Offers to go on in the companion messaging app.
     virtual Future<Unit> showParlendoPopUp(const std::string& infoId) = 0;
     /// A confirmation with a check box.

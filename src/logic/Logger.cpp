@@ -15,10 +15,10 @@ namespace ombrix {
 
 void Logger::log(Level level, std::string_view title, std::string_view details)
 {
-    static constexpr std::array<std::string_view, ERROR + 1> LABELS = { "Info", "", "Warn", "Error" };
-    if (LABELS[level].empty())
+    static constexpr std::array<std::string_view, ERROR + 1> PREFIXES = { "[Info] - ", "", "[Warn] - ", "[Error] - " };
+    if (PREFIXES[level].empty())
         return warn("Wrong Log message", title);
-    DebugOutput::write(fmt::format("[{}] - {}{}{}", LABELS[level], title, details.empty() ? "" : " - ", details));
+    DebugOutput::write(fmt::format("{}{}{}{}", PREFIXES[level], title, details.empty() ? "" : " - ", details));
 }
 
 void Logger::uncaughtError(const UncaughtError& error, const IDeviceCapabilities* capabilities)

@@ -192,14 +192,14 @@ void FacebookMobile::getInvitableFriends(AnswerCallback callback)
 }
 
 void FacebookMobile::inviteFriends(
-    const std::string& message, const Names& friendIds, AnswerCallback callback, const Json& data)
+    const std::string& message, const Names& friendsArray, AnswerCallback callback, const Json& data)
 {
     log("invite friends");
-    openRequestDialog(message, friendIds, data, std::move(callback));
+    openRequestDialog(message, friendsArray, data, std::move(callback));
 }
 
 void FacebookMobile::sendFrictionlessRequest(const std::string& message, const std::string& actionType,
-    const std::string& objectId, const Names& friendIds, AnswerCallback callback)
+    const std::string& objectId, const Names& friendsArray, AnswerCallback callback)
 {
     log("send request");
     Json data;
@@ -207,15 +207,15 @@ void FacebookMobile::sendFrictionlessRequest(const std::string& message, const s
         data["action_type"] = actionType;
     if (!objectId.empty())
         data["object_id"] = objectId;
-    openRequestDialog(message, friendIds, data, std::move(callback));
+    openRequestDialog(message, friendsArray, data, std::move(callback));
 }
 
 void FacebookMobile::openRequestDialog(
-    const std::string& message, const Names& friendIds, const Json& data, AnswerCallback callback)
+    const std::string& message, const Names& friendsArray, const Json& data, AnswerCallback callback)
 {
-    if (friendIds.empty())
+    if (friendsArray.empty())
         return;
-    Json parameters = { { "message", message }, { "to", join(friendIds, ",") }, { "frictionless", "1" } };
+    Json parameters = { { "message", message }, { "to", join(friendsArray, ",") }, { "frictionless", "1" } };
     for (const auto& [name, value] : entries(data))
         parameters[name] = value;
     deliver(_extension.ask(social::DIALOG, social::REQUEST_DIALOG, parameters), std::move(callback));

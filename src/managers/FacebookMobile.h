@@ -39,10 +39,10 @@ public:
     void getFriends(AnswerCallback callback) override;
     void getInvitableFriends(AnswerCallback callback) override;
 
-    void inviteFriends(const std::string& message, const Names& friendIds, AnswerCallback callback = {},
+    void inviteFriends(const std::string& message, const Names& friendsArray, AnswerCallback callback = {},
         const Json& data = {}) override;
     void sendFrictionlessRequest(const std::string& message, const std::string& actionType, const std::string& objectId,
-        const Names& friendIds, AnswerCallback callback = {}) override;
+        const Names& friendsArray, AnswerCallback callback = {}) override;
     void deleteInvites() override;
 
     void post(const FeedPost& story, AnswerCallback callback = {}) override;
@@ -70,7 +70,7 @@ private:
     Future<Json> requestFields(const std::string& path, const Names& fields);
     Future<Json> requestMe(const Names& fields);
     void openRequestDialog(
-        const std::string& message, const Names& friendIds, const Json& data, AnswerCallback callback);
+        const std::string& message, const Names& friendsArray, const Json& data, AnswerCallback callback);
 
     NativeExtension _extension;
     std::string _suffix;

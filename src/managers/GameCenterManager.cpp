@@ -37,10 +37,10 @@ const std::map<std::string, Status> STATUSES {
     { games::SCORE_REPORT_FAILED, { Meaning::NotReported, "GameCenter onLocalPlayerScoreReportFailed" } },
 };
 
-void logFailure(const std::string& attempt, const Json& result)
+void logFailure(std::string_view title, const Json& result)
 {
     if (hasMember(result, "error"))
-        Logger::error("GameCenter " + attempt + " error: " + textAt(result, "error"));
+        Logger::error(std::string(title) + textAt(result, "error"));
 }
 
 }
@@ -115,7 +115,7 @@ void GameCenterManager::reportTier(const SouvenirViewModel& souvenir, int tier)
 {
     const double completion = souvenir.numberTrophiesObtained() > tier ? 1 : souvenir.percentageCompletion() / 100.0;
     if (!isUsingGooglePlay()) {
-        logFailure("reportAchievement",
+        logFailure("GameCenter reportAchievement error: ",
             _gameCenter.call(games::REPORT_ACHIEVEMENT, GROUP_PREFIX + souvenir.getId(tier), completion));
     } else if (souvenir.numberTrophies() > 1) {
         _googlePlay.call(games::REPORT_ACHIEVEMENT, textOrNull(souvenir.getAndroidId(tier)), completion);
@@ -127,8 +127,8 @@ void GameCenterManager::reportTier(const SouvenirViewModel& souvenir, int tier)
 void GameCenterManager::showAchievements()
 {
     if (_activated)
-        logFailure(
-            "showAchievements", (isUsingGooglePlay() ? _googlePlay : _gameCenter).call(games::SHOW_ACHIEVEMENTS));
+        logFailure("GameCenter showAchievements error: ",
+            (isUsingGooglePlay() ? _googlePlay : _gameCenter).call(games::SHOW_ACHIEVEMENTS));
 }
 
 void GameCenterManager::onStatus(const std::string& code, const std::string&)

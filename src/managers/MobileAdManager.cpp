@@ -23,7 +23,7 @@ namespace {
 constexpr auto LOG_TAG = "MobileAdManager";
 constexpr auto MOPUB_INTERMEDIATION_STORAGE_KEY = "MoPubIntermediationStorage.file";
 
-/// In seconds.
+/// In seconds, as the lines that log a failure say.
 constexpr int DELAY_RETRY_LOADING_AD = 5;
 
 /// Android measures in the pixels of a screen of this density.
@@ -41,9 +41,9 @@ void log(std::string_view details)
 }
 
 template<class Function>
-void retryLater(MobileAdManager* manager, std::string_view ad, Function retry)
+void retryLater(MobileAdManager* manager, std::string_view failure, Function retry)
 {
-    log(fmt::format("Failed to load {}. Will retry in {} seconds", ad, DELAY_RETRY_LOADING_AD));
+    log(failure);
     callLater(manager, DELAY_RETRY_LOADING_AD * 1000, retry);
 }
 
@@ -108,7 +108,7 @@ void MobileAdManager::loadBanner(bool forceNewBanner)
 
     const auto previousLoad = std::exchange(_bannerLoad, TriggerFuture<Unit>());
     _bannerLoad->onError(this, [this] {
-        retryLater(this, "banner", [this] { loadBanner(true); });
+        retryLater(this, "Failed to load banner. Will retry in 5 seconds", [this] { loadBanner(true); });
         BANNER_FAILED().dispatch(nullptr);
     });
     if (previousLoad)
@@ -178,7 +178,8 @@ void MobileAdManager::cacheInterstitialIfNecessary()
         _interstitial = make<AdInterstitial>(_interstitialUnitId);
     log("Loading interstitial");
     _interstitial->load().onSuccess([] { log("Interstitial loaded"); }).onError(this, [this] {
-        retryLater(this, "interstitial", &MobileAdManager::cacheInterstitialIfNecessary);
+        retryLater(this, "Failed to load interstitial. Will retry in 5 seconds",
+            &MobileAdManager::cacheInterstitialIfNecessary);
     });
 }
 

@@ -60,14 +60,15 @@ void NativeShareManager::shareUrl(
     _onSuccess = std::move(onSuccess);
 }
 
-void NativeShareManager::shareBitmapData(const Ref<BitmapData>& picture, const std::string& defaultDescription,
-    const ShareWording& convertText, SuccessCallback onSuccess, const std::string& bitmapUrl)
+void NativeShareManager::shareBitmapData(const Ref<BitmapData>& defaultBitmapData,
+    const std::string& defaultDescription, const ShareWording& convertText, SuccessCallback onSuccess,
+    const std::string& bitmapUrl)
 {
     const auto playLink = GameConstants::SHARE_GAME_URL();
     Json sheet = describeSheet(convertText, playLink);
     if (!flagAt(sheet, "defaultText"))
         sheet["defaultText"] = defaultDescription;
-    _extension.call(share::SHOW, sheet, NativeExtension::encode(picture), textOrNull(bitmapUrl), playLink);
+    _extension.call(share::SHOW, sheet, NativeExtension::encode(defaultBitmapData), textOrNull(bitmapUrl), playLink);
     _onSuccess = std::move(onSuccess);
 }
 

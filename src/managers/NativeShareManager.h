@@ -17,7 +17,7 @@ public:
     void shareUrl(const std::string& defaultUrl, const std::string& defaultDescription, const ShareWording& convertText,
         SuccessCallback onSuccess) override;
     /// The description is shared only when there is no wording for e-mail.
-    void shareBitmapData(const Ref<BitmapData>& picture, const std::string& defaultDescription,
+    void shareBitmapData(const Ref<BitmapData>& defaultBitmapData, const std::string& defaultDescription,
         const ShareWording& convertText, SuccessCallback onSuccess, const std::string& bitmapUrl = {}) override;
 
 private:

@@ -98,7 +98,7 @@ void Flurry::setUserInfo(int age, const std::string& gender)
 
 void Flurry::logEvent(const std::string& eventName, const Json& properties)
 {
-    if (!acceptName(eventName, "log event"))
+    if (!acceptName(eventName, "Couldn't log event "))
         return;
     log("Log event - " + eventName + (properties.is_null() ? "" : " - " + toJsonText(properties)));
 
@@ -122,7 +122,7 @@ void Flurry::logEvent(const std::string& eventName, const Json& properties)
 
 void Flurry::startTimedEvent(const std::string& eventName)
 {
-    if (!acceptName(eventName, "start timed event"))
+    if (!acceptName(eventName, "Couldn't start timed event "))
         return;
     log("Start timed event - " + eventName);
     _extension.call(analytics::START_TIMED_EVENT, eventName);
@@ -130,7 +130,7 @@ void Flurry::startTimedEvent(const std::string& eventName)
 
 void Flurry::stopTimedEvent(const std::string& eventName)
 {
-    if (!acceptName(eventName, "stop timed event"))
+    if (!acceptName(eventName, "Couldn't stop timed event "))
         return;
     log("Stop timed event - " + eventName);
     _extension.call(analytics::STOP_TIMED_EVENT, eventName);
@@ -148,11 +148,11 @@ void Flurry::logError(const std::string& errorId, const std::string& message)
     _extension.call(analytics::LOG_ERROR, cutId, cutMessage);
 }
 
-bool Flurry::acceptName(const std::string& eventName, std::string_view attempt) const
+bool Flurry::acceptName(const std::string& eventName, std::string_view refusal) const
 {
     if (isValid(eventName))
         return true;
-    log(fmt::format("Couldn't {} {} (too long)", attempt, eventName));
+    log(fmt::format("{}{} (too long)", refusal, eventName));
     return false;
 }
 

@@ -44,7 +44,7 @@ public:
     void logError(const std::string& errorId, const std::string& message = {});
 
 private:
-    bool acceptName(const std::string& eventName, std::string_view attempt) const;
+    bool acceptName(const std::string& eventName, std::string_view refusal) const;
     void log(const std::string& message) const;
 
     NativeExtension _extension;

@@ -23,7 +23,7 @@ void NativeLogger::write(Level level, const std::string& tag, const Values& valu
 void DefaultLogger::write(Level level, const std::string& tag, const Values& values)
 {
     const auto details = values.empty() ? "" : ": " + join(values, SEPARATOR);
-    DebugOutput::write(fmt::format("[NativeLogger][{}][{}]{}", level.label, tag, details));
+    DebugOutput::write(fmt::format("[NativeLogger]{}[{}]{}", level.label, tag, details));
 }
 
 }

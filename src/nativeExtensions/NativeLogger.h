@@ -14,11 +14,11 @@ public:
 
     virtual ~INativeLogger() = default;
 
-    void verbose(const std::string& tag, const Values& values = {}) { write({ 2, "Verbose" }, tag, values); }
-    void debug(const std::string& tag, const Values& values = {}) { write({ 3, "Debug" }, tag, values); }
-    void info(const std::string& tag, const Values& values = {}) { write({ 4, "Info" }, tag, values); }
-    void warn(const std::string& tag, const Values& values = {}) { write({ 5, "Warn" }, tag, values); }
-    void error(const std::string& tag, const Values& values = {}) { write({ 6, "Error" }, tag, values); }
+    void verbose(const std::string& tag, const Values& values = {}) { write({ 2, "[Verbose]" }, tag, values); }
+    void debug(const std::string& tag, const Values& values = {}) { write({ 3, "[Debug]" }, tag, values); }
+    void info(const std::string& tag, const Values& values = {}) { write({ 4, "[Info]" }, tag, values); }
+    void warn(const std::string& tag, const Values& values = {}) { write({ 5, "[Warn]" }, tag, values); }
+    void error(const std::string& tag, const Values& values = {}) { write({ 6, "[Error]" }, tag, values); }
 
 protected:
     struct Level {

@@ -90,6 +90,7 @@ TEST_P(MobileAdManagerTest, AFailedBannerIsReplacedAfterFiveSeconds)
     EXPECT_TRUE(first.hasFailed());
     EXPECT_TRUE(manager->showBanner().hasFailed());
     EXPECT_THAT(failures, ElementsAre(false, true));
+    EXPECT_EQ(countLogged("Failed to load banner. Will retry in 5 seconds"), 1);
     EXPECT_THAT(network->takeCalls(), IsEmpty());
 
     wait(1);
@@ -119,6 +120,7 @@ TEST_P(MobileAdManagerTest, AnInterstitialIsLoadedOnlyForTheAdPageAndAgainAfterA
     EXPECT_THAT(network->takeCalls(), ElementsAre(StartsWith("createInterstitial"), "load"));
     network->send(ads::LOADING_FAILED);
     wait(5000);
+    EXPECT_EQ(countLogged("Failed to load interstitial. Will retry in 5 seconds"), 1);
     EXPECT_THAT(network->takeCalls(), ElementsAre("isReady", "load"));
 
     EXPECT_TRUE(manager->showInterstitial().hasFailed());

@@ -137,6 +137,16 @@ TEST_P(SmallServicesTest, AnalyticsDropWhatBreaksTheServicesLimits)
     EXPECT_THAT(phone.takeCalls(),
         ElementsAre(EndsWith(R"(n",["a","b","c","d","e","f","g","h","i"],["4","4","4","4","4","4","4","4","4"]])"),
             R"(setUserInfo[30,"m"])"));
+
+    tracker->initialize("IOSKEY", "ANDROIDKEY");
+    phone.takeCalls();
+    const std::string name(255, 't');
+    tracker->startTimedEvent(name);
+    tracker->stopTimedEvent(name);
+    tracker->logEvent(name);
+    EXPECT_THAT(phone.takeCalls(), IsEmpty());
+    for (const auto* refusal : { "Couldn't start timed event ", "Couldn't stop timed event ", "Couldn't log event " })
+        EXPECT_EQ(countLogged("[Flurry] " + (refusal + name) + " (too long)"), 1) << refusal;
 }
 
 TEST_P(SmallServicesTest, DeviceIdsAreAwaitedForFiveSecondsAndStillTakenLater)

@@ -16,9 +16,9 @@ void FakeFacebook::loginWithFacebook(Callbacks callbacks)
     call(callbacks.onSuccess);
 }
 
-void FakeFacebook::inviteFriends(const std::string&, const Names& friendIds, AnswerCallback callback, const Json&)
+void FakeFacebook::inviteFriends(const std::string&, const Names& friendsArray, AnswerCallback callback, const Json&)
 {
-    invited.push_back(friendIds);
+    invited.push_back(friendsArray);
     answer("invite", callback);
 }
 
@@ -29,11 +29,11 @@ void FakeFacebook::postOGAction(
 }
 
 void FakeFacebook::sendFrictionlessRequest(const std::string& message, const std::string& actionType,
-    const std::string& objectId, const Names& friendIds, AnswerCallback callback)
+    const std::string& objectId, const Names& friendsArray, AnswerCallback callback)
 {
-    if (friendIds.empty())
+    if (friendsArray.empty())
         return;
-    calls.add("sendFrictionlessRequest", message, actionType, objectId, friendIds);
+    calls.add("sendFrictionlessRequest", message, actionType, objectId, friendsArray);
     answer("invite", callback);
 }
 

@@ -115,7 +115,7 @@ struct FakeFacebook : IOBFacebook {
     void getUserInfo(const std::string& id, AnswerCallback callback, const Names&) override { answer(id, callback); }
     void getFriends(AnswerCallback callback) override { answer("friends", callback); }
     void getInvitableFriends(AnswerCallback callback) override { answer("invitableFriends", callback); }
-    void inviteFriends(const std::string&, const Names& friendIds, AnswerCallback callback, const Json&) override;
+    void inviteFriends(const std::string&, const Names& friendsArray, AnswerCallback callback, const Json&) override;
 
     /// Recorded as "namespace:action".
     void postOGAction(
@@ -127,7 +127,7 @@ struct FakeFacebook : IOBFacebook {
         calls.add("shareLink", link, name, caption, description, pictureUrl);
     }
     void sendFrictionlessRequest(const std::string& message, const std::string& actionType, const std::string& objectId,
-        const Names& friendIds, AnswerCallback callback) override;
+        const Names& friendsArray, AnswerCallback callback) override;
     void registerSuffix(const std::string& suffix) override { calls.add("registerSuffix", suffix); }
     void initFacebook(const std::string& appId) override { calls.add("initFacebook", appId); }
     void activateApp() override { }

@@ -19,19 +19,24 @@ namespace Keys = KivSdkStorageConstants;
 constexpr auto PURGED = "the database was purged";
 
 /// Quoted, since the start-up load reads the names of the tables from the file itself.
-std::string qualified(const std::string& table)
+std::string quoted(const std::string& table)
 {
-    return "main.\"" + replaceAll(table, "\"", "\"\"") + '"';
+    return '"' + replaceAll(table, "\"", "\"\"") + '"';
 }
 
 struct Query {
     std::string sql;
     Json params;
 
-    static Query over(const std::string& table) { return { "SELECT * FROM " + qualified(table), {} }; }
+    static Query over(const std::string& table) { return { "SELECT * FROM main." + quoted(table), {} }; }
 
     Query& where(const std::string& column, const std::vector<Json>& values)
     {
+        if (values.size() == 1) {
+            sql += " WHERE " + column + "=:val";
+            params[":val"] = values.front();
+            return *this;
+        }
         std::vector<std::string> names;
         for (const Json& value : values)
             params[names.emplace_back(fmt::format(":val{}", names.size()))] = value;
@@ -99,7 +104,7 @@ void LocalDatabase::insertModel(const KivModel& model)
 Future<LocalDatabase::Rows> LocalDatabase::removeEntriesOfTableWithValue(
     const std::string& table, const std::string& valName, const Json& val)
 {
-    return Query { "DELETE FROM " + qualified(table), {} }.where(valName, std::vector(1, val)).enqueue();
+    return Query { "DELETE FROM main." + quoted(table), {} }.where(valName, std::vector(1, val)).enqueue();
 }
 
 Future<LocalDatabase::Rows> LocalDatabase::getEntriesOfTable(const std::string& table)
@@ -245,8 +250,9 @@ const LocalDatabase::Layout& LocalDatabase::layoutOf(const KivModel& model)
     if (!isNew)
         return layout;
 
-    std::vector<std::string> names = { "id", "fullTypeName" };
-    std::vector<std::string> columns = { "id TEXT PRIMARY KEY", "fullTypeName TEXT" };
+    // Every kind stores at least the data of KivModel, so no list below is empty.
+    std::vector<std::string> names;
+    std::vector<std::string> columns;
     const auto leftOut = model.doNotParse();
     for (const auto& field : model.kind().fields) {
         if (leftOut.contains(field.name))
@@ -255,10 +261,11 @@ const LocalDatabase::Layout& LocalDatabase::layoutOf(const KivModel& model)
         names.push_back(field.name);
         columns.push_back(field.name + ' ' + ModelCells::columnType(field));
     }
-    const auto table = qualified(tableNameForObj(model));
-    layout.insertSql
-        = fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES (:{})", table, join(names, ", "), join(names, ", :"));
-    executeStatementInQueue(fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table, join(columns, ", ")));
+    const auto table = quoted(tableNameForObj(model));
+    layout.insertSql = "INSERT OR REPLACE INTO main." + table + " (id, fullTypeName, " + join(names, ", ") + ") "
+        + "VALUES (:id, :fullTypeName, :" + join(names, ", :") + ")";
+    executeStatementInQueue("CREATE TABLE IF NOT EXISTS main." + table + " (id TEXT PRIMARY KEY, fullTypeName TEXT, "
+        + join(columns, ", ") + ")");
     return layout;
 }
 

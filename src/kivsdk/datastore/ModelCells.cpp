@@ -9,10 +9,12 @@ namespace ombrix::ModelCells {
 
 namespace {
 
-std::string encodeList(const char* tag, const std::vector<std::string>& items)
+std::string encodeList(std::string_view tag, const std::vector<std::string>& items)
 {
+    if (items.empty())
+        return "empty^[]";
     const auto quoted = mapped(items, [](const std::string& item) { return toJsonText(item); });
-    return fmt::format("{}^[{}]", items.empty() ? "empty" : tag, fmt::join(quoted, ", "));
+    return fmt::format("{}[{}]", tag, fmt::join(quoted, ", "));
 }
 
 }
@@ -43,9 +45,9 @@ Json encode(const ModelField& field, const FieldValue& value)
         return value.records.empty() ? Json() : Json(referenceTo(*value.records.front()));
     case FieldType::RecordList:
         return encodeList(
-            "model", mapped(value.records, [](const Ref<KivModel>& record) { return referenceTo(*record); }));
+            "model^", mapped(value.records, [](const Ref<KivModel>& record) { return referenceTo(*record); }));
     case FieldType::TextList:
-        return encodeList("basic", toTexts(value.plain));
+        return encodeList("basic^", toTexts(value.plain));
     case FieldType::DynamicObject:
         return value.plain.is_null() ? Json() : Json(toJsonText(value.plain));
     default:

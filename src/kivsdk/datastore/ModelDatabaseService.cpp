@@ -82,7 +82,8 @@ private:
     {
         const auto items = ModelCells::decodeList(cell);
         if (!items) {
-            KivLogger::error("vector " + describe(field) + " is corrupted!");
+            KivLogger::error(fmt::format(
+                "vector '{}' of '{}' ({}) is corrupted!", field.name, _model->kind().tableName(), _model->id()));
             return Future<Unit>::completed();
         }
         if (field.type == FieldType::TextList)
@@ -108,13 +109,9 @@ private:
     /// A record without its child or its token is of no use to anyone.
     Future<Unit> refuse(const ModelField& field) const
     {
-        KivLogger::error("property " + describe(field) + " cannot be assigned!");
+        KivLogger::error(fmt::format(
+            "property '{}' of '{}' ({}) cannot be assigned!", field.name, _model->kind().tableName(), _model->id()));
         return Future<Unit>::failed(INVALID_TYPE);
-    }
-
-    std::string describe(const ModelField& field) const
-    {
-        return fmt::format("'{}' of '{}' ({})", field.name, _model->kind().tableName(), _model->id());
     }
 
     Ref<KivModel> _model;

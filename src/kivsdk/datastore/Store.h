@@ -56,9 +56,9 @@ public:
     }
 
     template<class Model>
-    std::vector<Ref<Model>> getModelsWithProperties(const Properties& properties) const
+    std::vector<Ref<Model>> getModelsWithProperties(const Properties& propDict) const
     {
-        return downcast<Model>(select(Model::modelKind(), properties));
+        return downcast<Model>(select(Model::modelKind(), propDict));
     }
 
     /// Enters a changed record and queues its signals. One that was cached already is also written to the database.

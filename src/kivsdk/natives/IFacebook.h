@@ -75,7 +75,7 @@ public:
 
     /// Opens the request dialog; its answer may hold "error" or "cancel". Without friends nothing happens at all.
     virtual void inviteFriends(
-        const std::string& message, const Names& friendIds, AnswerCallback callback = {}, const Json& data = {})
+        const std::string& message, const Names& friendsArray, AnswerCallback callback = {}, const Json& data = {})
         = 0;
 
     /// Deletes the requests that the user has received, at most 20 at a time.

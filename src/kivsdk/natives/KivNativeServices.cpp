@@ -1,6 +1,5 @@
 #include "kivsdk/natives/KivNativeServices.h"
 
-#include "base/TypeName.h"
 #include "kivsdk/utils/KivLogger.h"
 #include "kivsdk/utils/StorageManager.h"
 
@@ -9,10 +8,10 @@ namespace ombrix {
 namespace {
 
 template<class Interface>
-void fill(Ref<Interface>& slot, Ref<Interface> service)
+void fillSlot(Ref<Interface>& slot, Ref<Interface> service, std::string_view overwriting)
 {
     if (slot && slot != service)
-        KivLogger::warn(shortTypeName(typeid(Interface)) + " has already been set! Overwriting...");
+        KivLogger::warn(overwriting);
     slot = std::move(service);
 }
 
@@ -25,42 +24,43 @@ IStorageManager& KivNativeServices::storage() const
 
 void KivNativeServices::setDeviceUtil(Ref<IDeviceUtil> service)
 {
-    fill(_slots.deviceUtil, std::move(service));
+    fillSlot(_slots.deviceUtil, std::move(service), "IDeviceUtil has already been set! Overwriting...");
 }
 
 void KivNativeServices::setNetworkInfo(Ref<INetworkInfo> service)
 {
-    fill(_slots.networkInfo, std::move(service));
+    fillSlot(_slots.networkInfo, std::move(service), "INetworkInfo has already been set! Overwriting...");
 }
 
 void KivNativeServices::setDeviceIDProvider(Ref<IDeviceIdProvider> service)
 {
-    fill(_slots.deviceIDProvider, std::move(service));
+    fillSlot(_slots.deviceIDProvider, std::move(service), "IDeviceIdProvider has already been set! Overwriting...");
 }
 
 void KivNativeServices::setDeviceCapabilities(Ref<IDeviceCapabilities> service)
 {
-    fill(_slots.deviceCapabilities, std::move(service));
+    fillSlot(_slots.deviceCapabilities, std::move(service), "IDeviceCapabilities has already been set! Overwriting...");
 }
 
 void KivNativeServices::setFacebook(Ref<IFacebook> service)
 {
-    fill(_slots.facebook, std::move(service));
+    fillSlot(_slots.facebook, std::move(service), "IFacebook has already been set! Overwriting...");
 }
 
 void KivNativeServices::setGoogleCloudStorageUploadManager(Ref<IGoogleCloudStorageUpload> service)
 {
-    fill(_slots.googleCloudStorageUploadManager, std::move(service));
+    fillSlot(_slots.googleCloudStorageUploadManager, std::move(service),
+        "IGoogleCloudStorageUpload has already been set! Overwriting...");
 }
 
 void KivNativeServices::setSingleSignOn(Ref<ISingleSignOn> service)
 {
-    fill(_slots.singleSignOn, std::move(service));
+    fillSlot(_slots.singleSignOn, std::move(service), "ISingleSignOn has already been set! Overwriting...");
 }
 
 void KivNativeServices::setPinterest(Ref<IPinterest> service)
 {
-    fill(_slots.pinterest, std::move(service));
+    fillSlot(_slots.pinterest, std::move(service), "IPinterest has already been set! Overwriting...");
 }
 
 }

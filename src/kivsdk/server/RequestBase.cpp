@@ -39,7 +39,7 @@ RequestBase::RequestBase(HttpRequest http, double timeout)
 
 RequestBase::RequestBase(std::string url, const Json& data, std::string method, double timeout)
     : _http { std::move(url), std::move(method), KivUtils::objectToURLVariables(data) }
-    , _requestData(toText(data))
+    , _paramString(toText(data))
     , _isEncodable(isEncodable(data))
     , _timeout(timeout)
 {

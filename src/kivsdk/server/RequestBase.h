@@ -22,7 +22,7 @@ public:
     const std::string& requestURL() const { return _http.url; }
 
     /// The data as text. With the address, it tells identical calls.
-    const std::string& requestData() const { return _requestData; }
+    const std::string& requestData() const { return _paramString; }
 
     Progressor<Json> result() const { return _result; }
     bool isPending() const { return !_hasOutcome && !_result.isComplete(); }
@@ -85,7 +85,7 @@ private:
     void dispose();
 
     HttpRequest _http;
-    std::string _requestData;
+    std::string _paramString;
     bool _isEncodable = true;
     double _timeout;
     std::optional<DelayedCall> _timeoutCall;

@@ -8,10 +8,10 @@
 
 namespace ombrix {
 
-void KivLogger::write(std::string_view level, std::string_view title, std::initializer_list<LogDetail> details)
+void KivLogger::write(std::string_view prefix, std::string_view title, std::initializer_list<LogDetail> details)
 {
     const auto rest = join(mapped(details, &LogDetail::text), " - ");
-    DebugOutput::write(fmt::format("[{}][KivSdk] - {}{}{}", level, title, rest.empty() ? "" : " - ", rest));
+    DebugOutput::write(fmt::format("{}{}{}{}", prefix, title, rest.empty() ? "" : " - ", rest));
 }
 
 }

@@ -25,12 +25,21 @@ private:
 /// The library's lines in the debug output: "[Warn][KivSdk] - title - detail - detail".
 class KivLogger {
 public:
-    static void info(std::string_view title, const auto&... details) { write("Info", title, { details... }); }
-    static void warn(std::string_view title, const auto&... details) { write("Warn", title, { details... }); }
-    static void error(std::string_view title, const auto&... details) { write("Error", title, { details... }); }
+    static void info(std::string_view title, const auto&... details)
+    {
+        write("[Info][KivSdk] - ", title, { details... });
+    }
+    static void warn(std::string_view title, const auto&... details)
+    {
+        write("[Warn][KivSdk] - ", title, { details... });
+    }
+    static void error(std::string_view title, const auto&... details)
+    {
+        write("[Error][KivSdk] - ", title, { details... });
+    }
 
 private:
-    static void write(std::string_view level, std::string_view title, std::initializer_list<LogDetail> details);
+    static void write(std::string_view prefix, std::string_view title, std::initializer_list<LogDetail> details);
 };
 
 }

@@ -20,7 +20,7 @@ public:
     virtual void shareUrl(const std::string& defaultUrl, const std::string& defaultDescription,
         const ShareWording& convertText, SuccessCallback onSuccess)
         = 0;
-    virtual void shareBitmapData(const Ref<BitmapData>& picture, const std::string& defaultDescription,
+    virtual void shareBitmapData(const Ref<BitmapData>& defaultBitmapData, const std::string& defaultDescription,
         const ShareWording& convertText, SuccessCallback onSuccess, const std::string& bitmapUrl = {})
         = 0;
 };

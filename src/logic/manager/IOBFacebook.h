@@ -14,7 +14,7 @@ public:
 
     /// Opens the request dialog. The action and the object may be empty. Without friends nothing happens at all.
     virtual void sendFrictionlessRequest(const std::string& message, const std::string& actionType,
-        const std::string& objectId, const Names& friendIds, AnswerCallback callback = {})
+        const std::string& objectId, const Names& friendsArray, AnswerCallback callback = {})
         = 0;
 };
 

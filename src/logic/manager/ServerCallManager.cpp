@@ -17,9 +17,9 @@ namespace ombrix {
 
 namespace {
 
-Future<Json> loadQuizData(std::string_view name)
+Future<Json> loadQuizData(std::string_view file)
 {
-    const auto url = fmt::format("{}/quizData/{}.json", Settings::instance().text("bucket"), name);
+    const auto url = fmt::format("{}/quizData/{}", Settings::instance().text("bucket"), file);
     return KivJSONRequest::call(url, {}, KivJSONRequest::GET);
 }
 
@@ -33,25 +33,25 @@ Future<Json> callGame(const std::string& path, Json fields)
 Future<Json> ServerCallManager::loadDestinations()
 {
     Logger::info("load destination");
-    return loadQuizData("destinations");
+    return loadQuizData("destinations.json");
 }
 
 Future<Json> ServerCallManager::loadCategories()
 {
     Logger::info("load category");
-    return loadQuizData("categories");
+    return loadQuizData("categories.json");
 }
 
 Future<Json> ServerCallManager::loadImagesDefinitionsForDestination(const std::string& destinationId)
 {
     Logger::info("load image db", destinationId);
     // The id may come from an opponent's quiz.
-    return loadQuizData("images-" + encodeUrlComponent(destinationId));
+    return loadQuizData("images-" + encodeUrlComponent(destinationId) + ".json");
 }
 
 Future<Json> ServerCallManager::loadInterstitialData()
 {
-    return loadQuizData("interstitialData-v2");
+    return loadQuizData("interstitialData-v2.json");
 }
 
 Future<Json> ServerCallManager::searchRandomOpponent(const std::string& bestPlaylistId, int playlistLevel,

@@ -52,8 +52,8 @@ GameRecord GameRecord::of(const KivUser& user)
 GameRecord GameRecord::fromObject(const Json& data)
 {
     return {
-        .xpPerDestination = toTally(member(data, DESTINATION_XP)),
-        .xpPerCategory = toTally(member(data, CATEGORY_XP)),
+        .currentXPPerDestination = toTally(member(data, DESTINATION_XP)),
+        .currentXPPerCategory = toTally(member(data, CATEGORY_XP)),
         .tutorialVersion = intAt(data, TUTORIAL_VERSION),
         .likedImages = toTexts(member(data, LIKED_IMAGES)),
         .trackingWeekId = textAt(data, TRACKING_WEEK_ID),
@@ -63,18 +63,18 @@ GameRecord GameRecord::fromObject(const Json& data)
         .weeklyScore = readBestScore(member(data, WEEKLY_SCORE)),
         .interstitialCount = intAt(data, INTERSTITIAL_COUNT),
         .hasSeenBot = flagAt(data, HAS_SEEN_BOT),
-        .categoryMax = flagAt(data, CATEGORY_MAX) ? member(data, CATEGORY_MAX) : Json::object(),
-        .albumId = textAt(data, ALBUM_ID),
+        .mapXPPerCategory = flagAt(data, CATEGORY_MAX) ? member(data, CATEGORY_MAX) : Json::object(),
+        .fbAlbumId = textAt(data, ALBUM_ID),
     };
 }
 
 Json GameRecord::toObject() const
 {
     Json data = {
-        { DESTINATION_XP, xpPerDestination },
-        { CATEGORY_XP, xpPerCategory },
-        { CATEGORY_MAX, categoryMax },
-        { ALBUM_ID, textOrNull(albumId) },
+        { DESTINATION_XP, currentXPPerDestination },
+        { CATEGORY_XP, currentXPPerCategory },
+        { CATEGORY_MAX, mapXPPerCategory },
+        { ALBUM_ID, textOrNull(fbAlbumId) },
         { TUTORIAL_VERSION, tutorialVersion },
         { LIKED_IMAGES, likedImages },
         { WEEKLY_TRACKING, write(weeklyTracking) },

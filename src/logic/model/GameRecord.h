@@ -44,8 +44,8 @@ struct GameRecord {
     static GameRecord fromObject(const Json& data);
     Json toObject() const;
 
-    Tally xpPerDestination;
-    Tally xpPerCategory;
+    Tally currentXPPerDestination;
+    Tally currentXPPerCategory;
     /// The highest version that the player has finished.
     int tutorialVersion = 0;
     /// In the order liked.
@@ -61,8 +61,8 @@ struct GameRecord {
     bool hasSeenBot = false;
 
     /// The game makes no use of these two; it only writes them back.
-    Json categoryMax = Json::object();
-    std::string albumId;
+    Json mapXPPerCategory = Json::object();
+    std::string fbAlbumId;
 };
 
 }

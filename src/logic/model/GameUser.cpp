@@ -92,13 +92,13 @@ void GameUser::updatePurchase(const Json& data)
 
 void GameUser::addXPForDestination(int amount, const std::string& destinationId)
 {
-    _record.xpPerDestination[destinationId] += amount;
+    _record.currentXPPerDestination[destinationId] += amount;
     noteChange(GameRecord::DESTINATION_XP);
 }
 
 void GameUser::addXPForCategory(int amount, const std::string& categoryId)
 {
-    _record.xpPerCategory[categoryId] += amount;
+    _record.currentXPPerCategory[categoryId] += amount;
     noteChange(GameRecord::CATEGORY_XP);
 }
 

@@ -27,10 +27,10 @@ public:
     /// Takes the "purchasedItems" of a player record as the wallet.
     void updatePurchase(const Json& data);
 
-    const Tally& getXpForDestinations() const { return _record.xpPerDestination; }
-    const Tally& getXpForCategories() const { return _record.xpPerCategory; }
-    int getXpForDestination(const std::string& id) const { return countOf(_record.xpPerDestination, id); }
-    int getXpForCategory(const std::string& id) const { return countOf(_record.xpPerCategory, id); }
+    const Tally& getXpForDestinations() const { return _record.currentXPPerDestination; }
+    const Tally& getXpForCategories() const { return _record.currentXPPerCategory; }
+    int getXpForDestination(const std::string& id) const { return countOf(_record.currentXPPerDestination, id); }
+    int getXpForCategory(const std::string& id) const { return countOf(_record.currentXPPerCategory, id); }
     void addXPForDestination(int amount, const std::string& destinationId);
     void addXPForCategory(int amount, const std::string& categoryId);
 

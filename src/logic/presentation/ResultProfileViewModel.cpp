@@ -52,7 +52,7 @@ int ResultProfileViewModel::getOpponentXpForDestination(const std::string& desti
     if (id() == Game::config().BOT_ID)
         return BOT_DESTINATION_XP;
     const auto player = user();
-    return player ? countOf(GameRecord::of(*player).xpPerDestination, destinationId) : 0;
+    return player ? countOf(GameRecord::of(*player).currentXPPerDestination, destinationId) : 0;
 }
 
 }

@@ -5,7 +5,7 @@
 
 namespace ombrix {
 
-void embedFonts()
+void initFonts()
 {
     const auto folder = assetsDirectory() / "fonts";
     for (const auto& font : EMBEDDED_FONTS)

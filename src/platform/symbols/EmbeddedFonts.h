@@ -32,6 +32,6 @@ inline constexpr auto EMBEDDED_FONTS = std::to_array<EmbeddedFont>({
 });
 
 /// Makes the baked fonts known to Fonts. The first use of a symbol does so too.
-void embedFonts();
+void initFonts();
 
 }

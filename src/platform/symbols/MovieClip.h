@@ -56,8 +56,6 @@ public:
         newScript(frame).add(owner, std::move(function));
     }
 
-    void removeFrameScript(int frame) { _scripts.erase(frame); }
-
 protected:
     Ref<DisplayObject> childNamed(std::string_view name) const override;
     std::string description() const override;

@@ -14,7 +14,7 @@ SymbolLibrary::SymbolLibrary()
 SymbolLibrary::SymbolLibrary(const std::filesystem::path& folder)
     : _reader(std::make_unique<SymbolReader>(folder))
 {
-    embedFonts();
+    initFonts();
 }
 
 SymbolLibrary::~SymbolLibrary() = default;

@@ -51,9 +51,6 @@ public:
         double sentFromRestX;
     };
 
-    /// The frames of the entrance.
-    static constexpr int ANIMATION_FRAMES = 26;
-
     TextChatBubble(ChatMessageViewModel row, bool isStacked, bool isAnimated, const Side& side);
 
     /// A tap on a poll card or on a notice.

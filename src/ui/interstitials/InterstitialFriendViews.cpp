@@ -1,6 +1,5 @@
 #include "ui/interstitials/InterstitialFriendViews.h"
 
-#include "logic/presentation/FontManager.h"
 #include "logic/presentation/UserProfileDataModel.h"
 #include "ui/toolkit/MockupMaskedPicture.h"
 
@@ -18,16 +17,8 @@ constexpr Point SLOT_PICTURE_POSITION { 1, 0 };
 }
 
 InterstitialFriendElementView::InterstitialFriendElementView()
-    : MovieClip("interstitials.InviteFriendElement")
-    , _picture(add<MockupRoundedMaskedPicture>("", ROW_PICTURE_RADIUS))
+    : FriendRowView("interstitials.InviteFriendElement", ROW_PICTURE_RADIUS, ROW_PICTURE_POSITION)
 {
-    _picture->setPosition(ROW_PICTURE_POSITION);
-}
-
-void InterstitialFriendElementView::setModel(const UserProfileDataModel& person)
-{
-    FontManager::setFormatedText(textField("userName"), person.displayName());
-    _picture->setPictureUrl(person.profilePicture());
 }
 
 void InterstitialFriendElementView::setSelected(bool isSelected)

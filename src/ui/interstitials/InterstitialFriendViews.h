@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/symbols/MovieClip.h"
+#include "ui/common/FriendRowView.h"
 
 namespace ombrix {
 
@@ -8,15 +8,11 @@ class MockupRoundedMaskedPicture;
 class UserProfileDataModel;
 
 /// A row of the friends whom an invite page offers, ticked while the friend is chosen.
-class InterstitialFriendElementView final : public MovieClip {
+class InterstitialFriendElementView final : public FriendRowView {
 public:
     InterstitialFriendElementView();
 
-    void setModel(const UserProfileDataModel& person);
     void setSelected(bool isSelected);
-
-private:
-    Ref<MockupRoundedMaskedPicture> _picture;
 };
 
 /// A slot in an invite page's strip of chosen friends: a friend with a badge that takes the friend out, or a gap.

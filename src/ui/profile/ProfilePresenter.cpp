@@ -30,6 +30,8 @@ constexpr auto BOT_LOCATION = "Up in the clouds";
 constexpr auto NO_DESTINATION = "null";
 /// Destination id, photo id and file, in a liked key.
 constexpr std::size_t FILE_PART = 2;
+constexpr auto FACEBOOK_INVITATION
+    = "Guess iconic photos around the world with a quick swipe! My username is {name}. Let's play Kestrova together!";
 
 /// The player's, or the user shown; the player while nobody is.
 Ref<KivUser> shownOrMe()
@@ -56,8 +58,7 @@ void usernameWording(SharedImageData& share)
     const auto& type = share.type();
     if (type == SharedImageData::FACEBOOK_TYPE) {
         share.title = "Play Kestrova with me!";
-        share.body = fill("Guess iconic photos around the world with a quick swipe! My username is {name}. Let's play "
-                          "Kestrova together!");
+        share.body = fill(FACEBOOK_INVITATION);
     } else if (type == SharedImageData::TWITTER_TYPE) {
         share.body = fill("Kestrova around the world with me! My #Kestrova username is {username}! ") + playPage();
     } else if (type == SharedImageData::EMAIL_TYPE) {

@@ -1,6 +1,5 @@
 #include "ui/result/LevelUpFriendViews.h"
 
-#include "logic/presentation/FontManager.h"
 #include "logic/presentation/UserProfileDataModel.h"
 #include "ui/toolkit/MockupMaskedPicture.h"
 
@@ -18,16 +17,8 @@ constexpr Point SLOT_PICTURE_POSITION { 6, 17 };
 }
 
 LevelUpFriendElementView::LevelUpFriendElementView()
-    : MovieClip("levelup.InviteFriendsElement")
-    , _picture(add<MockupRoundedMaskedPicture>("", ROW_PICTURE_RADIUS))
+    : FriendRowView("levelup.InviteFriendsElement", ROW_PICTURE_RADIUS, ROW_PICTURE_POSITION)
 {
-    _picture->setPosition(ROW_PICTURE_POSITION);
-}
-
-void LevelUpFriendElementView::setModel(const UserProfileDataModel& person)
-{
-    FontManager::setFormatedText(textField("userName"), person.displayName());
-    _picture->setPictureUrl(person.profilePicture());
 }
 
 void LevelUpFriendElementView::setSelected(bool isSelected)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/symbols/MovieClip.h"
+#include "ui/common/FriendRowView.h"
 
 namespace ombrix {
 
@@ -8,15 +8,11 @@ class MockupRoundedMaskedPicture;
 class UserProfileDataModel;
 
 /// A row of the list of friends to invite.
-class LevelUpFriendElementView final : public MovieClip {
+class LevelUpFriendElementView final : public FriendRowView {
 public:
     LevelUpFriendElementView();
 
-    void setModel(const UserProfileDataModel& person);
     void setSelected(bool isSelected);
-
-private:
-    Ref<MockupRoundedMaskedPicture> _picture;
 };
 
 /// A slot in the strip of the friends who have been chosen.

@@ -38,15 +38,30 @@ std::string withPlayLink(const std::string& text)
     return text + " " + Settings::instance().text("links.play");
 }
 
+/// The long text goes where there is room for it; the short one is followed by the play link.
+struct ScoreText {
+    std::string_view longText;
+    std::string_view shortText;
+};
+
+constexpr ScoreText WON_TEXT = {
+    "I beat {opponent} on Kestrova! Challenge me on guessing world's iconic photos! #Kestrova",
+    "I beat {opponent} on #Kestrova! Guess world's iconic photos with me!",
+};
+constexpr ScoreText LOST_TEXT = {
+    "{opponent} beat me on Kestrova! Challenge me on guessing world's iconic photos! #Kestrova",
+    "{opponent} beat me on #Kestrova! Guess world's iconic photos with me!",
+};
+constexpr ScoreText OPEN_TEXT = {
+    "Can you beat me on Kestrova? Challenge me on guessing world's iconic photos! #Kestrova",
+    "Can you beat me on #Kestrova? Guess world's iconic photos!",
+};
+
 ShareWording scoreWording(const ResultProfileViewModel& user, const std::string& opponent)
 {
-    const bool isOpen = !user.hasBothOpponentsPlayed();
-    const auto outcome = isOpen ? "Can you beat me" : user.isWinning() ? "I beat " + opponent : opponent + " beat me";
-    const auto longText = outcome + " on Kestrova" + (isOpen ? "?" : "!")
-        + " Challenge me on guessing world's iconic photos! #Kestrova";
-    const auto shortText = withPlayLink(outcome
-        + (isOpen ? " on #Kestrova? Guess world's iconic photos!"
-                  : " on #Kestrova! Guess world's iconic photos with me!"));
+    const auto& text = !user.hasBothOpponentsPlayed() ? OPEN_TEXT : user.isWinning() ? WON_TEXT : LOST_TEXT;
+    const auto longText = replaceAll(text.longText, "{opponent}", opponent);
+    const auto shortText = withPlayLink(replaceAll(text.shortText, "{opponent}", opponent));
 
     return [longText, shortText](SharedImageData& share) {
         static constexpr std::array LONG_TEXT_TYPES
@@ -116,7 +131,7 @@ void ResultPresenter::showShareScorePopUp(const Ref<BitmapData>& image)
     std::string tagText;
     if (const auto id = opponent.facebookId(); !id.empty()) {
         tags = toJsonText(Json::array({ Json::object({ { "tag_uid", id } }) }));
-        tagText = "Tag " + opponent.displayName() + " in this post?";
+        tagText = replaceAll("Tag {username} in this post?", "{username}", opponent.displayName());
     }
     ShareController::instance().showShareScorePopUp(
         image, tagText, tags, scoreWording(*getUserResultViewModel(), opponent.displayName()), shareReference());

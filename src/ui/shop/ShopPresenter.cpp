@@ -134,9 +134,9 @@ void ShopPresenter::goToCategory()
     pushView(&makeView<ShopDestinationsView>);
 }
 
-void ShopPresenter::purchaseCategory(const Ref<CategoryViewModel>& category)
+void ShopPresenter::purchaseCategory(const Ref<CategoryViewModel>& categoryModel)
 {
-    if (!category->isPurchasable())
+    if (!categoryModel->isPurchasable())
         return;
     if (_purchaseInProgress) {
         _hasVeiled = true;
@@ -145,10 +145,10 @@ void ShopPresenter::purchaseCategory(const Ref<CategoryViewModel>& category)
     }
 
     _purchaseInProgress = true;
-    const auto data = category->data();
+    const auto data = categoryModel->data();
     ShopController::instance()
         .purchaseItem(
-            PurchasableCategory(*data, category->destinationName()), AnalyticsConstants::REF_PURCHASE_FROM_SHOP)
+            PurchasableCategory(*data, categoryModel->destinationName()), AnalyticsConstants::REF_PURCHASE_FROM_SHOP)
         .chain([data] { return ShopController::instance().showUnlockCategoryPopUp(data, false); })
         .onResult(this, &ShopPresenter::onPurchaseEnded);
 }

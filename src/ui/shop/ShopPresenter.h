@@ -46,7 +46,7 @@ public:
     void goToCategory();
     /// Asks, buys, celebrates and shows the page again with the category among the owned. One purchase runs at a
     /// time; a tap meanwhile only veils the screen, until the purchase ends.
-    void purchaseCategory(const Ref<CategoryViewModel>& category);
+    void purchaseCategory(const Ref<CategoryViewModel>& categoryModel);
     /// One step back: from a destination to the grid, and from the grid home.
     void goBackToPreviousScreen();
 

@@ -235,7 +235,7 @@ protected:
     {
         PlatformTest::installServices(scope);
         scope.install<TranslationManager>(installationDirectory() / "fixtures/lang");
-        embedFonts();
+        initFonts();
         TranslationManager::initialize();
     }
 

@@ -57,7 +57,8 @@ public:
     Future<Json> validateEmail(const std::string& email, bool checkAvail = false);
     Future<Unit> validatePhone(const std::string& number) const;
 
-    /// One of KivSdkFeedback.
+    /// One of KivSdkFeedback: "success" for a name that matches ^[a-z][a-z0-9_.]{1,24}$ and is not reserved, else
+    /// what it breaks first.
     std::string validateUsername(const std::string& username, bool forMe = true) const;
 
     /// Gives "success" for the player's own name, and otherwise the back-end's answer.
