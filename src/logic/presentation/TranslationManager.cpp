@@ -118,13 +118,15 @@ std::string TranslationManager::lookUp(std::string_view id) const
 
     if (auto text = textIn(_table); !text.empty())
         return text;
-    Logger::warn(
-        LOG_TITLE, fmt::format("no entry for key: {}, locale: {}, looking up in the default locale", id, _locale));
+    Logger::warn(LOG_TITLE,
+        fmt::format("no entry for key: {id}, locale: {locale}, looking up in the default locale", fmt::arg("id", id),
+            fmt::arg("locale", _locale)));
 
     if (auto text = textIn(_defaultTable); !text.empty())
         return text;
-    Logger::warn(
-        LOG_TITLE, fmt::format("no entry for key: {}, default locale: {}, returning the key", id, DEFAULT_LOCALE));
+    Logger::warn(LOG_TITLE,
+        fmt::format("no entry for key: {id}, default locale: {default}, returning the key", fmt::arg("id", id),
+            fmt::arg("default", DEFAULT_LOCALE)));
     return std::string(id);
 }
 
