@@ -5,6 +5,7 @@
 #include "logic/Logger.h"
 #include "logic/controller/SettingsController.h"
 #include "logic/presentation/FontManager.h"
+#include "platform/Device.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/TextField.h"
 #include "platform/symbols/SymbolLibrary.h"
@@ -75,6 +76,12 @@ std::string TranslationManager::supportedLocaleFor(std::string_view locale)
     if (locale == "zh-CN" || locale == "zh-TW")
         return "zh";
     return includes(SUPPORTED_LOCALE, locale) ? std::string(locale) : DEFAULT_LOCALE;
+}
+
+std::string TranslationManager::writingLocale()
+{
+    const auto& device = Device::instance().facts();
+    return supportedLocaleFor(device.language) == getCurrentLocale() ? device.locale : getCurrentLocale();
 }
 
 void TranslationManager::importTextForLocale(std::string_view locale)
