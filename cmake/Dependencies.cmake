@@ -11,7 +11,7 @@ find_package(Qt6 REQUIRED COMPONENTS Gui Network Svg Widgets)
 find_package(SQLite3 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(Threads REQUIRED)
-pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-uc)
+pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 
 add_compile_definitions(JSON_USE_IMPLICIT_CONVERSIONS=0 QT_NO_KEYWORDS)

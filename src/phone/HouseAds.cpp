@@ -22,10 +22,41 @@ constexpr double MARGIN = 24;
 constexpr double CLOSE_SIZE = 88;
 
 constexpr auto PRODUCT = "Ombrix Plus";
-constexpr auto PROMISE = "No more ads, and 200 bonus coins.";
-constexpr auto TAG = "Ad";
 
-Ref<TextField> addLine(Sprite& parent, const std::string& text, const TextFormat& format, Rect box)
+/// The network serves its creatives in the phone's language, and in English where it has none.
+struct Creative {
+    std::string_view language;
+    std::string_view promise;
+    std::string_view tag;
+};
+
+constexpr Creative CREATIVES[] = {
+    { "en", "No more ads, and 200 bonus coins.", "Ad" },
+    { "de", "Keine Werbung mehr und 200 Bonusmünzen.", "Anzeige" },
+    { "es", "Sin anuncios y con 200 monedas extra.", "Anuncio" },
+    { "fr", "Fini les pubs, et 200 pièces en cadeau.", "Pub" },
+    { "it", "Niente più pubblicità e 200 monete bonus.", "Annuncio" },
+    { "ja", "広告なし、さらにボーナス200コイン。", "広告" },
+    { "pt", "Sem anúncios e com 200 moedas de bônus.", "Anúncio" },
+    { "nl", "Geen advertenties meer en 200 bonusmunten.", "Advertentie" },
+    { "tr", "Reklamsız oyun ve 200 bonus jeton.", "Reklam" },
+    { "id", "Tanpa iklan, plus bonus 200 koin.", "Iklan" },
+    { "ko", "광고 없이, 보너스 코인 200개까지.", "광고" },
+    { "ru", "Без рекламы и 200 бонусных монет.", "Реклама" },
+    { "zh", "无广告，再送 200 金币。", "广告" },
+};
+
+const Creative& creative()
+{
+    const std::string_view language = Device::instance().facts().language;
+    for (const auto& each : CREATIVES) {
+        if (language.starts_with(each.language))
+            return each;
+    }
+    return CREATIVES[0];
+}
+
+Ref<TextField> addLine(Sprite& parent, std::string_view text, const TextFormat& format, Rect box)
 {
     const auto field = parent.add<TextField>(format, box.size());
     field->setWordWrap(true);
@@ -58,8 +89,8 @@ void HouseBanner::init()
 
     const double left = 34 * scale;
     addLine(*this, PRODUCT, { .size = 30 * scale, .color = ACCENT, .bold = true }, { left, 12 * scale, width, 0 });
-    addLine(*this, PROMISE, { .size = 24 * scale, .color = LIGHT_INK }, { left, 52 * scale, width, 0 });
-    addLine(*this, TAG, { .size = 18 * scale, .color = TAG_COLOR, .align = Align::Right },
+    addLine(*this, creative().promise, { .size = 24 * scale, .color = LIGHT_INK }, { left, 52 * scale, width, 0 });
+    addLine(*this, creative().tag, { .size = 18 * scale, .color = TAG_COLOR, .align = Align::Right },
         { 0, 8 * scale, width - MARGIN * scale, 0 });
     setY(Stage::instance().stageHeight() - height);
 }
@@ -77,8 +108,9 @@ void HouseInterstitial::init()
     const TextFormat title { .size = 64 * scale, .color = ACCENT, .bold = true, .align = Align::Center };
     addLine(*this, PRODUCT, title, { 0, middle - 120 * scale, width, 0 });
     const TextFormat promise { .size = 34 * scale, .color = LIGHT_INK, .align = Align::Center };
-    addLine(*this, PROMISE, promise, { 2 * MARGIN, middle, width - 4 * MARGIN, 0 });
-    addLine(*this, TAG, { .size = 22 * scale, .color = TAG_COLOR }, { MARGIN * scale, MARGIN * scale, width, 0 });
+    addLine(*this, creative().promise, promise, { 2 * MARGIN, middle, width - 4 * MARGIN, 0 });
+    addLine(*this, creative().tag, { .size = 22 * scale, .color = TAG_COLOR },
+        { MARGIN * scale, MARGIN * scale, width, 0 });
 
     const auto close = add<Sprite>();
     close->setName("close");

@@ -5,6 +5,7 @@
 #include "logic/Logger.h"
 #include "logic/controller/SettingsController.h"
 #include "logic/presentation/FontManager.h"
+#include "platform/Device.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/TextField.h"
 #include "platform/symbols/SymbolLibrary.h"
@@ -77,6 +78,12 @@ std::string TranslationManager::supportedLocaleFor(std::string_view locale)
     return includes(SUPPORTED_LOCALE, locale) ? std::string(locale) : DEFAULT_LOCALE;
 }
 
+std::string TranslationManager::writingLocale()
+{
+    const auto& device = Device::instance().facts();
+    return supportedLocaleFor(device.language) == getCurrentLocale() ? device.locale : getCurrentLocale();
+}
+
 void TranslationManager::importTextForLocale(std::string_view locale)
 {
     auto& self = instance();
@@ -118,13 +125,15 @@ std::string TranslationManager::lookUp(std::string_view id) const
 
     if (auto text = textIn(_table); !text.empty())
         return text;
-    Logger::warn(
-        LOG_TITLE, fmt::format("no entry for key: {}, locale: {}, looking up in the default locale", id, _locale));
+    Logger::warn(LOG_TITLE,
+        fmt::format("no entry for key: {id}, locale: {locale}, looking up in the default locale", fmt::arg("id", id),
+            fmt::arg("locale", _locale)));
 
     if (auto text = textIn(_defaultTable); !text.empty())
         return text;
-    Logger::warn(
-        LOG_TITLE, fmt::format("no entry for key: {}, default locale: {}, returning the key", id, DEFAULT_LOCALE));
+    Logger::warn(LOG_TITLE,
+        fmt::format("no entry for key: {id}, default locale: {default}, returning the key", fmt::arg("id", id),
+            fmt::arg("default", DEFAULT_LOCALE)));
     return std::string(id);
 }
 

@@ -35,6 +35,9 @@ public:
 
     /// Empty before the first import.
     static const std::string& getCurrentLocale() { return instance()._locale; }
+    /// What dates are written in: the device's locale, such as "pt-BR", while the device speaks the current language,
+    /// else the language alone.
+    static std::string writingLocale();
     static void importTextForLocale(std::string_view locale);
 
     /// An id that no table holds is its own text, with a warning.

@@ -4,6 +4,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <memory>
@@ -26,6 +27,30 @@ bool hasEastAsian(const QString& text)
     constexpr char16_t FIRST_WIDE = 0x1100;
     return std::ranges::any_of(text, [](QChar unit) { return unit.unicode() >= FIRST_WIDE; })
         && std::ranges::any_of(text.toUcs4(), [](char32_t character) { return isEastAsian(character); });
+}
+
+UScriptCode scriptOf(char32_t character)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(static_cast<UChar32>(character), &status);
+}
+
+/// Kana, kanji and the marks that lengthen or repeat them: what a Japanese word is written in.
+bool isJapaneseLetter(char32_t character)
+{
+    constexpr char32_t LONG_VOWEL_MARK = 0x30FC;
+    const auto script = scriptOf(character);
+    return script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA || script == USCRIPT_HAN
+        || character == LONG_VOWEL_MARK;
+}
+
+/// Hiragana after a letter end its word or bind a particle to it: "ください", "写真を", "プレイしよう". The dictionary
+/// misses such words now and then. An honorific お or ご belongs to the kanji after it: "お試し", "ご利用".
+bool holdsWord(char32_t before, char32_t after)
+{
+    if (scriptOf(after) == USCRIPT_HIRAGANA)
+        return isJapaneseLetter(before);
+    return (before == U'お' || before == U'ご') && scriptOf(after) == USCRIPT_HAN;
 }
 
 char32_t codePointAt(const QString& text, int index)
@@ -67,8 +92,8 @@ LineBreaks::LineBreaks(const QString& text, std::string_view language, Keep keep
         return;
     }
 
-    _keepsPhrases = language == "ja" && keep == Keep::Phrases;
-    auto& breaker = breakerFor(_keepsPhrases);
+    _keeps = language == "ja" ? keep : Keep::Characters;
+    auto& breaker = breakerFor(_keeps != Keep::Characters);
     const icu::UnicodeString unicode(
         false, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
     breaker.setText(unicode);
@@ -82,8 +107,8 @@ LineBreaks::LineBreaks(const QString& text, std::string_view language, Keep keep
         _joined.append(QStringView(text).sliced(previous, index - previous));
         const char32_t before = codePointBefore(text, index);
         const char32_t after = codePointAt(text, index);
-        if ((isEastAsian(before) || isEastAsian(after)) && !breaker.isBoundary(index) && !QChar::isSpace(before)
-            && !QChar::isSpace(after)) {
+        const bool holds = !breaker.isBoundary(index) || (_keeps == Keep::Words && holdsWord(before, after));
+        if ((isEastAsian(before) || isEastAsian(after)) && holds && !QChar::isSpace(before) && !QChar::isSpace(after)) {
             _joined.append(WORD_JOINER);
             _joiners.push_back(index);
         }

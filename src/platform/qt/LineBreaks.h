@@ -7,9 +7,9 @@
 
 namespace ombrix {
 
-/// Where East Asian text may wrap. Qt allows a break between any two ideographs or kana; this keeps Japanese phrases
-/// whole and holds small kana, the long-vowel mark and punctuation to their neighbours, by the rules of the language.
-/// Breaks beside letters of other scripts stay as Qt has them.
+/// Where East Asian text may wrap. Qt allows a break between any two ideographs or kana; this keeps Japanese words and
+/// phrases whole and holds small kana, the long-vowel mark and punctuation to their neighbours, by the rules of the
+/// language. Breaks beside letters of other scripts stay as Qt has them.
 class LineBreaks {
 public:
     /// The text as it stands, for a text that does not wrap.
@@ -18,8 +18,17 @@ public:
     {
     }
 
-    /// Phrases hold together in Japanese alone; elsewhere both are the same.
-    enum class Keep { Phrases, Characters };
+    /// From the most that holds together to the least. Japanese alone has words and phrases; elsewhere all three are
+    /// the same as characters.
+    enum class Keep {
+        /// The phrases, where a line also never begins with hiragana that follow a Japanese letter, which splits a word
+        /// ("くだ|さい") or tears a particle from its noun, nor with the word after an honorific お or ご.
+        Words,
+        /// The phrases as the dictionary finds them.
+        Phrases,
+        /// Only what punctuation and small kana forbid.
+        Characters,
+    };
 
     /// The text with a word joiner wherever a wrap must not fall between two East Asian characters.
     LineBreaks(const QString& text, std::string_view language, Keep keep);
@@ -34,14 +43,14 @@ public:
         return joinedIndex >= 0 && !_joiners.empty() && toJoined(toText(joinedIndex)) != joinedIndex;
     }
 
-    /// Whether the joiners hold whole phrases together rather than only what punctuation and small kana forbid.
-    bool keepsPhrases() const { return _keepsPhrases; }
+    /// What the joiners hold together: Characters for a text that is not Japanese.
+    Keep keeps() const { return _keeps; }
 
 private:
     QString _joined;
     /// For each joiner, the position in the text of the character that it precedes; empty for most texts.
     std::vector<int> _joiners;
-    bool _keepsPhrases = false;
+    Keep _keeps = Keep::Characters;
 };
 
 }

@@ -54,13 +54,13 @@ TextLayout::TextLayout(const FormattedText& content, std::optional<double> wrapW
         return;
     }
 
-    // A phrase wider than its line is torn anywhere, even before a full stop: such a text breaks between characters.
+    // A word wider than its line is torn anywhere, even before a full stop: such a text holds less together.
     const auto& language = Fonts::instance().language();
     const auto shown = _breaks.joined();
-    _breaks = LineBreaks(shown, language, LineBreaks::Keep::Phrases);
-    if (!layOut(content, wrapWidth) && _breaks.keepsPhrases()) {
-        _breaks = LineBreaks(shown, language, LineBreaks::Keep::Characters);
-        layOut(content, wrapWidth);
+    for (const auto keep : { LineBreaks::Keep::Words, LineBreaks::Keep::Phrases, LineBreaks::Keep::Characters }) {
+        _breaks = LineBreaks(shown, language, keep);
+        if (layOut(content, wrapWidth) || _breaks.keeps() == LineBreaks::Keep::Characters)
+            return;
     }
 }
 

@@ -10,11 +10,10 @@
 #include "kivsdk/services/chat/messages/KivStickerMessage.h"
 #include "kivsdk/services/chat/messages/KivTextMessage.h"
 #include "kivsdk/services/chat/messages/KivYoutubeMessage.h"
+#include "logic/presentation/TranslationManager.h"
 #include "platform/Clock.h"
-#include "platform/Device.h"
+#include "platform/Dates.h"
 #include "ui/chat/SmileyTags.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -68,34 +67,18 @@ const RichKind* richKindOf(const KivMessage& message)
 
 constexpr std::int64_t MINUTES_A_DAY = 1440;
 
-/// The regions whose clocks read up to 12, twice a day.
-constexpr std::string_view TWELVE_HOUR_REGIONS[] = { "US", "CA", "AU", "NZ", "IN", "PH" };
-
-bool writesTwelveHours(std::string_view locale)
-{
-    const auto dash = locale.find_last_of("-_");
-    const auto region = dash == std::string_view::npos ? locale : locale.substr(dash + 1);
-    return std::ranges::find(TWELVE_HOUR_REGIONS, region) != std::end(TWELVE_HOUR_REGIONS);
-}
-
-constexpr std::string_view WEEKDAYS[] = { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
-constexpr std::string_view MONTHS[]
-    = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
-
 /// Seconds since the epoch, as the local wall clock reads them.
 double localSeconds(double seconds, const Clock& clock)
 {
     return seconds - clock.timezoneOffset(seconds * 1000) * SECONDS_A_MINUTE;
 }
 
-std::string dateText(double seconds)
+std::string delimiterText(double seconds)
 {
     using namespace std::chrono;
     const sys_days day { days {
         static_cast<int>(std::floor(localSeconds(seconds, Clock::instance()) / SECONDS_A_DAY)) } };
-    const year_month_day date { day };
-    return std::string(WEEKDAYS[weekday(day).c_encoding()]) + " " + std::string(MONTHS[unsigned(date.month()) - 1])
-        + " " + std::to_string(unsigned(date.day())) + " " + std::to_string(int(date.year()));
+    return dateText(year_month_day(day), TranslationManager::writingLocale());
 }
 
 }
@@ -124,7 +107,7 @@ bool ChatMessageViewModel::isUserMessage() const
 std::string ChatMessageViewModel::text() const
 {
     if (!_message)
-        return dateText(_date);
+        return delimiterText(_date);
     if (const auto textMessage = as<KivTextMessage>(_message)) {
         const auto words = textMessage->text();
         return utf16Length(words) > LONGEST_TEXT ? utf16Substring(words, 0, LONGEST_TEXT) + "..." : words;
@@ -155,11 +138,7 @@ std::string ChatMessageViewModel::time() const
     const auto minutes
         = static_cast<std::int64_t>(std::floor(localSeconds(_date, Clock::instance()) / SECONDS_A_MINUTE));
     const auto minuteOfDay = ((minutes % MINUTES_A_DAY) + MINUTES_A_DAY) % MINUTES_A_DAY;
-    const auto hour = static_cast<int>(minuteOfDay / 60);
-    const auto minute = static_cast<int>(minuteOfDay % 60);
-    if (!writesTwelveHours(Device::instance().facts().locale))
-        return fmt::format("{:02}:{:02}", hour, minute);
-    return fmt::format("{}:{:02} {}", hour % 12 == 0 ? 12 : hour % 12, minute, hour < 12 ? "AM" : "PM");
+    return timeOfDayText(std::chrono::minutes(minuteOfDay), TranslationManager::writingLocale());
 }
 
 std::string ChatMessageViewModel::senderPictureUrl() const

@@ -34,7 +34,7 @@ public:
     bool hasRichData() const;
 
     std::int64_t dayTimestamp() const;
-    /// The local time of day, short, with a 12-hour clock where the phone's region reads one.
+    /// The local time of day, short, as the player's language and the phone's region write it.
     std::string time() const;
     double dateTimeTimestamp() const { return _date; }
 

@@ -1,30 +1,9 @@
 #include "ui/opponents/UserSelectionAnchorHeader.h"
 
-#include "base/Text.h"
-#include "logic/presentation/FontManager.h"
 #include "logic/presentation/TranslationManager.h"
 #include "platform/symbols/MovieClip.h"
 
-#include <cctype>
-
 namespace ombrix {
-
-namespace {
-
-/// Only a to z become capitals.
-std::string toTitleCase(std::string_view text)
-{
-    std::string title = toLower(text);
-    bool startsWord = true;
-    for (char& letter : title) {
-        if (startsWord && letter >= 'a' && letter <= 'z')
-            letter += 'A' - 'a';
-        startsWord = std::isspace(static_cast<unsigned char>(letter));
-    }
-    return title;
-}
-
-}
 
 void UserSelectionAnchorHeader::setModel(Section section)
 {
@@ -40,7 +19,7 @@ void UserSelectionAnchorHeader::setModel(Section section)
     if (section == MIDDLE)
         TranslationManager::setText(title, "INVITE_KESTROVA_LABEL");
     else
-        FontManager::setFormatedText(title, toTitleCase(TranslationManager::getText("CURRENT_GAMES_LABEL")));
+        TranslationManager::setText(title, "CURRENT_GAMES_TITLE");
 }
 
 }

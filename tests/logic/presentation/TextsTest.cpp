@@ -257,6 +257,16 @@ TEST_F(Texts, StartInTheLanguageThatServesTheDevice)
     EXPECT_EQ(countLogged("[Error] - TranslationManager - zh/quiz.xml: HELLO is defined twice"), 1);
 }
 
+TEST_F(Texts, WriteDatesInTheDevicesLocaleWhileTheDeviceSpeaksTheLanguage)
+{
+    device.language = "pt";
+    device.locale = "pt-BR";
+    restart();
+    EXPECT_EQ(TranslationManager::writingLocale(), "pt-BR");
+    TranslationManager::importTextForLocale("fr");
+    EXPECT_EQ(TranslationManager::writingLocale(), "fr");
+}
+
 TEST_F(Texts, FallBackToEnglishAndThenToTheId)
 {
     TranslationManager::importTextForLocale("fr");

@@ -1,6 +1,7 @@
 #include "platform/display/TextField.h"
 #include "base/Text.h"
 #include "platform/display/Fonts.h"
+#include "platform/qt/LineBreaks.h"
 #include "platform/qt/QtFonts.h"
 #include "support/StageTest.h"
 
@@ -157,6 +158,7 @@ TEST_F(TextFieldTest, EastAsianTextWrapsBetweenPhrasesAndNeverBeforeClosingPunct
         { "ja", "友だちをゲームに招待しよう！", 200, { 0, 4, 8, 10 } },
         { "ja", "対戦相手を探しています。", 160, { 0, 2, 5, 7 } },
         { "ja", "ちょっとコーヒー。", 100, { 0, 3, 4, 6 } },
+        { "ja", "メールアドレスを入力してください。", 440, { 0, 8 } },
         { "zh", "你的金币不够。「商店」", 180, { 0, 1, 2, 3, 4, 5, 7, 9 } },
     };
     const auto language = Fonts::instance().language();
@@ -181,6 +183,44 @@ TEST_F(TextFieldTest, EastAsianTextWrapsBetweenPhrasesAndNeverBeforeClosingPunct
         EXPECT_TRUE(std::ranges::includes(allowed, starts)) << text << ": a line starts inside a word";
     }
     Fonts::instance().setLanguage(language);
+}
+
+/// The text with a bar wherever a line may begin.
+std::string wrapPoints(const std::string& text, LineBreaks::Keep keep)
+{
+    const auto unicode = QString::fromStdString(text);
+    const LineBreaks breaks(unicode, "ja", keep);
+    QString marked;
+    for (int index = 0; index < unicode.size(); ++index) {
+        if (index > 0 && breaks.toJoined(index) == breaks.toJoined(index - 1) + 1 && !unicode[index - 1].isSpace()
+            && !unicode[index].isSpace())
+            marked += '|';
+        marked += unicode[index];
+    }
+    return marked.toStdString();
+}
+
+TEST_F(TextFieldTest, JapaneseKeepsItsWordsWholeWhereTheDictionarySplitsThem)
+{
+    struct Case {
+        const char* words;
+        const char* phrases;
+    };
+    const std::vector<Case> lines {
+        { "メールアドレスを|入力してください。", "メールアドレスを|入力して|くだ|さい。" },
+        { "楽しくてかわいい|スタンプで|気持ちを|伝えませんか？",
+            "楽|しくて|かわいい|スタンプで|気持ちを|伝えませんか？" },
+        { "クイズに|勝つたびに|コインが|3枚もらえます。|新しい|カテゴリーに|使いましょう！",
+            "クイズに|勝つ|たびに|コインが|3枚もらえます。|新しい|カテゴリーに|使|いま|しょう！" },
+        { "少し|時間をおいてもう一度お試しください。", "少し|時間を|おいて|もう一度お|試し|くだ|さい。" },
+        { "対戦|相手が|プレイしました。", "対戦|相手が|プレイ|しました。" },
+    };
+    for (const auto& [words, phrases] : lines) {
+        std::string text = words;
+        std::erase(text, '|');
+        EXPECT_EQ(wrapPoints(text, LineBreaks::Keep::Words), words);
+        EXPECT_EQ(wrapPoints(text, LineBreaks::Keep::Phrases), phrases);
+    }
 }
 
 }

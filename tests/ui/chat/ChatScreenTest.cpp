@@ -115,9 +115,19 @@ TEST_F(ChatScreenTest, DaysOpenWithADelimiterAndARunOfOneSideEndsInAFooter)
     openChat();
 
     EXPECT_THAT(rows(),
-        ElementsAre("[Wed Jun 10 2026]", "bob: Hello", "bob: Ready? _", "ada: Always _", "[Thu Jun 11 2026]",
+        ElementsAre("[Wed, Jun 10, 2026]", "bob: Hello", "bob: Ready? _", "ada: Always _", "[Thu, Jun 11, 2026]",
             "ada: Your turn _"));
-    EXPECT_EQ(lastBubble()->footer()->textField("userTimeStamp")->text(), "1:02 PM");
+    EXPECT_EQ(lastBubble()->footer()->textField("userTimeStamp")->text(), "1:02\u202FPM");
+}
+
+TEST_F(ChatScreenTest, DatesAndTimesAreWrittenInThePlayersLanguage)
+{
+    say(bob, contactId, "Hallo");
+    SettingsController::instance().changeCurrentLanguage("de");
+    openChat();
+
+    EXPECT_THAT(rows(), ElementsAre("[Mi., 10. Juni 2026]", "bob: Hallo _"));
+    EXPECT_EQ(lastBubble()->footer()->textField("opponentTimeStamp")->text(), "12:00");
 }
 
 TEST_F(ChatScreenTest, AMessageThatArrivesEntersAtTheBottom)
@@ -149,7 +159,7 @@ TEST_F(ChatScreenTest, ASentTextShowsAtOnceAndOneThatFailsSaysSoAndLeaves)
     say(bob, contactId, "Hi");
     openChat();
     send("On my way");
-    EXPECT_THAT(rows(), ElementsAre("[Wed Jun 10 2026]", "bob: Hi _", "ada: On my way _"));
+    EXPECT_THAT(rows(), ElementsAre("[Wed, Jun 10, 2026]", "bob: Hi _", "ada: On my way _"));
     EXPECT_TRUE(std::ranges::any_of(SoundMixer::instance().channels(),
         [](const Ref<SoundChannel>& channel) { return channel->sound().name() == "SoundGiftTap"; }));
     wait(1000);
@@ -199,7 +209,7 @@ TEST_F(ChatScreenTest, AMessageThatOvertakesASentTextShowsInItsPlace)
 
     // It was stored before the answer.
     until("the text", [&] {
-        return rows() == std::vector<std::string> { "[Wed Jun 10 2026]", "bob: Hi _", "ada: Ready? _", "bob: Go! _" };
+        return rows() == std::vector<std::string> { "[Wed, Jun 10, 2026]", "bob: Hi _", "ada: Ready? _", "bob: Go! _" };
     });
 }
 
@@ -382,7 +392,7 @@ TEST_F(ChatScreenTest, WithChatFromStrangersOffItOffersToAllowIt)
     EXPECT_TRUE(shows("chat.ChatFeatureDisabled"));
 
     tap("enableChatButton");
-    EXPECT_THAT(rows(), ElementsAre("[Wed Jun 10 2026]", "bob: Hi _"));
+    EXPECT_THAT(rows(), ElementsAre("[Wed, Jun 10, 2026]", "bob: Hi _"));
 }
 
 TEST_F(ChatScreenTest, TheBotTakesNoMessages)
