@@ -1,16 +1,36 @@
 #include "server/accounts/Login.h"
 
+#include "server/core/Secrets.h"
+
 namespace ombrix::server {
 
 namespace {
 
 constexpr std::size_t LONGEST_LOCALE = 64;
+constexpr std::size_t LONGEST_REQUEST_KEY = 128;
+/// The client resends a sign-up at once after a transport failure; a late duplicate may still arrive.
+constexpr double SIGN_UP_REPEAT_SECONDS = 3600;
+
+/// What makes a sign-up the same one again: the key that the client keeps across its resends, from the same
+/// installation, with the same password digest. Empty when the call has no key.
+std::string signUpDigestOf(const Call& call)
+{
+    const auto key = call.optionalText("requestKey", LONGEST_REQUEST_KEY).value_or("");
+    if (key.empty())
+        return "";
+    const auto device = call.optionalText("deviceId").value_or("");
+    const auto password = call.optionalText("passwordHash").value_or("");
+    return sha256(key + '\n' + device + '\n' + password);
+}
 
 }
 
 Login::Login(Core& core, Modules modules)
-    : _modules(modules)
+    : _core(core)
+    , _modules(modules)
 {
+    core.db().migrate("sign_ups", { R"(
+        CREATE TABLE sign_ups (user INTEGER PRIMARY KEY REFERENCES users, digest TEXT NOT NULL, created_at REAL NOT NULL))" });
     Router& router = core.router();
     router.api(Access::Public, "/user/account/create", std::bind_front(&Login::signUp, this));
     router.api(Access::Public, "/user/account/authenticate", std::bind_front(&Login::logIn, this));
@@ -32,14 +52,27 @@ Json Login::signUp(const Call& call)
 Json Login::signUpByEmail(const Call& call)
 {
     const Address address = Address::emailIn(call);
+    const std::string digest = signUpDigestOf(call);
     if (const auto owner = _modules.addresses.ownerOf(address)) {
         // The game signs up again when a later step, such as choosing a name, has failed.
-        require(owner == call.optionalCaller(), errors::USER_ALREADY_EXISTS);
-        return admit(call, *owner);
+        if (owner == call.optionalCaller())
+            return admit(call, *owner);
+        // The answer to this very sign-up was lost, and the client sent it again.
+        require(isRepeatedSignUp(*owner, digest), errors::USER_ALREADY_EXISTS);
+        return admit(call, *owner, true);
     }
     const UserId user = _modules.users.create();
     _modules.addresses.add(user, address);
+    if (!digest.empty())
+        _core.db().run("INSERT INTO sign_ups VALUES (?, ?, ?)", user, digest, _core.now());
     return admit(call, openAccount(call, user), true);
+}
+
+bool Login::isRepeatedSignUp(UserId user, const std::string& digest) const
+{
+    return !digest.empty()
+        && _core.db().exists("SELECT 1 FROM sign_ups WHERE user = ? AND digest = ? AND created_at >= ?", user, digest,
+            _core.now() - SIGN_UP_REPEAT_SECONDS);
 }
 
 Json Login::signUpBySocialNetwork(const Call& call)

@@ -30,10 +30,13 @@ private:
     Json logInByPassword(const Call& call);
     Json logInBySocialNetwork(const Call& call);
 
+    /// Whether this call repeats the sign-up that created the account, from the same installation and lately.
+    bool isRepeatedSignUp(UserId user, const std::string& digest) const;
     UserId openAccount(const Call& call, UserId user);
     /// The me record with a new token.
     Json admit(const Call& call, UserId user, bool isNew = false);
 
+    Core& _core;
     Modules _modules;
 };
 

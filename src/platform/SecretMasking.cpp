@@ -21,6 +21,8 @@ constexpr auto SECRET_NAMES = std::to_array<std::string_view>({
     "fbToken",
     "newPasswordHash",
     "passwordHash",
+    // With the address, it signs the new account in again for a while.
+    "requestKey",
     "subscribeKey",
     "token",
 });

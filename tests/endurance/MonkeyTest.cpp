@@ -1,7 +1,12 @@
 #include "drive/Monkey.h"
+#include "base/Installation.h"
 #include "endurance/Endurance.h"
 #include "logic/IScreenManager.h"
+#include "logic/controller/InterstitialController.h"
+#include "logic/controller/WeeklyResultController.h"
+#include "logic/proxy/UserProxy.h"
 #include "phone/Phone.h"
+#include "platform/Files.h"
 #include "support/ResultTest.h"
 
 #include <iostream>
@@ -10,10 +15,13 @@ namespace ombrix {
 
 namespace {
 
-/// Where a run begins: a new phone, or a player at home with matches, in a quiz, in the shop or in the settings.
-enum class Start { SignIn, Home, Quiz, Shop, Settings };
+/// Where a run begins: a new phone, or a player at home with matches, in a quiz, in the shop, in the settings, on the
+/// summary of a week that has just ended, or on the page that the game's own schedule puts between two turns.
+enum class Start { SignIn, Home, Quiz, Shop, Settings, Week, Interstitial };
 
-constexpr std::array START_NAMES { "SignIn", "Home", "Quiz", "Shop", "Settings" };
+constexpr std::array START_NAMES { "SignIn", "Home", "Quiz", "Shop", "Settings", "Week", "Interstitial" };
+
+constexpr double WEEK = 7 * 24 * 3'600'000.0;
 
 struct Run {
     std::string device;
@@ -54,15 +62,21 @@ protected:
     }
 
     /// Ada at home with three matches: her turn against Bob, Cleo's turn, and one just offered by Dan, who also wrote.
+    /// The game follows her week, which each match counts in, so that the calendar's jumps can end it.
     void reachHome()
     {
         ada = startPlaying("ada", { { "coins", 300 } });
+        const auto week = WeeklyResultController::instance().getCurrentWeekId();
+        UserProxy::instance().setTrackingWeekId(week);
         bob = signUp("bob");
         const auto move = [&](const Player& opponent, const Player& toMove) {
             clock().jumpCalendar(1000);
+            const Json scores = { { ada.id, 2 }, { opponent.id, 1 } };
             succeed(ada, "/game/update",
                 { { "connectionId", connect(opponent, ada.id) }, { "state", "turn_" + toMove.id },
-                    { "data", { { "createdAt", std::floor(clock().nowInSeconds()) } } } });
+                    { "data",
+                        { { "createdAt", std::floor(clock().nowInSeconds()) },
+                            { "weeklyScores", { { week, scores } } } } } });
         };
         move(bob, ada);
         const auto cleo = signUp("cleo");
@@ -78,6 +92,12 @@ protected:
     {
         if (start == Start::SignIn)
             return;
+        if (start == Start::Interstitial) {
+            // The test catalogue has no pages between turns: the players' own schedule is served instead.
+            const auto schedule = files::read(assetsDirectory() / "bucket" / "quizData" / "interstitialData-v2.json");
+            ASSERT_TRUE(schedule);
+            backend.replaceAnswers({ "interstitialData-v2", LocalBackend::ALWAYS }, *schedule);
+        }
         reachHome();
         if (start == Start::Quiz) {
             challenge(signUp("eve"));
@@ -88,6 +108,15 @@ protected:
         } else if (start == Start::Settings) {
             screens().showSettingsScreen();
             until("SettingsScreen");
+        } else if (start == Start::Week) {
+            clock().jumpCalendar(WEEK);
+            restart();
+            until("WeeklyResultSummaryScreen");
+        } else if (start == Start::Interstitial) {
+            // The first turn has no page, the second one does.
+            UserProxy::instance().incrementInterstitialTurn();
+            InterstitialController::instance().showInterstitial();
+            until("InterstitialScreen");
         }
     }
 };

@@ -109,6 +109,22 @@ TEST_F(SessionControllerTest, ASignUpChecksBothNamesAndCanBeRepeatedAfterFailing
     EXPECT_EQ(backend.requests("/user/account/email/welcome").size(), 1u);
 }
 
+TEST_F(SessionControllerTest, ASignUpWhoseAnswerIsLostSignsUpOnceAndTheAddressStaysRefusedToOthers)
+{
+    await(Kiv::loginService().getPotentialAccounts());
+    backend.dropAnswers({ "/user/account/create" });
+    EXPECT_EQ(await(session().signUpWithEmail("ada@example.com", "ada"))->profile()->userName(), "ada");
+    awaitSession();
+
+    const auto sent = backend.requests("/user/account/create");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].fields, sent[1].fields) << "the resend is the same request";
+    EXPECT_EQ(backend.requests("/user/account/email/welcome").size(), 1u);
+    const Json stranger = { { "email", "ada@example.com" }, { "deviceId", "another phone" },
+        { "requestKey", sent[0].field("requestKey").value_or("") } };
+    EXPECT_EQ(call("/user/account/create", stranger)["error"], "USER_ALREADY_EXISTS");
+}
+
 TEST_F(SessionControllerTest, AnEmailLoginFollowsItsPopUp)
 {
     const auto bob = signUp("bob");

@@ -62,6 +62,37 @@ TEST_F(LoginTest, AnAddressSignsUpAgainOnlyWithItsOwnToken)
         EXPECT_EQ(call("/user/account/create", { { "email", address } })["error"], "INVALID_EMAIL") << address;
 }
 
+TEST_F(LoginTest, ASignUpRepeatedWithItsKeyFromItsInstallationWithinTheHourGetsTheSameAccount)
+{
+    const Json first = { { "email", "ada@example.com" }, { "deviceId", "phone" }, { "requestKey", "k1" } };
+    const Json created = call("/user/account/create", first);
+    const Json repeated = call("/user/account/create", first);
+    EXPECT_EQ(repeated["userId"], created["userId"]);
+    EXPECT_EQ(repeated["isNewAppUser"], true);
+    EXPECT_NE(repeated["authToken"], created["authToken"]);
+
+    struct Case {
+        const char* what;
+        Json changes;
+        double after = 0;
+    };
+    const Case refused[] = {
+        { "from another installation", { { "deviceId", "tablet" } } },
+        { "with another key", { { "requestKey", "k2" } } },
+        { "without a key", { { "requestKey", nullptr } } },
+        { "with a password digest", { { "passwordHash", "digest" } } },
+        { "after the hour", Json::object(), 61 * 60'000 },
+    };
+    for (const auto& attempt : refused) {
+        Json fields = first;
+        fields.merge_patch(attempt.changes);
+        wait(attempt.after);
+        EXPECT_EQ(call("/user/account/create", fields)["error"], "USER_ALREADY_EXISTS") << attempt.what;
+    }
+    EXPECT_EQ(
+        call("/user/account/create", { { "email", "bob@example.com" }, { "requestKey", "k1" } })["error"], nullptr);
+}
+
 TEST_F(LoginTest, TheWelcomeLinkVerifiesTheAddressAndSetsThePasswordOnce)
 {
     const Player ada = signUp("ada");

@@ -36,7 +36,8 @@ bool looksTappable(const Sighting& sighting)
         || sighting.path.ends_with("Button");
 }
 
-/// Whether a touch in its middle reaches the object, rather than something above it.
+/// Whether a touch in its middle reaches the object, rather than something above it. A header that keeps its
+/// children from touches and hears them itself is reached through the button drawn in it.
 bool reaches(const Sighting& sighting)
 {
     const auto target = Stage::instance().touchTargetAt(sighting.area.center());
@@ -45,7 +46,11 @@ bool reaches(const Sighting& sighting)
     if (target == sighting.object)
         return true;
     const auto* container = dynamic_cast<const Sprite*>(sighting.object.get());
-    return container && container->contains(*target);
+    if (container && container->contains(*target))
+        return true;
+    const auto* hearer = dynamic_cast<const Sprite*>(target.get());
+    return hearer && !hearer->touchChildren() && listens(*hearer) && sighting.object->name().ends_with("Button")
+        && hearer->contains(*sighting.object);
 }
 
 bool isControl(const Sighting& sighting)

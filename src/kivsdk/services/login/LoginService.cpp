@@ -15,6 +15,7 @@
 #include "kivsdk/utils/KivPasswordUtil.h"
 #include "kivsdk/utils/KivTools.h"
 #include "kivsdk/utils/KivUtils.h"
+#include "platform/Secrets.h"
 
 namespace ombrix {
 
@@ -136,7 +137,11 @@ Future<Ref<KivMe>> LoginService::createUserWithEmail(const std::string& email)
 {
     if (!KivUtils::isValidEmailAddress(email))
         return FutureMe::failed(KivSdkErrors::INVALID_EMAIL);
-    return logIn(LOGIN_METHOD_EMAIL, [&] { return createAccount({ { "email", email } }); });
+    // The key travels with the resend after a lost answer, so that the server can give the same answer again rather
+    // than refuse an address that this very request has taken.
+    return logIn(LOGIN_METHOD_EMAIL, [&] {
+        return createAccount({ { "email", email }, { "requestKey", Secrets::instance().newKey() } });
+    });
 }
 
 Future<Ref<KivMe>> LoginService::createUserWithFacebook()
