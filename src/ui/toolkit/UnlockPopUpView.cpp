@@ -1,6 +1,5 @@
 #include "ui/toolkit/UnlockPopUpView.h"
 
-#include "logic/Game.h"
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/controller/ShopController.h"
 #include "logic/presentation/FontManager.h"
@@ -38,12 +37,6 @@ constexpr double LOWEST_EXTENT = NAME_BOTTOM + GAP_ABOVE_BUTTONS + BUTTONS_BOTTO
 /// The foot of the souvenir toast, in its units, which it scales as this does: the ribbon stays below it.
 constexpr double TOAST_BOTTOM = 144;
 
-double bannerHeight()
-{
-    const auto& ads = Game::instance().natives().adManager;
-    return ads ? ads->bannerHeight() : 0;
-}
-
 }
 
 UnlockPopUpView::UnlockPopUpView(std::string_view unlockType)
@@ -79,7 +72,7 @@ void UnlockPopUpView::place()
     const double width = UIUtils::currentWidth();
     const double height = UIUtils::currentHeight();
     const double roomTop = TOAST_BOTTOM * UIUtils::widthScale();
-    _roomBottom = height - bannerHeight();
+    _roomBottom = UIUtils::roomBottom();
     const double scale = std::min(UIUtils::widthScale(), (_roomBottom - roomTop) / (LOWEST_EXTENT - RIBBON_TOP));
     const double y = std::max(roomTop - RIBBON_TOP * scale, std::min(height / 2, _roomBottom - LOWEST_EXTENT * scale));
     setScale(scale);
