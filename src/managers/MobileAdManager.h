@@ -28,6 +28,7 @@ public:
     /// It is for the caller to show() the banner once it has loaded.
     Future<Unit> showBanner() override;
     void hideBanner() override;
+    double bannerHeight() const override { return _banner ? _banner->heightOnScreen() : 0; }
     /// Made on first use.
     Ref<AdBanner> getBanner();
 

@@ -2,6 +2,8 @@
 
 #include "platform/Extensions.h"
 
+#include <cmath>
+
 namespace ombrix {
 
 namespace {
@@ -27,11 +29,13 @@ void AdBanner::load()
 void AdBanner::show()
 {
     _extension.call(ads::SHOW);
+    _isShown = true;
 }
 
 void AdBanner::remove()
 {
     _extension.call(ads::REMOVE);
+    _isShown = false;
 }
 
 void AdBanner::setAutorefresh(bool isOn)
@@ -43,7 +47,9 @@ void AdBanner::onStatus(const std::string& code, const std::string&)
 {
     if (code == ads::LOADED) {
         _extension.call(ads::SET_WIDTH, _extension.call(ads::CREATIVE_WIDTH));
-        _extension.call(ads::SET_HEIGHT, _extension.call(ads::CREATIVE_HEIGHT));
+        const auto height = _extension.call(ads::CREATIVE_HEIGHT);
+        _height = std::isfinite(toNumber(height)) ? toNumber(height) : 0;
+        _extension.call(ads::SET_HEIGHT, height);
         _extension.call(ads::MOVE_TO_DEFAULT_POSITION);
         loaded.dispatch();
     } else if (code == ads::LOADING_FAILED) {

@@ -17,6 +17,9 @@ public:
     void setAutorefresh(bool isOn);
     void dispose() { _extension.dispose(); }
 
+    /// In stage pixels, while it is on the screen; otherwise 0.
+    double heightOnScreen() const { return _isShown ? _height : 0; }
+
     Signal<> loaded;
     Signal<> loadingFailed;
 
@@ -24,6 +27,8 @@ private:
     void onStatus(const std::string& code, const std::string& level);
 
     NativeExtension _extension;
+    double _height = 0;
+    bool _isShown = false;
 };
 
 }

@@ -99,6 +99,7 @@ struct FakeAdManager : IAdManager {
     void setupUserInfo() override { }
     Future<Unit> showBanner() override { return Future<Unit>::completed(); }
     void hideBanner() override { }
+    double bannerHeight() const override { return 0; }
     bool isInterstitialPreCached() const override { return true; }
     void cacheInterstitialIfNecessary() override { ++cacheCount; }
     Future<Unit> showInterstitial() override

@@ -15,6 +15,8 @@ public:
     /// Completes once the banner has loaded.
     virtual Future<Unit> showBanner() = 0;
     virtual void hideBanner() = 0;
+    /// In stage pixels, while the banner is on the screen; otherwise 0. What lies under it takes no touch.
+    virtual double bannerHeight() const = 0;
 
     virtual bool isInterstitialPreCached() const = 0;
     /// Loads one in advance if the player's next interstitial page is the advertisement.

@@ -1,6 +1,7 @@
 #include "logic/presentation/UIUtils.h"
 
 #include "base/Text.h"
+#include "logic/Game.h"
 #include "logic/controller/SettingsController.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
@@ -54,6 +55,12 @@ double UIUtils::currentScale()
     if (std::isnan(currentHeight()))
         return currentHeight();
     return std::min(widthScale(), currentHeight() / DEFAULT_HEIGHT);
+}
+
+double UIUtils::roomBottom()
+{
+    const auto& ads = Game::instance().natives().adManager;
+    return currentHeight() - (ads ? ads->bannerHeight() : 0);
 }
 
 double UIUtils::currentTimestamp()

@@ -35,6 +35,9 @@ public:
     static double widthScale() { return currentWidth() / DEFAULT_WIDTH; }
     /// The scale at which all of the design space is on screen.
     static double currentScale();
+    /// In pixels: the foot of the room that the app has, above the advertising banner while it is on the screen, which
+    /// takes the touches over it.
+    static double roomBottom();
 
     /// The device's time since the epoch, in milliseconds and in whole seconds.
     static double currentTimestamp();

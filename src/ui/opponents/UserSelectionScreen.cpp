@@ -25,6 +25,10 @@ constexpr int SEARCH_BAR_FRAMES = 10;
 /// The list reaches a little past the foot of the screen.
 constexpr double LIST_OVERHANG = 3;
 
+constexpr int SECTION_COUNT = 3;
+constexpr double SECTION_HEADER_HEIGHT = 75;
+constexpr double HINT_GAP = 40;
+
 }
 
 UserSelectionScreen::UserSelectionScreen()
@@ -78,6 +82,9 @@ void UserSelectionScreen::drawContent()
         make<DynamicPool<UserSelectionAnchorHeader>>(), &UserSelectionAnchorHeader::setModel);
     _list->setScale(_currentScale);
     _list->elementClicked.add(_presenter.get(), &UserSelectionPresenter::onOpponentChosen);
+    _nobodyHint = add<MovieClip>("opponentSelection.NobodyHint");
+    _nobodyHint->setScale(_currentScale);
+    _nobodyHint->setTouchable(false);
     placeList(headerBottom());
     drawRows();
 }
@@ -85,6 +92,7 @@ void UserSelectionScreen::drawContent()
 void UserSelectionScreen::placeList(double top)
 {
     _list->setY(top);
+    _nobodyHint->setY(top + (SECTION_COUNT * SECTION_HEADER_HEIGHT + HINT_GAP) * _currentScale);
     _list->setViewport(
         { 0, 0, UIUtils::DEFAULT_WIDTH, (UIUtils::currentHeight() - top) / _currentScale + LIST_OVERHANG });
 }
@@ -103,6 +111,8 @@ void UserSelectionScreen::drawRows()
     addSection(UserSelectionAnchorHeader::TOP, _presenter->getPlayingList());
     addSection(UserSelectionAnchorHeader::MIDDLE, _presenter->getContactList());
     addSection(UserSelectionAnchorHeader::BOTTOM, _presenter->getPlayingAgainstUserList());
+    _nobodyHint->setVisible(rows.size() == SECTION_COUNT);
+    _nobodyHint->gotoAndStop(filter.empty() ? 1 : 2);
     _list->setDataProvider(std::move(rows));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/symbols/MovieClip.h"
 #include "ui/opponents/UserSelectionAnchorHeader.h"
 #include "ui/toolkit/BaseScreen.h"
 #include "ui/toolkit/ElementTransitionAnimation.h"
@@ -42,6 +43,8 @@ private:
     const char* _titleId;
     Ref<FriendSearchBar> _searchBar;
     Ref<List> _list;
+    /// Under the section headers while no one stands below them.
+    Ref<MovieClip> _nobodyHint;
     /// There for as long as the search bar is open.
     std::optional<ElementTransitionAnimation> _searchBarSlide;
 };

@@ -58,6 +58,10 @@ void LikedImageScreen::drawContent()
     _container->on(TouchEvent::CLICK, this, &LikedImageScreen::onGridTapped);
 
     const auto keys = _presenter->getLikedImages();
+    if (keys.empty()) {
+        const auto hint = _container->add<MovieClip>("profile.LikedImagesEmpty");
+        hint->textField("hint")->setVisible(_presenter->isShowingCurrentUser());
+    }
     for (std::size_t index = 0; index < keys.size(); ++index) {
         const auto thumbnail
             = _container->add<MockupRoundedImage>(ProfilePresenter::likedImageUrl(keys[index]), THUMBNAIL_RADIUS);

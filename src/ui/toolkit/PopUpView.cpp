@@ -53,7 +53,8 @@ void PopUpView::build()
     _sheet = addChild(PopUpSheet::create(_type, _presenter, _data));
     _sheet->setName("sheet");
     _sheet->setScale(UIUtils::widthScale());
-    _sheet->setPosition(UIUtils::currentWidth() / 2, UIUtils::currentHeight());
+    // It comes up from behind the banner, which would take the touches meant for its buttons.
+    _sheet->setPosition(UIUtils::currentWidth() / 2, UIUtils::roomBottom());
     _sheet->answered.add(this, &PopUpView::close);
     _verticalStep = _sheet->height() / SLIDE_FRAMES;
 
@@ -68,7 +69,7 @@ void PopUpView::build()
 
 void PopUpView::addPreview(const Ref<BitmapData>& picture)
 {
-    const Rect room { 0, 0, UIUtils::currentWidth(), UIUtils::currentHeight() - _sheet->height() };
+    const Rect room { 0, 0, UIUtils::currentWidth(), UIUtils::roomBottom() - _sheet->height() };
     const double heightScale = (room.height - PREVIEW_MARGINS) / picture->height();
     const bool isLandscape = picture->width() + LANDSCAPE_TOLERANCE >= picture->height();
 

@@ -23,7 +23,19 @@ constexpr double VEIL_ALPHA = 0.8;
 constexpr double FADE_IN_STEP = 0.16;
 constexpr double FADE_OUT_STEP = 0.2;
 constexpr double ICON_SCALE = 2.3;
-constexpr double BUTTONS_ABOVE_BOTTOM = 480;
+
+// In the symbol's units, from its origin: the ribbon's top, the name's foot, and the buttons' clip, whose two buttons
+// span BUTTONS_TOP to BUTTONS_BOTTOM inside it.
+constexpr double RIBBON_TOP = -338;
+constexpr double NAME_BOTTOM = 182;
+constexpr double BUTTONS_TOP = 256;
+constexpr double BUTTONS_BOTTOM = 460;
+constexpr double GAP_ABOVE_BUTTONS = 40;
+constexpr double MARGIN_BELOW_BUTTONS = 20;
+constexpr double LOWEST_EXTENT = NAME_BOTTOM + GAP_ABOVE_BUTTONS + BUTTONS_BOTTOM - BUTTONS_TOP + MARGIN_BELOW_BUTTONS;
+
+/// The foot of the souvenir toast, in its units, which it scales as this does: the ribbon stays below it.
+constexpr double TOAST_BOTTOM = 144;
 
 }
 
@@ -56,11 +68,17 @@ Future<Unit> UnlockPopUpView::playAnimation()
 
 void UnlockPopUpView::place()
 {
-    setScale(UIUtils::widthScale());
-    setPosition(UIUtils::currentWidth() / 2, UIUtils::currentHeight() / 2);
+    // Between the toast and the banner, which takes the touches over it, and smaller where the two leave too little.
+    const double width = UIUtils::currentWidth();
+    const double height = UIUtils::currentHeight();
+    const double roomTop = TOAST_BOTTOM * UIUtils::widthScale();
+    _roomBottom = UIUtils::roomBottom();
+    const double scale = std::min(UIUtils::widthScale(), (_roomBottom - roomTop) / (LOWEST_EXTENT - RIBBON_TOP));
+    const double y = std::max(roomTop - RIBBON_TOP * scale, std::min(height / 2, _roomBottom - LOWEST_EXTENT * scale));
+    setScale(scale);
+    setPosition(width / 2, y);
 
-    const Size screen { UIUtils::DEFAULT_WIDTH, UIUtils::currentHeight() / scaleY() };
-    _veil = make<Shape>(Rect { -screen.width / 2, -screen.height / 2, screen.width, screen.height });
+    _veil = make<Shape>(Rect { -width / 2 / scale, -y / scale, width / scale, height / scale });
     _veil->setAlpha(0);
     addChildAt(_veil, 0);
 
@@ -90,7 +108,7 @@ void UnlockPopUpView::showButtons()
     }
 
     buttons->setFrameScript(WAITING_FRAME, buttons.get(), &MovieClip::stop);
-    buttons->setY(_veil->bounds().bottom() - BUTTONS_ABOVE_BOTTOM);
+    buttons->setY((_roomBottom - y()) / scaleY() - MARGIN_BELOW_BUTTONS - BUTTONS_BOTTOM);
     buttons->setTouchable(true);
     wireButton("playButton", "continueSmall", "PLAY_NOW_LABEL", false);
     wireButton("dismissButton", "detailedResultsSmall", "DISMISS_LABEL", true);

@@ -28,6 +28,7 @@ private:
     void finish();
 
     bool _canPlayAfter;
+    double _roomBottom = 0; ///< in stage pixels: the banner's top, or the screen's foot
     bool _isDismissed = false;
     Ref<CategoryViewModel> _category;
     Ref<Shape> _veil;

@@ -199,6 +199,35 @@ TEST_F(SouvenirsScreenTest, TheToastReportsOnlyTheTiersWon)
     EXPECT_EQ(reported->percentageCompletion(), 10);
 }
 
+TEST_F(SouvenirsScreenTest, TwoSouvenirsWonAtOnceBothReachTheGameService)
+{
+    for (const auto* device : { "iphone", "android" }) {
+        switchProfile(device);
+        useDevice(device);
+        ada = startPlaying(std::string("ada") + device);
+        until("PvpScreen");
+        awardTheTutorial();
+        GameCenterManager::instance().authenticatePlayer();
+        until("gameServicesSignIn.panel.signIn");
+        tap("gameServicesSignIn.panel.signIn");
+
+        // Ten wins and a hundred coins spent: the next count completes two souvenirs at once.
+        saveProgress(ada, { { "win", 10 }, { "coinsSpent", 100 }, { "souvenirObtained", { "flightSchool0" } } });
+        restart();
+        until("PvpScreen");
+        ASSERT_TRUE(GameCenterManager::instance().activated()) << device;
+        SouvenirController::instance().checkUserProgress();
+        wait(300);
+        GameCenterManager::instance().showAchievements();
+        until("achievements.panel.done");
+        const auto shown = texts();
+        EXPECT_EQ(std::ranges::count(shown, "Unlocked"), 2) << device;
+        if (std::string(device) == "iphone")
+            EXPECT_THAT(shown, IsSupersetOf({ "Champion, tier 1", "Living Barge, tier 1" }));
+        tap("achievements.panel.done");
+    }
+}
+
 TEST_F(SouvenirsScreenTest, TheGridOfTheOwnProfileSharesASouvenirAndLeadsBackToTheProfile)
 {
     useDevice("android");

@@ -129,6 +129,31 @@ TEST_F(PopUps, ForAnUnlockedCategoryWaitForAnAnswerAndLetNoTapThrough)
     EXPECT_EQ(popUpCount(), 0);
 }
 
+TEST_F(PopUps, KeepTheirButtonsClearOfTheBanner)
+{
+    for (const auto* device : { "iphone", "ipad" }) {
+        useDevice(device);
+        startPlaying(std::string("ada") + device);
+        until(saying("Ombrix Plus"));
+
+        auto sheet = open(screens().showPopUp(PopUpInfoConstants::CONFIRM_BLOCK_USER));
+        tap(saying("Cancel"));
+        awaitError(sheet);
+        sheet = open(screens().showPopUp(PopUpInfoConstants::CONFIRM_BLOCK_USER));
+        tap(saying("Block"));
+        await(sheet);
+
+        auto answer = unlock(true);
+        wait(5000);
+        tap(saying("Dismiss"));
+        EXPECT_EQ(awaitError(answer), PopUpErrorConstants::UNLOCK_POPUP_CANCELLED) << device;
+        answer = unlock(true);
+        wait(5000);
+        tap(saying("Play Now"));
+        await(answer);
+    }
+}
+
 using LowInputs = AppTest;
 
 TEST_F(LowInputs, GetNoLetterFromTheKeyThatComesUpUnderTheFinger)
