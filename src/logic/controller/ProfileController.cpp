@@ -67,12 +67,15 @@ Ref<KivUser> ProfileController::getCurrentUser() const
 Future<Unit> ProfileController::blockUser(const CheckBoxPopUpData& data)
 {
     const auto user = getCurrentUser();
-    if (!user || !user->defaultDuo())
+    if (!user)
         return Future<Unit>::failed();
+    // A player without a contact to block still gets the report through.
     if (data.tagStatus()) {
         const auto userName = user->profile() ? user->profile()->userName() : "";
         ServerCallManager::instance().sendFeedback(REPORT_RATING, "User reported.\nusername: " + userName);
     }
+    if (!user->defaultDuo())
+        return Future<Unit>::failed();
     return Kiv::duoService().blockDuo(user->defaultDuo()).ignoreValue();
 }
 

@@ -64,6 +64,13 @@ TEST_F(ChatAndProfileTest, BlockingReportsOnlyWhenAskedTo)
         await(profile().unblockUser());
         EXPECT_FALSE(bob->blocking());
     }
+
+    profile().displayProfile(make<KivUser>("1000000000009999"), ProfileController::REF_HOME);
+    CheckBoxPopUpData choice;
+    choice.setTagStatus(true);
+    profile().blockUser(choice);
+    settle();
+    EXPECT_EQ(backend.requests("feedback").size(), 2U);
 }
 
 TEST_F(ChatAndProfileTest, APollCardIsFetchedOnce)
