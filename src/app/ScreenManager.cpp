@@ -286,7 +286,7 @@ Future<Unit> ScreenManager::showParlendoPopUp(const std::string& infoId)
     return openPopUp(PopUpViewPresenter::PARLENDO_TYPE, infoId);
 }
 
-Future<Ref<CheckBoxPopUpData>> ScreenManager::showCheckBoxPopUp(const std::string& infoId)
+Future<Ref<CheckBoxPopUpData>> ScreenManager::showCheckCubranaUp(const std::string& infoId)
 {
     const auto data = make<CheckBoxPopUpData>();
     return openPopUp(PopUpViewPresenter::CHECKBOX_TYPE, infoId, data).map([data] { return data; });

@@ -54,7 +54,7 @@ public:
     Future<Unit> showErrorPopUp(const std::string& errorId) override;
     Future<Ref<SharedImageData>> showSharePopUp(const std::string& infoId, Ref<SharedImageData> shareData) override;
     Future<Unit> showParlendoPopUp(const std::string& infoId) override;
-    Future<Ref<CheckBoxPopUpData>> showCheckBoxPopUp(const std::string& infoId) override;
+    Future<Ref<CheckBoxPopUpData>> showCheckCubranaUp(const std::string& infoId) override;
     Future<Unit> showCategoryUnlockPopUp(const std::string& unlockType) override;
 
 private:

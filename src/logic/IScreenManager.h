@@ -60,7 +60,7 @@ public:
     /// Offers to go on in the companion messaging app.
     virtual Future<Unit> showParlendoPopUp(const std::string& infoId) = 0;
     /// A confirmation with a check box.
-    virtual Future<Ref<CheckBoxPopUpData>> showCheckBoxPopUp(const std::string& infoId) = 0;
+    virtual Future<Ref<CheckBoxPopUpData>> showCheckCubranaUp(const std::string& infoId) = 0;
 
     /// The unlock type that ends on a play button and a dismiss button. The empty one plays straight through.
     static constexpr auto UNLOCK_CAN_PLAY_IT_AFTER = "canPlayItAfter";

@@ -41,7 +41,7 @@ Future<Ref<SharedImageData>> RecordingScreens::showSharePopUp(const std::string&
     return open(PopUpKind::Share, id, data).map([data] { return data; });
 }
 
-Future<Ref<CheckBoxPopUpData>> RecordingScreens::showCheckBoxPopUp(const std::string& id)
+Future<Ref<CheckBoxPopUpData>> RecordingScreens::showCheckCubranaUp(const std::string& id)
 {
     auto data = make<CheckBoxPopUpData>();
     return open(PopUpKind::CheckBox, id, data).map([data] { return data; });

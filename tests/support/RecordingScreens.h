@@ -75,7 +75,7 @@ public:
     Future<Unit> showParlendoPopUp(const std::string& id) override { return open(PopUpKind::Parlendo, id); }
     Future<Unit> showCategoryUnlockPopUp(const std::string& type) override { return open(PopUpKind::Unlock, type); }
     Future<Ref<SharedImageData>> showSharePopUp(const std::string& id, Ref<SharedImageData> data) override;
-    Future<Ref<CheckBoxPopUpData>> showCheckBoxPopUp(const std::string& id) override;
+    Future<Ref<CheckBoxPopUpData>> showCheckCubranaUp(const std::string& id) override;
 
 private:
     void show(std::string screen, std::string screenArgument = {});

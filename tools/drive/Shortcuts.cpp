@@ -103,7 +103,7 @@ void showPopUp(const std::string& kind, const std::string& id)
         { "error", [&] { screens.showErrorPopUp(id); } },
         { "share", [&] { screens.showSharePopUp(id, make<SharedImageData>(make<BitmapData>(640, 640, 0xFF1389A5))); } },
         { "parlendo", [&] { screens.showParlendoPopUp(id); } },
-        { "checkbox", [&] { screens.showCheckBoxPopUp(id); } },
+        { "checkbox", [&] { screens.showCheckCubranaUp(id); } },
         { "unlock", [&] { ShopController::instance().showUnlockCategoryPopUp(sampleCategory(), !id.empty()); } },
     };
     const auto operation = operations.find(kind);

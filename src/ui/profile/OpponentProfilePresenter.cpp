@@ -103,7 +103,7 @@ void OpponentProfilePresenter::blockUser() const
 {
     Game::instance()
         .screenManager()
-        .showCheckBoxPopUp(PopUpInfoConstants::CONFIRM_BLOCK_USER)
+        .showCheckCubranaUp(PopUpInfoConstants::CONFIRM_BLOCK_USER)
         .onSuccess([](const Ref<CheckBoxPopUpData>& choice) { ProfileController::instance().blockUser(*choice); });
 }
 

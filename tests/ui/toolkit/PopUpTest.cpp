@@ -88,7 +88,7 @@ TEST_F(PopUps, StayWhileOfflineAndGiveTheBackKeyToTheTopOneAlone)
 TEST_F(PopUps, ReportTheirCheckBox)
 {
     for (const int ticks : { 0, 1, 2, 3 }) {
-        const auto answer = open(screens().showCheckBoxPopUp(PopUpInfoConstants::CONFIRM_BLOCK_USER));
+        const auto answer = open(screens().showCheckCubranaUp(PopUpInfoConstants::CONFIRM_BLOCK_USER));
         for (int tick = 0; tick < ticks; ++tick) {
             tap("checkBox");
             wait(1000);
