@@ -33,7 +33,8 @@ void deliver(const Future<Json>& answer, IFacebook::AnswerCallback callback)
 }
 
 /// Calls the one callback that suits the way a login or a request for permissions has ended. They are taken as a copy,
-/// since a callback may start the next request.
+/// since a callback may start the next request. An end that says nothing counts as an error, because the caller waits
+/// under the loading veil for one of the three.
 void report(IFacebook::Callbacks callbacks, const Json& completion)
 {
     if (flagAt(completion, "success")) {
