@@ -102,6 +102,10 @@ Json Login::logInByPassword(const Call& call)
     const UserId user = required(_modules.addresses.ownerOf(Address::emailIn(call)), errors::USER_NOT_FOUND);
     if (!_modules.passwords.verify(user, digest))
         return ApiError(errors::INVALID_PASSWORD).answer();
+    // A player who is signed in and only proves the password again keeps the session that asks, so that such checks
+    // leave no sessions behind.
+    if (call.optionalCaller() == user)
+        return admit(call, user, false, call.text("authToken"));
     return admit(call, user);
 }
 
@@ -123,11 +127,11 @@ UserId Login::openAccount(const Call& call, UserId user)
     return user;
 }
 
-Json Login::admit(const Call& call, UserId user, bool isNew)
+Json Login::admit(const Call& call, UserId user, bool isNew, std::string session)
 {
     _modules.devices.noteUse(call, user);
     Json record = _modules.accounts.record(user);
-    record["authToken"] = _modules.sessions.open(user);
+    record["authToken"] = session.empty() ? _modules.sessions.open(user) : std::move(session);
     record["isNewAppUser"] = isNew;
     return record;
 }

@@ -33,8 +33,8 @@ private:
     /// Whether this call repeats the sign-up that created the account, from the same installation and lately.
     bool isRepeatedSignUp(UserId user, const std::string& digest) const;
     UserId openAccount(const Call& call, UserId user);
-    /// The me record with a new token.
-    Json admit(const Call& call, UserId user, bool isNew = false);
+    /// The me record with the given session's token, or with a new one.
+    Json admit(const Call& call, UserId user, bool isNew = false, std::string session = {});
 
     Core& _core;
     Modules _modules;

@@ -134,7 +134,8 @@ Json Chats::post(ConnectionId chat, const Draft& draft)
     for (UserId member : members(chat)) {
         if (member != draft.sender) {
             push(chat, member, message);
-            delivered.run(member, draft);
+            if (draft.canNotify && isNotifying(chat, member))
+                delivered.run(member, draft);
         }
     }
     return message;
@@ -160,6 +161,11 @@ void Chats::markRead(ConnectionId chat, UserId reader, std::optional<double> sen
 void Chats::setNotifying(ConnectionId chat, UserId member, bool isNotifying)
 {
     _core.db().run("UPDATE chat_members SET is_notifying = ? WHERE chat = ? AND user = ?", isNotifying, chat, member);
+}
+
+bool Chats::isNotifying(ConnectionId chat, UserId member) const
+{
+    return _core.db().get<bool>("SELECT is_notifying FROM chat_members WHERE chat = ? AND user = ?", chat, member);
 }
 
 Json Chats::record(ConnectionId chat, UserId reader) const

@@ -20,6 +20,8 @@ struct Draft {
     std::optional<Json> appData = {};
     /// The sender's own time stamp, by which a message sent twice is recognised.
     std::optional<std::string> sentStamp = {};
+    /// Whether the sender lets the others be notified of the message.
+    bool canNotify = true;
 };
 
 /// The chat that every contact and group carries: its members, its messages and how far each member has read.
@@ -48,7 +50,8 @@ public:
 
     /// Stores a message, pushes it to the other members and returns its record. A repeat only returns the record.
     Json post(ConnectionId chat, const Draft& draft);
-    /// Runs for each member but the sender when a new message is posted.
+    /// Runs for each member but the sender who may be notified of a new message: the sender allows it, and the
+    /// member has not silenced the chat.
     Hook<UserId, const Draft&> delivered;
     /// The chat record with the latest "messages" before a time, newest first, and "hasMore".
     Json page(ConnectionId chat, UserId reader, std::optional<double> olderThan) const;
@@ -61,6 +64,7 @@ public:
 
 private:
     ConnectionKind kindOf(ConnectionId chat) const;
+    bool isNotifying(ConnectionId chat, UserId member) const;
     std::int64_t latestTime(ConnectionId chat) const;
     std::vector<Json> messagesBefore(ConnectionId chat, std::int64_t time, std::size_t count) const;
     Json messageAt(ConnectionId chat, std::int64_t time) const;

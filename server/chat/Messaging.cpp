@@ -72,6 +72,7 @@ Json Messaging::send(const Call& call, ConnectionId chat)
         .type = call.text("type"),
         .data = call.text("data", Core::LARGEST_BODY),
         .sentStamp = call.optionalText("sentStamp"),
+        .canNotify = call.flagOr("canNotify", true),
     };
     require(std::ranges::count(MESSAGE_TYPES, draft.type) > 0);
     if (call.has("appData"))

@@ -110,6 +110,31 @@ TEST_F(LoginTest, TheWelcomeLinkVerifiesTheAddressAndSetsThePasswordOnce)
     EXPECT_EQ(logIn("nobody@example.com", "open sesame")["error"], "USER_NOT_FOUND");
 }
 
+TEST_F(LoginTest, ASignedInPlayerWhoProvesThePasswordAgainKeepsItsSession)
+{
+    const Player ada = signUp("ada");
+    const Player bob = signUp("bob");
+    submitPassword(welcome(ada), "open sesame");
+    const auto checkAs = [&](const Player& player, const std::string& password) {
+        const Json fields
+            = { { "email", ada.email }, { "passwordHash", backend.server().passwords.digestOf(password) } };
+        return call(player, "/user/account/authenticate", fields);
+    };
+
+    const Json checked = checkAs(ada, "open sesame");
+    EXPECT_EQ(checked["authToken"], ada.token);
+    EXPECT_EQ(checked["userId"], ada.id);
+    EXPECT_EQ(checkAs(ada, "wrong")["error"], "INVALID_PASSWORD");
+
+    // Anybody else who knows the password is logged in afresh.
+    for (const Player& other : { Player {}, bob }) {
+        const Player signedOn = { ada.id, textAt(checkAs(other, "open sesame"), "authToken") };
+        EXPECT_NE(signedOn.token, other.token);
+        EXPECT_NE(signedOn.token, ada.token);
+        EXPECT_TRUE(isLoggedIn(signedOn));
+    }
+}
+
 TEST_F(LoginTest, AResetLinkExpiresAndUsingOneLogsEverybodyOut)
 {
     const Player ada = signUp("ada");

@@ -51,6 +51,25 @@ TEST_F(PushTest, TurnsNudgesAndMessagesReachThePhoneOfTheirRecipient)
     EXPECT_TRUE(notified().empty());
 }
 
+TEST_F(PushTest, AMessageNotifiesOnlyWhereTheSenderAllowsItAndTheChatIsNotSilenced)
+{
+    const auto send = [&](const Json& canNotify) {
+        Json fields = { { "type", "text" }, { "data", "Hello" } };
+        if (!canNotify.is_null())
+            fields["canNotify"] = toJsonText(canNotify);
+        succeed(ada, "/contact/id/" + contact + "/message/send", fields);
+        return notified().size();
+    };
+    notified();
+    EXPECT_EQ(send(nullptr), 1u);
+    EXPECT_EQ(send(true), 1u);
+    EXPECT_EQ(send(false), 0u);
+
+    succeed(bob, "/contact/id/" + contact + "/update", { { "newMessageNotif", "false" } });
+    EXPECT_EQ(send(true), 0u);
+    EXPECT_EQ(succeed(bob, "/contact/id/" + contact + "/message/get")["messages"].size(), 4u);
+}
+
 TEST_F(PushTest, ANudgeGoesOnlyInTheSendersNameAndOnlyToThoseWhoWantThem)
 {
     const auto nudge = [&](const std::string& senderId) {
