@@ -62,13 +62,15 @@ Json Groups::records(UserId member) const
 
 Json Groups::userRecords(UserId member) const
 {
-    Json records = Json::object();
+    std::vector<std::pair<std::string, Json>> members;
     for (ConnectionId group : _chats.of(member, ConnectionKind::Group)) {
         for (UserId user : _chats.members(group)) {
             if (user != member)
-                records[user.text()] = _users.publicRecord(user);
+                members.emplace_back(user.text(), _users.publicRecord(user));
         }
     }
+    Json records = Json::object();
+    setMembers(records, std::move(members));
     return records;
 }
 

@@ -57,9 +57,9 @@ Json ClientSync::snapshot(UserId user, const std::vector<std::string>& fields)
     Json answer = subscription(user);
     if (isWanted("users")) {
         Json users = { { user.text(), _modules.accounts.record(user) } };
-        users.update(_modules.contacts.userRecords(contacts));
+        setMembers(users, _modules.contacts.userRecords(contacts));
         if (isWanted("groups"))
-            users.update(_modules.groups.userRecords(user));
+            setMembers(users, _modules.groups.userRecords(user));
         answer["users"] = std::move(users);
     }
     if (isWanted("contacts"))

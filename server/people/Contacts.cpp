@@ -139,19 +139,23 @@ Json Contacts::record(const Contact& contact) const
 
 Json Contacts::records(const std::vector<Contact>& contacts) const
 {
-    Json records = Json::object();
+    std::vector<std::pair<std::string, Json>> members;
     for (const Contact& contact : contacts)
-        records[contact.id.text()] = record(contact);
+        members.emplace_back(contact.id.text(), record(contact));
+    Json records = Json::object();
+    setMembers(records, std::move(members));
     return records;
 }
 
 Json Contacts::userRecords(const std::vector<Contact>& contacts) const
 {
-    Json records = Json::object();
+    std::vector<std::pair<std::string, Json>> members;
     for (const Contact& contact : contacts) {
         if (contact.other)
-            records[contact.other->text()] = _users.publicRecord(*contact.other);
+            members.emplace_back(contact.other->text(), _users.publicRecord(*contact.other));
     }
+    Json records = Json::object();
+    setMembers(records, std::move(members));
     return records;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 template class nlohmann::basic_json<nlohmann::ordered_map>;
 
@@ -60,16 +62,131 @@ void writeJson(std::string& out, const Json& value)
     }
 }
 
+/// Sets each of `members` in `object`, in order, and makes it an object if it is none.
+template<class Members>
+void setEach(Json& object, Members members)
+{
+    if (!object.is_object())
+        object = Json::object();
+    auto& own = object.get_ref<Json::object_t&>();
+    std::unordered_map<std::string, std::size_t> places;
+    places.reserve(own.size() + members.size());
+    for (std::size_t place = 0; place < own.size(); ++place)
+        places.try_emplace((own.begin() + static_cast<std::ptrdiff_t>(place))->first, place);
+    for (auto& [name, value] : members) {
+        if (const auto [place, isNew] = places.try_emplace(name, own.size()); isNew)
+            own.Container::emplace_back(name, std::move(value));
+        else
+            (own.begin() + static_cast<std::ptrdiff_t>(place->second))->second = std::move(value);
+    }
+}
+
+/// Builds the value that a parse describes. An answer may hold an object of thousands of members, keyed by id, and
+/// the library's own parse looks each new member up among those before it; this one appends it, and settles
+/// duplicates once the object is complete: the last value wins, in the place of the first.
+class ValueBuilder {
+public:
+    Json take() { return std::move(_root); }
+
+    // clang-format off
+    bool null() { return put(nullptr); }
+    bool boolean(bool value) { return put(value); }
+    bool number_integer(Json::number_integer_t value) { return put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return put(value); }
+    bool string(Json::string_t& value) { return put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return put(Json::binary(std::move(value))); }
+    // clang-format on
+
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_object()
+    {
+        settleDuplicates(*_open.back());
+        _open.pop_back();
+        return true;
+    }
+    bool end_array()
+    {
+        _open.pop_back();
+        return true;
+    }
+
+    bool key(Json::string_t& name)
+    {
+        auto& members = _open.back()->get_ref<Json::object_t&>();
+        members.Container::emplace_back(std::move(name), nullptr);
+        _slot = &members.back().second;
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    bool put(Json value)
+    {
+        place() = std::move(value);
+        return true;
+    }
+
+    bool open(Json value)
+    {
+        // A value stays where it is until it is complete, since its parent grows only after that.
+        _open.push_back(&(place() = std::move(value)));
+        return true;
+    }
+
+    /// Where the next value goes: the root, the end of the open array, or the member just named.
+    Json& place()
+    {
+        if (_open.empty())
+            return _root;
+        if (auto& parent = *_open.back(); parent.is_array())
+            return parent.get_ref<Json::array_t&>().emplace_back();
+        return *_slot;
+    }
+
+    static bool hasDuplicates(const Json::object_t& members)
+    {
+        if (members.size() <= FEW_MEMBERS) {
+            for (auto member = members.begin(); member != members.end(); ++member) {
+                if (std::any_of(
+                        members.begin(), member, [&](const auto& other) { return other.first == member->first; }))
+                    return true;
+            }
+            return false;
+        }
+        std::unordered_set<std::string_view> seen;
+        seen.reserve(members.size());
+        return std::ranges::any_of(members, [&](const auto& member) { return !seen.insert(member.first).second; });
+    }
+
+    static void settleDuplicates(Json& object)
+    {
+        if (!hasDuplicates(object.get_ref<const Json::object_t&>()))
+            return;
+        auto members = std::move(object.get_ref<Json::object_t&>());
+        object = Json::object();
+        setEach(object, std::move(members));
+    }
+
+    static constexpr std::size_t FEW_MEMBERS = 8;
+
+    Json _root;
+    std::vector<Json*> _open;
+    Json* _slot = nullptr;
+};
+
 }
 
 std::optional<Json> parseJson(std::string_view text)
 {
     if (isNestedTooDeep(text))
         return std::nullopt;
-    auto value = Json::parse(text, nullptr, false);
-    if (value.is_discarded())
+    ValueBuilder builder;
+    if (!Json::sax_parse(text, &builder))
         return std::nullopt;
-    return value;
+    return builder.take();
 }
 
 std::string toJsonText(const Json& value)
@@ -83,6 +200,16 @@ const Json& member(const Json& object, std::string_view name)
 {
     const auto found = object.find(name);
     return found == object.end() ? null() : *found;
+}
+
+void setMembers(Json& object, std::vector<std::pair<std::string, Json>> members)
+{
+    setEach(object, std::move(members));
+}
+
+void setMembers(Json& object, Json members)
+{
+    setEach(object, members.is_object() ? std::move(members.get_ref<Json::object_t&>()) : Json::object_t());
 }
 
 Json* findMember(Json& object, std::string_view name)

@@ -40,6 +40,12 @@ Json* findMember(Json& object, std::string_view name);
 /// The member, for writing: it is added as null when absent, and `object` becomes an object if it is anything else.
 Json& ensureMember(Json& object, std::string_view name);
 
+/// Sets each member as `object[name] = value` would, in order, and in time linear in both. Filling an object member by
+/// member looks each name up among all before it, which a large object, such as one keyed by id, cannot afford.
+void setMembers(Json& object, std::vector<std::pair<std::string, Json>> members);
+/// The same with the members of another object, as `update` would.
+void setMembers(Json& object, Json members);
+
 /// True also for a member that is null.
 bool hasMember(const Json& object, std::string_view name);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 namespace ombrix {
@@ -54,12 +55,23 @@ auto mapped(const List& list, Mapper mapper)
     return results;
 }
 
-/// Sorts by ascending key, keeping the order of equals. A tuple makes a key of several parts.
+/// Sorts by ascending key, keeping the order of equals. A tuple makes a key of several parts, held by value.
+/// Each element's key is taken once, since a key such as a name in UTF-16 costs far more than a comparison.
 template<class T, class Key>
 void sortBy(std::vector<T>& list, Key key)
 {
-    std::stable_sort(
-        list.begin(), list.end(), [&](const T& a, const T& b) { return std::invoke(key, a) < std::invoke(key, b); });
+    using Value = std::remove_cvref_t<std::invoke_result_t<Key&, const T&>>;
+    std::vector<std::pair<Value, std::size_t>> keyed;
+    keyed.reserve(list.size());
+    for (std::size_t index = 0; index < list.size(); ++index)
+        keyed.emplace_back(std::invoke(key, std::as_const(list[index])), index);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::vector<T> sorted;
+    sorted.reserve(list.size());
+    for (const auto& entry : keyed)
+        sorted.push_back(std::move(list[entry.second]));
+    list = std::move(sorted);
 }
 
 }

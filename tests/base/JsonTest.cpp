@@ -21,6 +21,47 @@ TEST(Json, RefusesBrokenAndBottomlessTexts)
     EXPECT_TRUE(parseJson("\"\\\"" + std::string(500, '[') + '"'));
 }
 
+TEST(Json, ReadsWhatTheLibraryReadsAndLetsTheLastOfTwinMembersWinInThePlaceOfTheFirst)
+{
+    for (const auto* text : { R"({"b":[1,-2,3.5,"x",true,null,{},[]],"a":{"c":{"d":[{"e":18446744073709551615}]}}})",
+             R"([{"a":1},[2,[3]],"4"])", "7", R"("text")", "[]" }) {
+        SCOPED_TRACE(text);
+        const auto value = parseJson(text);
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->dump(), Json::parse(text).dump());
+        EXPECT_EQ(value->type(), Json::parse(text).type());
+    }
+    EXPECT_EQ(parseJson(R"({"a":1,"b":2,"a":{"c":3}})")->dump(), R"({"a":{"c":3},"b":2})");
+
+    // Past a handful of members the twins are found another way.
+    std::string many = "{";
+    for (int id = 0; id < 1000; ++id)
+        many += '"' + std::to_string(id % 600) + "\":" + std::to_string(id) + ',';
+    many.back() = '}';
+    const auto settled = *parseJson(many);
+    ASSERT_EQ(settled.size(), 600);
+    EXPECT_EQ(settled.begin().key(), "0");
+    EXPECT_EQ(settled.at("0"), 600);
+    EXPECT_EQ(settled.at("599"), 599);
+    EXPECT_EQ(std::prev(settled.end()).key(), "599");
+
+    for (const auto* broken : { "[1,]", R"({"a":1} x)", R"({"a" 1})", "" })
+        EXPECT_FALSE(parseJson(broken)) << broken;
+}
+
+TEST(Json, SetsManyMembersAsOneByOneAndInOrder)
+{
+    Json object = *parseJson(R"({"a":1,"b":2})");
+    setMembers(object, *parseJson(R"({"b":3,"c":4})"));
+    std::vector<std::pair<std::string, Json>> more = { { "d", 5 }, { "a", 6 }, { "d", 7 } };
+    setMembers(object, std::move(more));
+    EXPECT_EQ(toJsonText(object), R"({"a":6,"b":3,"c":4,"d":7})");
+
+    Json text = "no object";
+    setMembers(text, Json());
+    EXPECT_EQ(toJsonText(text), "{}");
+}
+
 TEST(Json, ReadsAMissingOrWronglyTypedMemberAsEmpty)
 {
     for (const auto* text : { "null", "7", "[1]", "{}", R"({"a":null})", R"({"a":{"b":1}})", R"({"a":[]})" }) {

@@ -6,6 +6,10 @@
 #include "bench/Probes.h"
 #include "bench/Seeds.h"
 #include "drive/Shortcuts.h"
+#include "kivsdk/core/Kiv.h"
+#include "kivsdk/services/chat/KivChat.h"
+#include "kivsdk/services/user/UserService.h"
+#include "logic/controller/ChatController.h"
 #include "logic/controller/PvpController.h"
 #include "platform/ProcessMemory.h"
 
@@ -21,6 +25,9 @@ constexpr double SETTLING_TIME = 1000;
 constexpr double IDLE_TIME = 10'000;
 
 constexpr std::size_t MATCH_COUNT = 100;
+constexpr std::size_t CHAT_MESSAGES = 500;
+/// Between two messages of the chat, so that its days are of a few dozen messages.
+constexpr double CHAT_PAUSE = 1'800'000;
 constexpr std::size_t FEW_CONTACTS = 50;
 constexpr std::size_t MANY_CONTACTS = 5000;
 constexpr std::size_t FEW_RECORDS = 1000;
@@ -43,6 +50,20 @@ void flickThrough(FrameMeter& hand)
         hand.pass(GLIDE_TIME);
     }
     hand.flick(FLICK_TO, FLICK_FROM, FLICK_TIME);
+    hand.pass(GLIDE_TIME);
+}
+
+/// Flicks back from the end of the chat until it has all its messages and shows the first, then once the other way.
+void flickBackThrough(FrameMeter& hand, const KivChat& chat, std::size_t messageCount)
+{
+    hand.takeFrames();
+    for (std::size_t flick = 0; chat.hasMore() || flick < FLICKS; ++flick) {
+        if (flick > messageCount)
+            throw std::runtime_error("the chat never reached its first message");
+        hand.flick(FLICK_TO, FLICK_FROM, FLICK_TIME);
+        hand.pass(GLIDE_TIME);
+    }
+    hand.flick(FLICK_FROM, FLICK_TO, FLICK_TIME);
     hand.pass(GLIDE_TIME);
 }
 
@@ -81,6 +102,7 @@ const std::map<std::string, double>& Benchmarks::bounds()
 {
     static const std::map<std::string, double> BOUNDS {
         { "home_scroll", 15 },
+        { "chat_scroll", 15 },
         { "quiz_drag", 25 },
         { "reveal", 50 },
         { "result", 25 },
@@ -173,6 +195,28 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     flickThrough(hand);
     const double scroll = percentile95(hand.takeFrames());
     note("home_scroll", scroll / floor, fmt::format("{:.2f} ms, {} matches", scroll, scaled(MATCH_COUNT)));
+
+    // Two players who have written to each other for weeks; the chat opens at its end and pages back.
+    const auto reader = startPlayer(hand, "reader");
+    const auto writer = seeds.signUp("writer");
+    const std::array<std::pair<Account, std::string>, 2> sides
+        = { std::pair(writer, seeds.connect(writer, reader)), std::pair(reader, seeds.connect(reader, writer)) };
+    for (std::size_t message = 0; message < scaled(CHAT_MESSAGES); ++message) {
+        const auto& [sender, contactId] = sides.at(message % 3 == 0);
+        seeds.say(sender, contactId,
+            message % 4 == 0 ? fmt::format("Message {}, which runs on for long enough to take a few lines", message)
+                             : fmt::format("Message {}", message));
+        rig.jumpCalendar(CHAT_PAUSE);
+    }
+    hand.restart();
+    hand.until("PvpScreen");
+    const auto writerUser = Kiv::userService().getCachedUserById(writer.id);
+    ChatController::instance().displayChat(writerUser, ChatController::REF_HOME);
+    hand.until("ChatScreen");
+    hand.pass(SETTLING_TIME);
+    flickBackThrough(hand, *writerUser->chat(), scaled(CHAT_MESSAGES));
+    const double chat = percentile95(hand.takeFrames());
+    note("chat_scroll", chat / floor, fmt::format("{:.2f} ms, {} messages", chat, scaled(CHAT_MESSAGES)));
 
     std::map<std::size_t, double> listFrames;
     for (const auto count : { scaled(FEW_CONTACTS), scaled(MANY_CONTACTS) }) {

@@ -42,6 +42,11 @@ std::string Seeds::connect(const Account& player, const Account& other)
     return textAt(succeed(player, "/user/" + other.id + "/get"), "contactId");
 }
 
+void Seeds::say(const Account& sender, const std::string& contactId, const std::string& text)
+{
+    succeed(sender, "/contact/id/" + contactId + "/message/send", { { "type", "text" }, { "data", text } });
+}
+
 void Seeds::startMatch(const Account& player, const std::string& opponentName)
 {
     const auto opponent = signUp(opponentName + std::to_string(++_matchCount));

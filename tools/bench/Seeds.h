@@ -28,6 +28,9 @@ public:
     /// Makes the two contacts, and gives the id of their contact.
     std::string connect(const Account& player, const Account& other);
 
+    /// A text in the chat of that contact of the sender's.
+    void say(const Account& sender, const std::string& contactId, const std::string& text);
+
     /// A match of the player's against a new account, in which it is the player's turn.
     void startMatch(const Account& player, const std::string& opponentName);
 

@@ -172,6 +172,7 @@ Future<Unit> LocalDatabase::purgeDatabase()
 
     const auto closing = std::exchange(_connection, nullptr);
     _layouts.clear();
+    _isInTransaction = false;
     const auto purged = _opened.chainResult([closing] { return closing->close(); }).map([] {
         Kiv::storage().remove(Keys::DB_KEY);
         Kiv::storage().remove(Keys::DB_VERSION_KEY);
@@ -205,6 +206,12 @@ Future<LocalDatabase::Rows> LocalDatabase::enqueue(Statement statement)
 
 void LocalDatabase::runFirstInQueue()
 {
+    // A run of statements, such as the thousands of records of an answer, is one transaction: a write of the file for
+    // each would cost far more than the statements.
+    if (_queue.size() > 1 && !_isInTransaction) {
+        _isInTransaction = true;
+        executeStatement("BEGIN").onError(&logConnectionError);
+    }
     const auto answer = _queue.front().answer;
     run(_queue.front()).onResult(this, [this, answer](const Either<Rows>& result) {
         // A purge has failed it and begun another queue.
@@ -213,6 +220,8 @@ void LocalDatabase::runFirstInQueue()
         _queue.pop_front();
         if (!_queue.empty())
             runFirstInQueue();
+        else if (std::exchange(_isInTransaction, false))
+            executeStatement("COMMIT").onError(&logConnectionError);
         answer.completeEither(result);
     });
 }

@@ -75,6 +75,8 @@ private:
     Future<Unit> _purged = Future<Unit>::completed();
     std::deque<Statement> _queue;
     std::map<const ModelKind*, Layout> _layouts;
+    /// Between the first of several queued statements and the end of the queue.
+    bool _isInTransaction = false;
 };
 
 }

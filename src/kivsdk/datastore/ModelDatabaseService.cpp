@@ -24,6 +24,14 @@ Future<Unit> afterBoth(const Future<Unit>& first, const Future<T>& second)
     return first.chainResult([first, second] { return second.chain([first] { return first; }); });
 }
 
+/// The same, in the usual case of a record whose rows are all at hand: one that has succeeded already need not
+/// lengthen the chain, which would cost a few futures for each field of each record at start-up.
+template<class T>
+Future<Unit> alsoAfter(const Future<Unit>& first, const Future<T>& second)
+{
+    return second.hasSucceeded() ? first : afterBoth(first, second);
+}
+
 const Json* findRow(const Ref<const AllRows>& allRows, const ModelCells::Reference& reference)
 {
     if (!allRows || !allRows->contains(reference.table))
@@ -93,7 +101,7 @@ private:
             = mapped(*items, [this](const std::string& reference) { return acquireChild(reference, _allRows); });
         auto acquired = Future<Unit>::completed();
         for (const auto& child : children)
-            acquired = afterBoth(acquired, child);
+            acquired = alsoAfter(acquired, child);
         return acquired.chain([self = *this, field = &field, children] {
             FieldValue list;
             list.records = mapped(children, [](const Rebuild& child) { return child.result().getRight(); });
@@ -137,11 +145,8 @@ Future<Unit> rebuildAll(const Ref<const AllRows>& allRows)
 {
     auto rebuilt = allRows->empty() ? Future<Unit>::failed() : Future<Unit>::completed();
     for (const auto& [table, rows] : *allRows) {
-        for (const auto& [id, row] : rows) {
-            // Nearly all succeed at once, and those need not lengthen the chain.
-            if (const auto model = ModelDatabaseService::modelFromSqlResponse(row, allRows); !model.hasSucceeded())
-                rebuilt = afterBoth(rebuilt, model);
-        }
+        for (const auto& [id, row] : rows)
+            rebuilt = alsoAfter(rebuilt, ModelDatabaseService::modelFromSqlResponse(row, allRows));
     }
     return rebuilt;
 }
@@ -187,7 +192,7 @@ Future<Ref<KivModel>> ModelDatabaseService::modelFromSqlResponse(
     auto restored = Future<Unit>::completed();
     for (const auto& field : kind->fields) {
         if (const Json& cell = member(data, field.name); !cell.is_null() && !leftOut.contains(field.name))
-            restored = afterBoth(restored, rebuilder.restore(field, cell));
+            restored = alsoAfter(restored, rebuilder.restore(field, cell));
     }
     return restored.onError([model] { model->remove(); }).map([model] {
         return Store::instance().updateModel(model, false, false);

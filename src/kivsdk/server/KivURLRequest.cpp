@@ -1,6 +1,7 @@
 #include "kivsdk/server/KivURLRequest.h"
 
 #include "kivsdk/utils/KivLogger.h"
+#include "platform/DebugOutput.h"
 #include "platform/SecretMasking.h"
 
 #include <fmt/format.h>
@@ -97,7 +98,9 @@ void KivURLRequest::logSend() const
 
 void KivURLRequest::logSuccess(const std::string& answer) const
 {
-    KivLogger::info("KivURLRequest - RESPONSE", loggedURL(), maskSecrets(answer));
+    // An answer may run to megabytes, and masking it costs as much as reading it: not for a line that nobody reads.
+    if (DebugOutput::instance().lineWritten.hasListeners())
+        KivLogger::info("KivURLRequest - RESPONSE", loggedURL(), maskSecrets(answer));
 }
 
 void KivURLRequest::logTransportFailure(HttpFailure failure, Verdict) const

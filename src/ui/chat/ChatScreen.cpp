@@ -183,29 +183,60 @@ bool ChatScreen::isDrawnAlready(const std::vector<ChatMessageViewModel>& rows) c
 
 void ChatScreen::placeRows(const std::vector<ChatMessageViewModel>& rows, bool isAnimated)
 {
-    _messageContainer->removeChildren();
-    double y = 0;
+    struct Placed {
+        RowKey key;
+        bool isArriving;
+    };
+    std::vector<Placed> placed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
-        Ref<DisplayObject> view;
-        if (row.isTimeDelimiter()) {
-            view = _messageContainer->add<TimeChatBubble>(row);
-            view->setX(DELIMITER_X);
-        } else {
-            const bool isLast = i + 1 == rows.size();
-            const bool isStacked
-                = !isLast && !rows[i + 1].isTimeDelimiter() && rows[i + 1].isUserMessage() == row.isUserMessage();
-            const auto bubble = row.isUserMessage()
-                ? Ref<TextChatBubble>(make<UserChatBubble>(row, isStacked, isAnimated && isLast))
-                : Ref<TextChatBubble>(make<OpponentChatBubble>(row, isStacked, isAnimated && isLast));
-            bubble->kivCardClicked.add(this, &ChatScreen::goToParlendo);
-            view = _messageContainer->addChild(bubble);
-        }
+        const bool isLast = i + 1 == rows.size();
+        const bool isStacked = !row.isTimeDelimiter() && !isLast && !rows[i + 1].isTimeDelimiter()
+            && rows[i + 1].isUserMessage() == row.isUserMessage();
+        placed.push_back(
+            { { row.message(), row.dateTimeTimestamp(), isStacked }, isAnimated && isLast && !row.isTimeDelimiter() });
+    }
+
+    // A row drawn before keeps its view if it is drawn alike, since a page of older messages joins hundreds.
+    auto drawn = std::exchange(_rowViews, {});
+    if (_isNoticeShown) {
+        _messageContainer->removeChildren();
+        drawn.clear();
+    }
+    for (const auto& [key, isArriving] : placed) {
+        if (const auto found = drawn.find(key); found != drawn.end() && !isArriving)
+            _rowViews.insert(drawn.extract(found));
+    }
+    for (const auto& view : drawn | std::views::values)
+        view->removeFromParent();
+    if (_listEnd)
+        _listEnd->removeFromParent();
+
+    double y = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [key, isArriving] = placed[i];
+        auto& view = _rowViews[key];
+        if (!view)
+            view = makeRowView(rows[i], std::get<bool>(key), isArriving);
+        _messageContainer->addChildAt(view, static_cast<int>(i));
         view->setY(y);
         y += view->height() + ROW_GAP;
     }
     // Keeps the last footer off the edge of the list.
-    _messageContainer->add<Shape>(Rect { 0, y, 1, LIST_BOTTOM_ROOM }, Paint(0x000000, 0));
+    _listEnd = _messageContainer->add<Shape>(Rect { 0, y, 1, LIST_BOTTOM_ROOM }, Paint(0x000000, 0));
+}
+
+Ref<DisplayObject> ChatScreen::makeRowView(const ChatMessageViewModel& row, bool isStacked, bool isArriving)
+{
+    if (row.isTimeDelimiter()) {
+        const auto delimiter = make<TimeChatBubble>(row);
+        delimiter->setX(DELIMITER_X);
+        return delimiter;
+    }
+    const auto bubble = row.isUserMessage() ? Ref<TextChatBubble>(make<UserChatBubble>(row, isStacked, isArriving))
+                                            : Ref<TextChatBubble>(make<OpponentChatBubble>(row, isStacked, isArriving));
+    bubble->kivCardClicked.add(this, &ChatScreen::goToParlendo);
+    return bubble;
 }
 
 Ref<MovieClip> ChatScreen::showNotice(const char* symbol, Point place)
@@ -214,6 +245,8 @@ Ref<MovieClip> ChatScreen::showNotice(const char* symbol, Point place)
     _isNoticeShown = true;
     _drawnRows.clear();
     _firstMessageTime.reset();
+    _rowViews.clear();
+    _listEnd = nullptr;
     _messageContainer->removeChildren();
     const auto notice = _messageContainer->add<MovieClip>(symbol);
     notice->setPosition(place);

@@ -3,9 +3,14 @@
 #include "ui/chat/ChatMessageViewModel.h"
 #include "ui/toolkit/BaseScreen.h"
 
+#include <map>
+#include <tuple>
+
 namespace ombrix {
 
 class ChatPresenter;
+class KivMessage;
+class Shape;
 class MockupStageTextfield;
 class MovieClip;
 class TouchEvent;
@@ -36,6 +41,7 @@ private:
     void showBotNotice();
     void showDisabledNotice();
     void placeRows(const std::vector<ChatMessageViewModel>& rows, bool isAnimated);
+    Ref<DisplayObject> makeRowView(const ChatMessageViewModel& row, bool isStacked, bool isArriving);
     bool isDrawnAlready(const std::vector<ChatMessageViewModel>& rows) const;
 
     void onScrolled();
@@ -68,7 +74,13 @@ private:
     Ref<Sprite> _messageContainer;
     Ref<MovieClip> _background;
 
+    /// What a row's view shows: its message, or the day of a delimiter, and whether the next row stacks on it.
+    using RowKey = std::tuple<Ref<KivMessage>, double, bool>;
+
     std::vector<ChatMessageViewModel> _drawnRows;
+    std::map<RowKey, Ref<DisplayObject>> _rowViews;
+    /// Room below the last row.
+    Ref<Shape> _listEnd;
     bool _isNoticeShown = false;
     /// Of the first message, not of its delimiter: an older page of the same day begins on the same day.
     std::optional<double> _firstMessageTime;

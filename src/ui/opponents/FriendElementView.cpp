@@ -44,12 +44,23 @@ void FriendElementView::setModel(const Ref<UserProfileDataModel>& model)
 
 void FriendElementView::drawForm(std::string_view symbol)
 {
-    if (_form)
-        _form->removeFromParent();
-    _form = make<MovieClip>(symbol);
-    addChildAt(_form, 0);
+    // A list reuses its rows as they scroll into view, and making a form anew would cost each such frame dearly.
+    auto& form = _forms[symbol];
+    if (!form.clip) {
+        form.clip = make<MovieClip>(symbol);
+        form.nameY = form.clip->textField("opponentName")->y();
+    }
+    if (_form != form.clip) {
+        if (_form)
+            _form->removeFromParent();
+        _form = form.clip;
+        addChildAt(_form, 0);
+    }
+    showPressed(false);
+    const auto name = _form->textField("opponentName");
+    name->setY(form.nameY);
     // The whole name still serves the search.
-    FontManager::setFormatedText(_form->textField("opponentName"), UIUtils::cutNameIfNecessary(_model->displayName()));
+    FontManager::setFormatedText(name, UIUtils::cutNameIfNecessary(_model->displayName()));
 }
 
 void FriendElementView::drawLastPlay()

@@ -2,6 +2,8 @@
 
 #include "platform/display/Sprite.h"
 
+#include <map>
+
 namespace ombrix {
 
 class MockupRoundedMaskedPicture;
@@ -20,8 +22,15 @@ private:
     void drawLastPlay();
     void showPressed(bool isPressed);
 
+    /// A form as it was made, which a row of the same kind takes again.
+    struct Form {
+        Ref<MovieClip> clip;
+        double nameY;
+    };
+
     Ref<UserProfileDataModel> _model;
     Ref<MovieClip> _form;
+    std::map<std::string_view, Form> _forms;
     Ref<MockupRoundedMaskedPicture> _picture;
 };
 

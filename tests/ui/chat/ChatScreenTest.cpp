@@ -230,11 +230,19 @@ TEST_F(ChatScreenTest, AnOlderPageOfTheSameDayKeepsTheView)
     }
     openChat();
     EXPECT_EQ(rows().at(1), "bob: Message 6");
+    const auto drawnBefore = rowViews();
 
     drag({ 320, 400 }, { 320, 1000 }, 300);
     until("the older page", [&] { return rows().at(1) == "bob: Message 1"; });
     wait(1000);
     EXPECT_EQ(rows().size(), 26U);
+    EXPECT_EQ(rows().at(5), "bob: Message 5");
+    EXPECT_EQ(rows().back(), "bob: Message 25 _");
+    // The rows that were there keep their bubbles, and the day its delimiter.
+    const auto drawnAfter = rowViews();
+    EXPECT_EQ(
+        std::vector(drawnAfter.begin() + 6, drawnAfter.end()), std::vector(drawnBefore.begin() + 1, drawnBefore.end()));
+    EXPECT_EQ(drawnAfter.front(), drawnBefore.front());
     EXPECT_GT(rowViews().back()->stageBounds().y, footerTop());
     const auto oldFirst = rowViews().at(6)->stageBounds();
     EXPECT_GT(oldFirst.bottom(), 0);
