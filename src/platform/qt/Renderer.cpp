@@ -10,7 +10,8 @@ namespace {
 
 /// Antialiasing and snapping reach this many pixels beyond an object's bounds.
 constexpr int BLEED = 2;
-constexpr qint64 LARGEST_CACHE = 2048 * 2048;
+/// The most pixels that a picture kept whole may have: a tablet's screen at twice its size, and a little more.
+constexpr qint64 LARGEST_CACHE = 1920 * 1920;
 /// A turning picture is painted at a scale rounded to this many steps per unit.
 constexpr double SCALE_STEPS = 1 << 16;
 
