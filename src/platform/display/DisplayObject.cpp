@@ -275,8 +275,20 @@ void DisplayObject::setScale9Grid(std::optional<Rect> grid)
 
 void DisplayObject::setCacheAsBitmap(bool isCached)
 {
-    if (std::exchange(_isCached, isCached) == isCached)
+    cacheAsBitmap(isCached, false);
+}
+
+void DisplayObject::setCacheAsTurningBitmap(bool isCached)
+{
+    cacheAsBitmap(isCached, isCached);
+}
+
+void DisplayObject::cacheAsBitmap(bool isCached, bool turns)
+{
+    if (_isCached == isCached && _cacheTurns == turns)
         return;
+    _isCached = isCached;
+    _cacheTurns = turns;
     _paint.cache.reset();
     reportChange(isPainted());
 }

@@ -114,6 +114,10 @@ public:
     /// Paints the object from a picture at the screen's resolution for as long as nothing in it changes.
     void setCacheAsBitmap(bool isCached);
 
+    /// The same, and the picture also serves while the object turns: far cheaper for a large drawing that spins, at the
+    /// price of edges a little softer while it is turned.
+    void setCacheAsTurningBitmap(bool isCached);
+
     // Input.
 
     /// When false, touches pass through the object, though not through its children.
@@ -170,6 +174,7 @@ private:
     void announceStage(bool isOnStage);
 
     void place(Point& member, Point value);
+    void cacheAsBitmap(bool isCached, bool turns);
     void setMasked(DisplayObject* masked);
 
     /// From the mask's coordinates to the object's.
@@ -201,6 +206,7 @@ private:
     DisplayObject* _masked = nullptr;
     bool _isVisible = true;
     bool _isCached = false;
+    bool _cacheTurns = false;
     bool _isTouchEnabled = true;
     bool _hitsAsParent = false;
     bool _knowsStage = false;

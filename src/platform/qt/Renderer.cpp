@@ -10,7 +10,10 @@ namespace {
 
 /// Antialiasing and snapping reach this many pixels beyond an object's bounds.
 constexpr int BLEED = 2;
-constexpr qint64 LARGEST_CACHE = 2048 * 2048;
+/// The most pixels that a picture kept whole may have: a tablet's screen at twice its size, and a little more.
+constexpr qint64 LARGEST_CACHE = 1920 * 1920;
+/// A turning picture is painted at a scale rounded to this many steps per unit.
+constexpr double SCALE_STEPS = 1 << 16;
 
 QRect pixelsAround(const QRectF& area)
 {
@@ -20,6 +23,14 @@ QRect pixelsAround(const QRectF& area)
 QTransform withTranslation(const QTransform& transform, QPointF translation)
 {
     return { transform.m11(), transform.m12(), transform.m21(), transform.m22(), translation.x(), translation.y() };
+}
+
+/// The transform's scale along the object's own axes, without its turn and its translation. It is rounded, lest the
+/// noise of turning spoil a picture that is still good.
+QTransform upright(const QTransform& transform)
+{
+    const auto scale = [](double x, double y) { return std::round(std::hypot(x, y) * SCALE_STEPS) / SCALE_STEPS; };
+    return QTransform::fromScale(scale(transform.m11(), transform.m12()), scale(transform.m21(), transform.m22()));
 }
 
 /// The pixel nearest to where the transform puts the origin.
@@ -119,22 +130,45 @@ void Renderer::drawCached(const Job& job)
     if (!(object._isCached || object._scale9Grid) || _caches == Caches::Leave)
         return drawBlended(job);
 
+    // A picture that serves through turns is painted upright, at the object's scale, and turned as it is drawn.
+    const bool isTurned = object._cacheTurns && job.toDevice.type() > QTransform::TxScale;
     const auto origin = originPixel(job.toDevice);
-    const Job atOrigin { object, withTranslation(job.toDevice, {}), 1 };
+    const Job atOrigin { object, isTurned ? upright(job.toDevice) : withTranslation(job.toDevice, {}), 1 };
+    const auto needed = isTurned ? extent(atOrigin) : shownExtent(atOrigin, origin);
     auto& cache = object._paint.cache;
-    if (!cache || cache->transform != atOrigin.toDevice || cache->revision != object._paint.revision) {
+    if (!cache || cache->transform != atOrigin.toDevice || cache->revision != object._paint.revision
+        || !(cache->image.isNull() || QRect(cache->offset, cache->image.size()).contains(needed))) {
         // Whatever has just changed is likely to change again, so its picture waits for the next time it is painted.
         cache = std::make_shared<PaintCache>(atOrigin.toDevice, object._paint.revision);
-    } else if (const auto area = extent(atOrigin);
-               cache->image.isNull() && qint64(area.width()) * area.height() <= LARGEST_CACHE) {
-        cache->image = layer(area, atOrigin, &Renderer::drawBlended);
-        cache->offset = area.topLeft();
+    } else if (cache->image.isNull()) {
+        // A picture too large to keep whole shows what the device shows of the object, until it moves further in.
+        auto area = extent(atOrigin);
+        if (qint64(area.width()) * area.height() > LARGEST_CACHE)
+            area = needed;
+        if (qint64(area.width()) * area.height() <= LARGEST_CACHE) {
+            cache->image = layer(area, atOrigin, &Renderer::drawBlended);
+            cache->offset = area.topLeft();
+        }
     }
 
-    if (cache->image.isNull())
-        drawBlended({ object, withTranslation(job.toDevice, origin), job.opacity });
-    else
+    if (cache->image.isNull()) {
+        drawBlended({ object, isTurned ? job.toDevice : withTranslation(job.toDevice, origin), job.opacity });
+    } else if (isTurned) {
+        const auto offset = QTransform::fromTranslate(cache->offset.x(), cache->offset.y());
+        // The picture's edge is clear, so its outline needs no smoothing, which would cost as much again.
+        use(offset * atOrigin.toDevice.inverted() * job.toDevice, job.opacity);
+        _painter.setRenderHint(QPainter::Antialiasing, false);
+        _painter.drawImage(QPointF(), cache->image);
+        _painter.setRenderHint(QPainter::Antialiasing);
+    } else {
         blit(cache->image, origin + cache->offset, job.opacity);
+    }
+}
+
+QRect Renderer::shownExtent(const Job& atOrigin, QPoint origin) const
+{
+    const auto* device = _painter.device();
+    return extent(atOrigin) & QRect(-origin, QSize(device->width(), device->height()));
 }
 
 void Renderer::drawBlended(const Job& job)

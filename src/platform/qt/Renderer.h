@@ -56,6 +56,8 @@ private:
     /// The pixels that the job can touch, and those of them that lie within the clip.
     static QRect extent(const Job& job);
     QRect visibleExtent(const Job& job) const { return extent(job) & _clip; }
+    /// Of a job at the origin that is drawn at `origin`: the pixels of its extent that lie on the device.
+    QRect shownExtent(const Job& atOrigin, QPoint origin) const;
 
     /// A picture of that area, in which the job has gone on from that step, fully opaque.
     QImage layer(const QRect& area, const Job& job, void (Renderer::*step)(const Job&)) const;

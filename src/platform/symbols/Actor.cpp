@@ -72,6 +72,10 @@ Actor::Actor(const Layer& layer, int frame)
     _object->setTouchEnabled(layer.touchable);
     if (const auto sprite = as<Sprite>(_object))
         sprite->setTouchChildren(layer.touchable);
+    if (layer.caching == Caching::Moves)
+        _object->setCacheAsBitmap(true);
+    else if (layer.caching == Caching::Turns)
+        _object->setCacheAsTurningBitmap(true);
     showContent(frame);
     if (layer.entry || layer.exit)
         _center = _object->contentBounds().center();

@@ -81,6 +81,8 @@ void PvpScreen::createHeader()
 
     _cloudBackground = make<MovieClip>("home.DefaultBackgroundView");
     _cloudBackground->setScale(_currentScale);
+    // The list scrolls over it while its icons hold still.
+    _cloudBackground->setCacheAsBitmap(true);
     _icons = make<IconAnimationScheduler>(
         *_cloudBackground->clip("shopButton"), *_cloudBackground->clip("souvenirButton"));
 }

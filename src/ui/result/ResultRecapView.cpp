@@ -25,6 +25,8 @@ constexpr double LOW_HEIGHT_TOPIC_SHIFT = 35;
 
 constexpr bool BUMP = true;
 
+constexpr std::array<std::string_view, 3> CLOUDS = { "upperCloud", "middleCloud", "lowerCloud" };
+
 }
 
 ResultRecapView::ResultRecapView(Ref<const QuizViewDataModel> quiz)
@@ -35,6 +37,9 @@ ResultRecapView::ResultRecapView(Ref<const QuizViewDataModel> quiz)
 
 void ResultRecapView::init()
 {
+    // The clouds cover the screen's width and only ever move.
+    for (const auto cloud : CLOUDS)
+        child(cloud)->setCacheAsBitmap(true);
     const QuizTopic topic(*_quiz);
     child("destinationIcon")->addChild(UIUtils::createDestinationFlag(topic.flag))->setPosition(FLAG_POSITION);
 

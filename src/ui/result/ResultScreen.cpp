@@ -86,7 +86,8 @@ Ref<ResultPresenter> ResultScreen::createPresenter() const
 void ResultScreen::drawContent()
 {
     BaseScreen::drawContent();
-    _container->add<MovieClip>("result.ResultBackdrop");
+    // Its rays reach far beyond the screen and would cost more than all the rest to draw anew in each frame.
+    _container->add<MovieClip>("result.ResultBackdrop")->setCacheAsBitmap(true);
     addFooter();
 
     _scoreRecap = _container->add<ScoreRecapView>(_presenter->getHeaderType(), _presenter);
@@ -127,6 +128,8 @@ void ResultScreen::showXpSummary()
 
 void ResultScreen::showLevelUp()
 {
+    // The result holds still beneath the overlay, whose rays turn over all of it in every frame.
+    _container->setCacheAsBitmap(true);
     const auto overlay = add<LevelUpUnlockCategoryView>(_presenter);
     overlay->setScale(UIUtils::currentScale());
     overlay->setPosition(UIUtils::currentWidth() / 2, UIUtils::currentHeight() / 2);
@@ -135,6 +138,7 @@ void ResultScreen::showLevelUp()
 
 void ResultScreen::onLevelUpClosed()
 {
+    _container->setCacheAsBitmap(false);
     _presenter->saveRewardedCategory();
     _scoreRecap->refreshUserCoinsBeforeAnimation();
     dismissXpSummary();

@@ -16,8 +16,59 @@ constexpr Color WHITE = 0xFFFFFF;
 constexpr Color RED = 0xFF0000;
 constexpr Color BLUE = 0x0000FF;
 
+/// A drawing that counts how often it is painted.
+class CountedShape : public Shape {
+public:
+    using Shape::Shape;
+    int paintCount() const { return _paintCount; }
+
+private:
+    void paint(Canvas& canvas) const override
+    {
+        ++_paintCount;
+        Shape::paint(canvas);
+    }
+
+    mutable int _paintCount = 0;
+};
+
 class PaintingTest : public StageTest {
 protected:
+    /// Paints the stage as a window would, through its caches, and gives the picture of this frame.
+    static QImage windowAfterFrames(int count = 1)
+    {
+        frames(count);
+        return grabStage();
+    }
+
+    /// Paints twice, so that the cached pictures are made.
+    static void settle()
+    {
+        windowAfterFrames();
+        windowAfterFrames();
+    }
+
+    static Color at(const QImage& image, double x, double y)
+    {
+        return image.pixel(static_cast<int>(x), static_cast<int>(y)) & RGB_MASK;
+    }
+
+    /// Those that differ by more than the rounding of blends.
+    static int differingPixels(const QImage& a, const QImage& b)
+    {
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor one = a.pixel(x, y);
+                const QColor other = b.pixel(x, y);
+                count += std::max({ std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                             std::abs(one.blue() - other.blue()) })
+                    >= 32;
+            }
+        }
+        return count;
+    }
+
     /// Equal, but for the rounding of blends.
     static bool looksTheSame(const QImage& a, const QImage& b)
     {
@@ -100,6 +151,74 @@ TEST_F(PaintingTest, DamagesOnlyWhatChanged)
     bottom->removeFromParent();
     frames();
     EXPECT_THAT(damage, testing::UnorderedElementsAre(Rect { 96, 96, 23, 18 }, Rect { 496, 896, 18, 18 }));
+}
+
+TEST_F(PaintingTest, ATurningPictureServesEveryTurnAndLooksLikeTheDrawingItself)
+{
+    // A red bar across a blue square, turning about its middle.
+    const auto turning = stage().add<Sprite>();
+    const auto drawing = turning->add<CountedShape>(Rect { -100, -100, 200, 200 }, BLUE);
+    drawing->graphics().fillRect({ -100, -20, 200, 40 }, RED);
+    turning->setPosition(320, 400);
+    turning->setCacheAsTurningBitmap(true);
+    const auto still = stage().add<Sprite>();
+    const auto stillDrawing = still->add<CountedShape>(Rect { 0, 0, 50, 50 }, RED);
+    still->setPosition(20, 800);
+    still->setCacheAsBitmap(true);
+    settle();
+
+    int paintsOfTurning = drawing->paintCount();
+    const int paintsOfStill = stillDrawing->paintCount();
+    for (const double degrees : { 30.0, 90.0, 137.5, 200.0 }) {
+        turning->setRotation(degrees);
+        still->setRotation(degrees);
+        const auto window = windowAfterFrames();
+
+        const int before = drawing->paintCount();
+        const auto fresh = make<BitmapData>(640, 1136, WHITE);
+        fresh->draw(stage());
+        paintsOfTurning += drawing->paintCount() - before;
+        const auto drawn = fresh->pixels().image().convertToFormat(window.format());
+        for (const auto& [local, color] :
+            { std::pair { Point { 60, 0 }, RED }, { { 0, 60 }, BLUE }, { { -70, -70 }, BLUE } }) {
+            const auto point = turning->localToGlobal(local);
+            EXPECT_EQ(at(window, point.x, point.y), color) << degrees << " at " << local.x << ", " << local.y;
+        }
+        // Only the edges, which the turned picture softens a little, may differ.
+        EXPECT_LT(differingPixels(window, drawn), 400) << degrees;
+    }
+    EXPECT_EQ(drawing->paintCount(), paintsOfTurning);
+    EXPECT_GT(stillDrawing->paintCount(), paintsOfStill);
+
+    // A change within makes the picture anew, and it shows at once.
+    drawing->graphics().fillRect({ -100, -20, 200, 40 }, 0x00FF00);
+    EXPECT_EQ(at(windowAfterFrames(), 320, 400), 0x00FF00u);
+    EXPECT_EQ(at(windowAfterFrames(), 320, 400), 0x00FF00u);
+}
+
+TEST_F(PaintingTest, APictureTooLargeToKeepWholeFollowsWhatComesIntoView)
+{
+    // Far larger than any picture kept whole: four quarters of different colours, which the stage shows one by one.
+    constexpr double SIDE = 3000;
+    const auto large = stage().add<Sprite>();
+    const auto drawing = large->add<CountedShape>(Rect { 0, 0, SIDE / 2, SIDE / 2 }, RED);
+    drawing->graphics().fillRect({ SIDE / 2, 0, SIDE / 2, SIDE / 2 }, BLUE);
+    drawing->graphics().fillRect({ 0, SIDE / 2, SIDE / 2, SIDE / 2 }, 0x00FF00);
+    drawing->graphics().fillRect({ SIDE / 2, SIDE / 2, SIDE / 2, SIDE / 2 }, 0x000000);
+    large->setCacheAsBitmap(true);
+    settle();
+
+    const int paints = drawing->paintCount();
+    EXPECT_EQ(at(windowAfterFrames(), 100, 100), RED);
+    EXPECT_EQ(drawing->paintCount(), paints);
+
+    const std::pair<Point, Color> views[] = { { { -1400, 0 }, BLUE }, { { -1400, -1400 }, 0x000000 },
+        { { 0, -1400 }, 0x00FF00 }, { { -200, -200 }, RED } };
+    for (const auto& [position, color] : views) {
+        large->setPosition(position);
+        EXPECT_EQ(at(windowAfterFrames(), 300, 300), color) << position.x << ", " << position.y;
+        EXPECT_EQ(at(windowAfterFrames(3), 300, 300), color) << position.x << ", " << position.y;
+    }
 }
 
 TEST_F(PaintingTest, RepaintingTheDamageAlwaysEqualsAFreshPainting)

@@ -162,6 +162,7 @@ TEST_F(SymbolFormatTest, ABrokenFileNamesItsLineAndTheFault)
         { R"(<path d="M 0 0 L 1"/>)", "path" },
         { R"(<S/>)", "itself" },
         { R"(<part size="big"/>)", "big" },
+        { R"(<rect w="1" h="1" cache="always"/>)", "always" },
     };
     for (const auto& [element, fault] : faults) {
         const auto file = R"(<component name="part" size="1"><circle r="size"/></component><symbol name="S">)"

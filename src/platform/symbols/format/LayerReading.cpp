@@ -17,7 +17,7 @@ constexpr double DEFAULT_LINE_WIDTH = 4;
 constexpr double DOWNWARDS = 90;
 
 constexpr const char* LAYER_ATTRIBUTES[]
-    = { "name", "scale", "sx", "sy", "rotate", "alpha", "tint", "enter", "exit", "visible", "touch" };
+    = { "name", "scale", "sx", "sy", "rotate", "alpha", "tint", "enter", "exit", "visible", "touch", "cache" };
 
 const std::map<std::string_view, Effect> EFFECTS = {
     { "fade", {} },
@@ -27,6 +27,11 @@ const std::map<std::string_view, Effect> EFFECTS = {
     { "above", { .offset = { 0, -60 } } },
     { "left", { .offset = { -120, 0 } } },
     { "right", { .offset = { 120, 0 } } },
+};
+
+const std::map<std::string_view, Caching> CACHINGS = {
+    { "moves", Caching::Moves },
+    { "turns", Caching::Turns },
 };
 
 const std::map<std::string_view, Align> ALIGNMENTS = {
@@ -172,6 +177,8 @@ Layer readPlacement(Element& element)
     layer.exit = readEffect(element, "exit", layer.to == Layer::OPEN_END ? 1 : std::max(1, layer.to - EFFECT_LENGTH));
     layer.visible = element.condition("visible", true);
     layer.touchable = element.condition("touch", true);
+    if (element.has("cache"))
+        layer.caching = choose(CACHINGS, element.text("cache"), "cache");
     return layer;
 }
 

@@ -72,6 +72,9 @@ struct Effect {
     int length = 1;
 };
 
+/// Whether a child is painted from a picture of itself, and while it does what.
+enum class Caching { None, Moves, Turns };
+
 /// One child of a timeline.
 struct Layer {
     static constexpr int OPEN_END = std::numeric_limits<int>::max();
@@ -84,6 +87,7 @@ struct Layer {
     std::optional<Effect> entry, exit;
     bool visible = true;
     bool touchable = true;
+    Caching caching = Caching::None;
     bool masksParent = false;
     std::variant<FigureDesign, TextDesign, ArtDesign, std::shared_ptr<const Timeline>> content;
 
