@@ -75,6 +75,8 @@ void PopUpView::addPreview(const Ref<BitmapData>& picture)
 
     _preview = add<Sprite>();
     _preview->setName("preview");
+    // It comes in with the veil, not a frame ahead of its ground.
+    _preview->setAlpha(0);
     const auto bitmap = _preview->add<Bitmap>(picture);
     bitmap->setScale(
         std::min({ heightScale, isLandscape ? UIUtils::widthScale() : heightScale, room.width / picture->width() }));
@@ -137,6 +139,8 @@ void PopUpView::step(int direction)
 {
     _sheet->moveBy(0, direction * _verticalStep);
     _veil->setAlpha(_veil->alpha() - direction * VEIL_STEP);
+    if (_preview && direction == UP)
+        _preview->setAlpha(static_cast<double>(_stepCount + 1) / SLIDE_FRAMES);
     ++_stepCount;
 }
 

@@ -111,6 +111,19 @@ TEST_F(PopUps, OfferOnlyTheShareTargetsThatThePhoneHas)
     EXPECT_EQ(await(answer)->type(), SharedImageData::CAMERA_TYPE);
 }
 
+TEST_F(PopUps, BringTheirPreviewInWithTheVeilAndTakeItAwayAtOnce)
+{
+    const auto answer = screens().showSharePopUp("image", make<SharedImageData>(make<BitmapData>(640, 640)));
+    const auto& preview = *find("preview");
+    EXPECT_EQ(preview.alpha(), 0);
+    wait(SLIDE_TIME);
+    EXPECT_EQ(preview.alpha(), 1);
+
+    tap(Point { 320, 100 });
+    EXPECT_FALSE(preview.isVisible());
+    awaitError(answer);
+}
+
 TEST_F(PopUps, ForAnUnlockedCategoryWaitForAnAnswerAndLetNoTapThrough)
 {
     auto answer = unlock(true);
