@@ -187,6 +187,36 @@ Json Chats::record(ConnectionId chat, UserId reader) const
     return record;
 }
 
+std::map<ConnectionId, Json> Chats::records(const std::vector<ConnectionId>& chats, UserId reader) const
+{
+    Database& db = _core.db();
+    const Json ids = numbersOf(chats);
+    std::map<ConnectionId, Json> records;
+    for (auto [chat, isNotifying, unreadCount] : db.all<ConnectionId, bool, int>(R"(
+             SELECT chat, is_notifying,
+                 (SELECT count(*) FROM messages WHERE chat = m.chat AND sent_at > m.read_until AND sender != m.user)
+             FROM chat_members m WHERE user = ? AND chat IN (SELECT value FROM json_each(?)))",
+             reader, ids))
+        records.emplace(chat, Json { { "nbUnread", unreadCount }, { "newMessageNotif", isNotifying } });
+    for (auto [chat, sentAt, sender, type, data, appData] :
+        db.all<ConnectionId, std::int64_t, UserId, std::string, std::string, std::optional<Json>>(R"(
+            SELECT m.chat, m.sent_at, m.sender, m.type, m.data, m.app_data FROM json_each(?) AS wanted
+            JOIN messages AS m ON m.chat = wanted.value AND m.sent_at
+                = (SELECT max(sent_at) FROM messages WHERE chat = wanted.value AND sent_at < ?))",
+            ids, END_OF_TIME)) {
+        if (const auto found = records.find(chat); found != records.end())
+            found->second["latestMessage"] = messageRecord(sentAt, sender, type, data, appData);
+    }
+    for (auto [chat, member, time] : db.all<ConnectionId, UserId, std::int64_t>(R"(
+            SELECT chat, user, read_until FROM chat_members
+            WHERE chat IN (SELECT value FROM json_each(?)) AND read_until > 0)",
+             ids)) {
+        if (const auto found = records.find(chat); found != records.end())
+            found->second["readTimes"][member.text()] = toSeconds(time);
+    }
+    return records;
+}
+
 int Chats::senderCount(ConnectionId chat) const
 {
     return _core.db().get<int>("SELECT count(DISTINCT sender) FROM messages WHERE chat = ?", chat);
@@ -211,19 +241,25 @@ std::vector<Json> Chats::messagesBefore(ConnectionId chat, std::int64_t time, st
         chat, time, count);
 
     std::vector<Json> messages;
-    for (const auto& [sentAt, sender, type, data, appData] : rows) {
-        messages.push_back({
-            { "sentAt", toSeconds(sentAt) },
-            { "fromUserId", sender },
-            { "fromApp", GAME_APP_ID },
-            { "type", type },
-            { "data", data },
-            { "status", "sent" },
-        });
-        if (appData)
-            messages.back()["appData"] = *appData;
-    }
+    for (const auto& [sentAt, sender, type, data, appData] : rows)
+        messages.push_back(messageRecord(sentAt, sender, type, data, appData));
     return messages;
+}
+
+Json Chats::messageRecord(std::int64_t sentAt, UserId sender, const std::string& type, const std::string& data,
+    const std::optional<Json>& appData)
+{
+    Json message = {
+        { "sentAt", toSeconds(sentAt) },
+        { "fromUserId", sender },
+        { "fromApp", GAME_APP_ID },
+        { "type", type },
+        { "data", data },
+        { "status", "sent" },
+    };
+    if (appData)
+        message["appData"] = *appData;
+    return message;
 }
 
 Json Chats::messageAt(ConnectionId chat, std::int64_t time) const

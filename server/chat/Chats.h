@@ -2,6 +2,10 @@
 
 #include "server/services/PubSub.h"
 
+#include <map>
+#include <optional>
+#include <vector>
+
 namespace ombrix::server {
 
 enum class ConnectionKind { Contact, Group };
@@ -60,6 +64,8 @@ public:
     void setNotifying(ConnectionId chat, UserId member, bool isNotifying);
 
     Json record(ConnectionId chat, UserId reader) const;
+    /// The same for many chats at once, by id; a chat that the reader is not in has none.
+    std::map<ConnectionId, Json> records(const std::vector<ConnectionId>& chats, UserId reader) const;
     int senderCount(ConnectionId chat) const;
 
 private:
@@ -67,6 +73,8 @@ private:
     bool isNotifying(ConnectionId chat, UserId member) const;
     std::int64_t latestTime(ConnectionId chat) const;
     std::vector<Json> messagesBefore(ConnectionId chat, std::int64_t time, std::size_t count) const;
+    static Json messageRecord(std::int64_t sentAt, UserId sender, const std::string& type, const std::string& data,
+        const std::optional<Json>& appData);
     Json messageAt(ConnectionId chat, std::int64_t time) const;
     void push(ConnectionId chat, UserId recipient, const Json& message);
 

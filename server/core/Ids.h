@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ombrix::server {
 
@@ -30,6 +31,16 @@ struct Id {
 
     friend void to_json(Json& json, Id id) { json = id.text(); }
 };
+
+/// The ids as numbers, for a query that takes a list through `json_each(?)`.
+template<typename Tag>
+Json numbersOf(const std::vector<Id<Tag>>& ids)
+{
+    Json numbers = Json::array();
+    for (Id<Tag> id : ids)
+        numbers.push_back(id.value);
+    return numbers;
+}
 
 using UserId = Id<struct UserTag>;
 

@@ -1,5 +1,8 @@
 #include "server/people/Contacts.h"
 
+#include <map>
+#include <set>
+
 namespace ombrix::server {
 
 Contacts::Contacts(Core& core, Users& users, Chats& chats)
@@ -122,26 +125,64 @@ bool Contacts::isBlocking(const Contact& contact) const
 
 Json Contacts::record(const Contact& contact) const
 {
+    const auto identifier = contact.other
+        ? std::nullopt
+        : std::optional(_core.db().get<std::string>("SELECT identifier FROM contacts WHERE id = ?", contact.id));
+    return record(contact, isBlocking(contact), identifier, _chats.record(contact.id, contact.viewer));
+}
+
+Json Contacts::record(
+    const Contact& contact, bool isBlocking, const std::optional<std::string>& identifier, Json chat) const
+{
     Json record = { { "contactId", contact.id } };
     if (contact.other) {
         record["userId"] = *contact.other;
         record["viaUserIdentifier"] = "kivId_" + contact.other->text();
     } else {
-        record["viaUserIdentifier"]
-            = _core.db().get<std::string>("SELECT identifier FROM contacts WHERE id = ?", contact.id);
+        record["viaUserIdentifier"] = identifier.value();
     }
-    record["state"] = isBlocking(contact) ? "blocking" : contact.other ? "live" : "pending";
+    record["state"] = isBlocking ? "blocking" : contact.other ? "live" : "pending";
     record["isArchived"] = false;
-    record["chat"] = _chats.record(contact.id, contact.viewer);
+    record["chat"] = std::move(chat);
     describing.run(record, contact);
     return record;
 }
 
 Json Contacts::records(const std::vector<Contact>& contacts) const
 {
-    std::vector<std::pair<std::string, Json>> members;
+    // A few queries for each viewer, whatever the number of contacts: a long list must not cost one round per row.
+    struct Known {
+        std::set<ConnectionId> blocking;
+        std::map<ConnectionId, std::string> identifiers;
+        std::map<ConnectionId, Json> chats;
+    };
+    std::map<UserId, std::vector<ConnectionId>> idsByViewer;
     for (const Contact& contact : contacts)
-        members.emplace_back(contact.id.text(), record(contact));
+        idsByViewer[contact.viewer].push_back(contact.id);
+    std::map<UserId, Known> knownByViewer;
+    for (const auto& [viewer, ids] : idsByViewer) {
+        Known& known = knownByViewer[viewer];
+        const Json numbers = numbersOf(ids);
+        for (auto id : _core.db().all<ConnectionId>(
+                 "SELECT contact FROM blocks WHERE blocker = ? AND contact IN (SELECT value FROM json_each(?))", viewer,
+                 numbers))
+            known.blocking.insert(id);
+        for (auto [id, identifier] : _core.db().all<ConnectionId, std::string>(
+                 "SELECT id, identifier FROM contacts WHERE other IS NULL AND id IN (SELECT value FROM json_each(?))",
+                 numbers))
+            known.identifiers.emplace(id, identifier);
+        known.chats = _chats.records(ids, viewer);
+    }
+
+    std::vector<std::pair<std::string, Json>> members;
+    for (const Contact& contact : contacts) {
+        Known& known = knownByViewer.at(contact.viewer);
+        const auto identifier = known.identifiers.find(contact.id);
+        members.emplace_back(contact.id.text(),
+            record(contact, known.blocking.contains(contact.id),
+                identifier == known.identifiers.end() ? std::nullopt : std::optional(identifier->second),
+                std::move(known.chats.at(contact.id))));
+    }
     Json records = Json::object();
     setMembers(records, std::move(members));
     return records;
@@ -149,11 +190,15 @@ Json Contacts::records(const std::vector<Contact>& contacts) const
 
 Json Contacts::userRecords(const std::vector<Contact>& contacts) const
 {
-    std::vector<std::pair<std::string, Json>> members;
+    std::vector<UserId> users;
     for (const Contact& contact : contacts) {
         if (contact.other)
-            members.emplace_back(contact.other->text(), _users.publicRecord(*contact.other));
+            users.push_back(*contact.other);
     }
+    auto known = _users.publicRecords(users);
+    std::vector<std::pair<std::string, Json>> members;
+    for (UserId user : users)
+        members.emplace_back(user.text(), known.at(user));
     Json records = Json::object();
     setMembers(records, std::move(members));
     return records;

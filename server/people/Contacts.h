@@ -56,6 +56,7 @@ private:
     Json unblock(const Call& call);
 
     bool hasBlock(ConnectionId id) const;
+    Json record(const Contact& contact, bool isBlocking, const std::optional<std::string>& identifier, Json chat) const;
 
     Core& _core;
     Users& _users;

@@ -172,13 +172,32 @@ void Users::updateProfile(UserId user, const Json& members)
     _core.db().run("UPDATE users SET profile = json_patch(profile, ?) WHERE id = ?", members, user);
 }
 
-Json Users::privacyOf(UserId user) const
+namespace {
+
+/// Every setting, from those that the user chose.
+Json privacyFrom(const Json& chosen)
 {
-    const auto chosen = _core.db().get<Json>("SELECT privacy FROM users WHERE id = ?", user);
     Json settings;
     for (const PrivacySetting& setting : PRIVACY_SETTINGS)
         settings[setting.name] = chosen.value(setting.name, setting.isOnAtFirst);
     return settings;
+}
+
+Json withheld(Json record, const Json& privacy)
+{
+    for (const PrivacySetting& setting : PRIVACY_SETTINGS) {
+        // Null and not absent: a client that saw the member earlier has to forget it.
+        if (setting.shownMember && privacy[setting.name] == false && record.contains(setting.shownMember))
+            record[setting.shownMember] = nullptr;
+    }
+    return record;
+}
+
+}
+
+Json Users::privacyOf(UserId user) const
+{
+    return privacyFrom(_core.db().get<Json>("SELECT privacy FROM users WHERE id = ?", user));
 }
 
 void Users::updatePrivacy(UserId user, const Json& settings)
@@ -198,14 +217,20 @@ bool Users::appearsInSearch(UserId user) const
 
 Json Users::publicRecord(UserId user) const
 {
-    Json record = fullRecord(user);
-    const Json privacy = privacyOf(user);
-    for (const PrivacySetting& setting : PRIVACY_SETTINGS) {
-        // Null and not absent: a client that saw the member earlier has to forget it.
-        if (setting.shownMember && privacy[setting.name] == false && record.contains(setting.shownMember))
-            record[setting.shownMember] = nullptr;
-    }
-    return record;
+    return withheld(fullRecord(user), privacyOf(user));
+}
+
+std::map<UserId, Json> Users::publicRecords(const std::vector<UserId>& users) const
+{
+    std::map<UserId, Json> records;
+    for (auto [user, username, socialId, profile, lastConnection, isDeleted, privacy] :
+        _core.db().all<UserId, std::string, std::optional<std::string>, Json, std::optional<double>, bool, Json>(R"(
+            SELECT id, username, social_id, profile, last_connection, is_deleted, privacy FROM users
+            WHERE id IN (SELECT value FROM json_each(?)))",
+            numbersOf(users)))
+        records.emplace(user,
+            withheld(recordOf(user, username, socialId, profile, lastConnection, isDeleted), privacyFrom(privacy)));
+    return records;
 }
 
 Json Users::fullRecord(UserId user) const
@@ -213,7 +238,12 @@ Json Users::fullRecord(UserId user) const
     const auto [username, socialId, profile, lastConnection, isDeleted]
         = _core.db().get<std::string, std::optional<std::string>, Json, std::optional<double>, bool>(
             "SELECT username, social_id, profile, last_connection, is_deleted FROM users WHERE id = ?", user);
+    return recordOf(user, username, socialId, profile, lastConnection, isDeleted);
+}
 
+Json Users::recordOf(UserId user, const std::string& username, const std::optional<std::string>& socialId,
+    const Json& profile, std::optional<double> lastConnection, bool isDeleted) const
+{
     Json record = {
         { "userId", user },
         { "username", username },

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 namespace ombrix::server {
 
@@ -60,11 +62,15 @@ public:
 
     /// The user record as other players get it.
     Json publicRecord(UserId user) const;
+    /// The same for many users at once, by id; an unknown id has none.
+    std::map<UserId, Json> publicRecords(const std::vector<UserId>& users) const;
     /// The same with nothing hidden, for its owner.
     Json fullRecord(UserId user) const;
 
 private:
     void seedBots();
+    Json recordOf(UserId user, const std::string& username, const std::optional<std::string>& socialId,
+        const Json& profile, std::optional<double> lastConnection, bool isDeleted) const;
 
     Core& _core;
 };

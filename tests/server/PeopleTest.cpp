@@ -92,6 +92,48 @@ TEST_F(PeopleTest, ABlockStopsEverythingBothWaysUntilTheBlockerLiftsIt)
     EXPECT_TRUE(hasMember(say(bob, contact, "Hello?"), "message"));
 }
 
+TEST_F(PeopleTest, TheContactListGivesEveryContactAndUserAsTheyAreAskedForOneByOne)
+{
+    const Player cy = signUp("cy");
+    const std::string withBob = connect(ada, bob.id);
+    const std::string withCy = connect(cy, ada.id);
+    connect(ada, server::BOT_IDS.front().text());
+    say(bob, withBob, "One");
+    wait(10);
+    const Json read = say(ada, withBob, "Two")["message"];
+    wait(10);
+    say(bob, withBob, "Three");
+    succeed(ada, "/contact/id/" + withBob + "/message/read", { { "messageSentAt", read["sentAt"] } });
+    succeed(ada, "/contact/id/" + withCy + "/block");
+    succeed(cy, "/user/" + cy.id + "/update", { { "location", "Turin" } });
+    succeed(cy, "/user/account/update", { { "privacySettings", { { "showLocation", false } } } });
+
+    auto& server = backend.server();
+    const auto viewer = *server::UserId::parse(ada.id);
+    server.core.transact([&] { server.contacts.invite(viewer, "email_zoe@example.com"); });
+    const Json list = succeed(ada, "/contact/list");
+
+    const auto contacts = server.contacts.of(viewer);
+    ASSERT_EQ(contacts.size(), 3u);
+    EXPECT_EQ(list["contacts"].size(), 3u);
+    for (const server::Contact& contact : contacts) {
+        EXPECT_EQ(list["contacts"][contact.id.text()], server.contacts.record(contact)) << contact.id.text();
+        EXPECT_EQ(list["users"][contact.other->text()], server.users.publicRecord(*contact.other)) << contact.id.text();
+    }
+    const Json bobsChat = member(list, "contacts", withBob, "chat");
+    EXPECT_EQ(bobsChat["nbUnread"], 1);
+    EXPECT_EQ(bobsChat["latestMessage"]["data"], "Three");
+    EXPECT_EQ(bobsChat["readTimes"][ada.id], read["sentAt"]);
+    EXPECT_EQ(member(list, "contacts", withCy, "state"), "blocking");
+    EXPECT_EQ(member(list, "users", cy.id, "location"), nullptr);
+
+    const auto invitations = server.contacts.invitationsOf(viewer);
+    ASSERT_EQ(invitations.size(), 1u);
+    const Json invited = server.contacts.records(invitations)[invitations.front().id.text()];
+    EXPECT_EQ(invited, server.contacts.record(invitations.front()));
+    EXPECT_EQ(invited["viaUserIdentifier"], "email_zoe@example.com");
+}
+
 TEST_F(PeopleTest, SuggestionsAreTheThreeLatestPlayersWhoAreFreeToBeChallenged)
 {
     const Player cy = signUp("cy");
