@@ -1,6 +1,7 @@
 #include "bench/Autopilot.h"
 
 #include "base/Json.h"
+#include "logic/controller/PvpController.h"
 #include "platform/display/Stage.h"
 
 namespace ombrix::bench {
@@ -48,6 +49,14 @@ void Autopilot::challengeBot()
     _hand.until("TypeSelectionScreen");
     _hand.pass(SETTLING_TIME);
     _hand.tapTimed(Target("randomOpponent"));
+}
+
+void Autopilot::showOpponentChoice()
+{
+    _hand.until("PvpScreen");
+    PvpController::instance().showTypeSelection();
+    _hand.until(CONTACTS_BUTTON);
+    _hand.pass(SETTLING_TIME);
 }
 
 void Autopilot::openMatch()

@@ -4,6 +4,10 @@
 
 namespace ombrix::bench {
 
+/// On the choice of opponent, the button that opens the player's contacts; and the screen of that list.
+inline constexpr auto CONTACTS_BUTTON = "parlendoFriends";
+inline constexpr auto CONTACTS_SCREEN = "UserSelectionScreen";
+
 /// Plays a match through its screens, as a player in a hurry would, until the home list shows again.
 class Autopilot {
 public:
@@ -23,6 +27,8 @@ public:
     void challengeBot();
     /// From the home list, once the bot has had time to reply.
     void openMatch();
+    /// From the home list to the choice of opponent, settled there, with the player's contacts a tap away.
+    void showOpponentChoice();
 
     /// A careful turn waits for each photo's reveal and answers it with a slow drag, noting the frames of each; a
     /// hasty one taps its answers at once.

@@ -10,7 +10,6 @@
 #include "kivsdk/services/chat/KivChat.h"
 #include "kivsdk/services/user/UserService.h"
 #include "logic/controller/ChatController.h"
-#include "logic/controller/PvpController.h"
 #include "platform/ProcessMemory.h"
 
 #include <fmt/format.h>
@@ -77,12 +76,9 @@ Account startPlayer(FrameMeter& hand, const std::string& name)
 
 void openContacts(FrameMeter& hand)
 {
-    hand.until("PvpScreen");
-    PvpController::instance().showTypeSelection();
-    hand.until("parlendoFriends");
-    hand.pass(SETTLING_TIME);
-    hand.tapTimed(drive::Target("parlendoFriends"));
-    hand.until("UserSelectionScreen");
+    Autopilot(hand).showOpponentChoice();
+    hand.tapTimed(drive::Target(CONTACTS_BUTTON));
+    hand.until(CONTACTS_SCREEN);
     hand.pass(SETTLING_TIME);
 }
 

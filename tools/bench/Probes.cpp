@@ -3,6 +3,7 @@
 #include "app/Ombrix.h"
 #include "base/Json.h"
 #include "bench/Autopilot.h"
+#include "bench/Seeds.h"
 #include "bench/Stopwatch.h"
 #include "drive/Shortcuts.h"
 
@@ -18,6 +19,7 @@ namespace ombrix::bench {
 namespace {
 
 constexpr auto PEAK_MEMORY = "peakMemory";
+constexpr auto FIRST_FRAME = "firstFrame";
 
 /// The highest resident size so far, from the kernel's account of this process.
 std::size_t peakResidentMemory()
@@ -67,17 +69,48 @@ void playFirstTurn(bool isTurnPlayed)
     autopilot.playUntilHome(false);
 }
 
+/// The tap on the contacts and the frames up to the list's first; kept out of line, so that a profiler can collect
+/// this call alone.
+[[gnu::noinline]] void openContactList(FrameMeter& hand)
+{
+    hand.tapTimed(drive::Target(CONTACTS_BUTTON));
+    hand.until(CONTACTS_SCREEN);
 }
 
-int runProbe(const std::string& name, int argc, char** argv)
+double firstFrameOfContacts(std::size_t contactCount)
 {
+    drive::Rig rig(PhoneOptions(), 1, Ombrix::launch);
+    FrameMeter hand(rig);
+    Seeds seeds(*rig.backend());
+    drive::createPlayer(hand, "ada", Json::object());
+    const auto player = Seeds::me();
+    for (const auto& contact : seeds.accounts(contactCount))
+        seeds.connect(player, contact);
+    hand.restart();
+    Autopilot(hand).showOpponentChoice();
+    hand.takeDebuts();
+    openContactList(hand);
+    const auto debuts = hand.takeDebuts();
+    if (debuts.empty() || debuts.back().screen != CONTACTS_SCREEN)
+        throw std::runtime_error("the contact list never showed");
+    return debuts.back().milliseconds;
+}
+
+}
+
+int runProbe(const std::string& name, std::size_t records, int argc, char** argv)
+{
+    Json answer = Json::object();
     if (name == BARE_WINDOW_PROBE)
         showBareWindow(argc, argv);
     else if (name == START_PROBE || name == TURN_PROBE)
         playFirstTurn(name == TURN_PROBE);
+    else if (name == CONTACTS_PROBE)
+        answer[FIRST_FRAME] = firstFrameOfContacts(records);
     else
         throw std::runtime_error(name + " is no probe");
-    std::cout << toJsonText({ { PEAK_MEMORY, peakResidentMemory() } }) << std::endl;
+    answer[PEAK_MEMORY] = peakResidentMemory();
+    std::cout << toJsonText(answer) << std::endl;
     return EXIT_SUCCESS;
 }
 

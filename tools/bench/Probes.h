@@ -14,9 +14,13 @@ inline constexpr auto BARE_WINDOW_PROBE = "bare";
 inline constexpr auto START_PROBE = "start";
 /// A new player's whole first turn against the bot.
 inline constexpr auto TURN_PROBE = "turn";
+/// A player with so many contacts opens the list of them; the probe also prints that screen's first frame, in
+/// milliseconds. Under a profiler, openContactList() is that frame and the tap before it, and nothing else.
+inline constexpr auto CONTACTS_PROBE = "contacts";
+inline constexpr std::size_t CONTACTS_PROBE_RECORDS = 10'000;
 
-/// Runs the probe in this process, and prints its peak of resident memory.
-int runProbe(const std::string& name, int argc, char** argv);
+/// Runs the probe in this process, and prints its peak of resident memory. Records are for those probes that seed any.
+int runProbe(const std::string& name, std::size_t records, int argc, char** argv);
 
 struct ProbeRun {
     /// From the start of the process to its end, in milliseconds.
