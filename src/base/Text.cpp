@@ -125,7 +125,24 @@ std::string firstCharacter(std::string_view text)
 
 std::string toValidUtf8(std::string_view bytes)
 {
-    return fromCodePoints(toCodePoints(bytes));
+    // Most text is valid, and most of it is ASCII: what is valid is copied as it stands, and only a faulty sequence is
+    // written anew, as the replacement character.
+    std::string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const auto ascii = std::ranges::find_if(bytes, [](char byte) { return (byte & 0x80) != 0; }) - bytes.begin();
+        text.append(bytes.substr(0, static_cast<std::size_t>(ascii)));
+        bytes.remove_prefix(static_cast<std::size_t>(ascii));
+        if (bytes.empty())
+            break;
+        const auto rest = bytes;
+        const char32_t codePoint = takeCodePoint(bytes);
+        if (codePoint == REPLACEMENT_CHARACTER)
+            appendCodePoint(text, codePoint);
+        else
+            text.append(rest.substr(0, rest.size() - bytes.size()));
+    }
+    return text;
 }
 
 std::string toLower(std::string_view text)

@@ -21,6 +21,8 @@ TEST(Text, ReplacesWhatIsNotUtf8)
 {
     for (const auto* bytes : { "\x80", "\xE6\x97", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80" })
         EXPECT_EQ(toValidUtf8(std::string("a") + bytes + "z"), "a\uFFFDz");
+    EXPECT_EQ(toValidUtf8("é😀日\uFFFD"), "é😀日\uFFFD");
+    EXPECT_EQ(toValidUtf8("é\x80日\xE6\x97"), "é\uFFFD日\uFFFD");
 }
 
 TEST(Text, ChangesCaseBeyondAscii)
