@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -88,7 +89,9 @@ void EventLoop::cancel(Ticket ticket)
 void EventLoop::runInBackground(Task work, Task done)
 {
     if (Clock::instance().isVirtual()) {
+        const auto start = std::chrono::steady_clock::now();
         work();
+        _inlineWorkTime += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         post(std::move(done));
         return;
     }

@@ -31,6 +31,8 @@ public:
     /// Runs `work` off the main thread, then `done` on a turn of the loop. `work` must touch nothing of the app's.
     /// On a virtual clock the work takes no time.
     void runInBackground(Task work, Task done);
+    /// The real milliseconds that background work has taken on a virtual clock, which runs it on this thread.
+    double inlineWorkTime() const { return _inlineWorkTime; }
 
     /// Keeps an object alive until the current turn is over.
     void keepUntilTurnEnds(Ref<const void> object);
@@ -69,6 +71,7 @@ private:
     int _turnDepth = 0;
     Task _wakeUp;
     std::unique_ptr<Worker> _worker;
+    double _inlineWorkTime = 0;
 };
 
 }

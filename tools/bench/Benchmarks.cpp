@@ -32,6 +32,8 @@ constexpr std::size_t MANY_CONTACTS = 5000;
 constexpr std::size_t FEW_RECORDS = 1000;
 constexpr std::size_t MANY_RECORDS = 10'000;
 constexpr int EARLY_TURNS = 5;
+/// The dearest first frames that the log lists.
+constexpr std::size_t DEBUTS_SHOWN = 8;
 constexpr int LATE_TURNS = 50;
 
 /// A flick up a list, and its glide.
@@ -243,8 +245,11 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
         fmt::format("{:.1f} ms with {}, {:.1f} ms with {}, {:.1f} ms with none", startTimes[scaled(MANY_RECORDS)],
             scaled(MANY_RECORDS), startTimes[scaled(FEW_RECORDS)], scaled(FEW_RECORDS), startTimes[0]));
 
-    const auto debuts = hand.takeDebuts();
-    const auto dearest = std::ranges::max(debuts, {}, &ScreenDebut::milliseconds);
+    auto debuts = hand.takeDebuts();
+    std::ranges::sort(debuts, std::ranges::greater(), &ScreenDebut::milliseconds);
+    for (const auto& debut : debuts | std::views::take(DEBUTS_SHOWN))
+        log << fmt::format("first frame: {:.2f} ms, {}", debut.milliseconds, debut.screen) << std::endl;
+    const auto& dearest = debuts.front();
     note("screen_change", dearest.milliseconds / floor,
         fmt::format("{:.2f} ms, {}", dearest.milliseconds, dearest.screen));
 }

@@ -2,6 +2,7 @@
 
 #include "bench/Stopwatch.h"
 #include "drive/Shortcuts.h"
+#include "loopback/LocalBackend.h"
 #include "platform/display/FrameClock.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/StagePainter.h"
@@ -14,11 +15,56 @@ namespace {
 
 constexpr int PIXEL_COPIES = 200;
 
+/// What the network takes to answer: a frame, so that no answer arrives in the frame that asked for it, as none would
+/// on a phone. A longer wait would add frames to every start-up, which would hide what the records add to it.
+constexpr double ROUND_TRIP = drive::Hand::FRAME_TIME;
+
+/// The real time that the phone spends from its making on, which leaves out the local server's.
+class PhoneTime {
+public:
+    explicit PhoneTime(const LocalBackend& backend)
+        : _backend(backend)
+        , _serverTime(backend.serverTime())
+    {
+    }
+
+    double elapsed() const { return _watch.elapsed() - (_backend.serverTime() - _serverTime); }
+
+private:
+    const LocalBackend& _backend;
+    double _serverTime;
+    Stopwatch _watch;
+};
+
+/// The same for the phone's frames, which leaves out background work too: the virtual clock runs it on the app's
+/// thread, where a phone runs it beside the frames.
+class FrameTime {
+public:
+    explicit FrameTime(const LocalBackend& backend)
+        : _phoneTime(backend)
+        , _loop(&EventLoop::instance())
+        , _inlineWorkTime(_loop->inlineWorkTime())
+    {
+    }
+
+    double elapsed() const
+    {
+        const auto* loop = &EventLoop::instance();
+        return _phoneTime.elapsed() - (loop == _loop ? loop->inlineWorkTime() - _inlineWorkTime : 0);
+    }
+
+private:
+    PhoneTime _phoneTime;
+    const EventLoop* _loop;
+    double _inlineWorkTime;
+};
+
 }
 
 FrameMeter::FrameMeter(drive::Rig& rig)
     : _rig(rig)
 {
+    _rig.backend()->setLatency(ROUND_TRIP);
     follow();
 }
 
@@ -49,11 +95,12 @@ void FrameMeter::pass(double milliseconds)
     while (milliseconds > 0) {
         const double step = std::min(milliseconds, 1000 / Stage::instance().frameRate());
         _hasFramed = false;
-        const Stopwatch watch;
+        const FrameTime watch(*_rig.backend());
         _rig.pass(step);
         const double spent = watch.elapsed() + std::exchange(_inputTime, 0);
         milliseconds -= step;
-        if (!_hasFramed)
+        // Work that outlasts a frame holds up the next, even where nothing was to be painted.
+        if (!_hasFramed && spent <= step)
             continue;
         _frames.push_back(spent);
         if (auto screen = currentScreen(); screen != _screen) {
@@ -66,7 +113,7 @@ void FrameMeter::pass(double milliseconds)
 
 void FrameMeter::input(const std::function<void()>& work)
 {
-    const Stopwatch watch;
+    const FrameTime watch(*_rig.backend());
     work();
     _inputTime += watch.elapsed();
 }
@@ -94,7 +141,7 @@ void FrameMeter::tapTimed(Point point)
 
 double FrameMeter::restart(std::optional<std::string> profile)
 {
-    const Stopwatch watch;
+    const PhoneTime watch(*_rig.backend());
     _rig.restart(std::move(profile));
     follow();
     drive::awaitStartUp(*this);

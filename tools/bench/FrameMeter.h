@@ -13,7 +13,10 @@ struct ScreenDebut {
 };
 
 /// Plays the Rig's phone frame by frame, as a window would show it: at the end of each frame what changed is painted at
-/// one pixel to a unit. Each frame is timed in real time as its logic, the input given before it, and its paint.
+/// one pixel to a unit. Each frame is timed in real time as its logic, the input given before it, and its paint. The
+/// local server's work is left out, as a phone's server runs elsewhere, and its answers take a network's round trip;
+/// so is background work, which a phone does beside its frames. Work that outlasts a frame counts as one, painted or
+/// not, since it holds up the next.
 class FrameMeter : public Owner, public drive::Hand {
 public:
     explicit FrameMeter(drive::Rig& rig);
@@ -30,7 +33,7 @@ public:
     void tapTimed(const drive::Target& target) { tapTimed(middleOf(target)); }
 
     /// Ends the app and launches it anew, through the intro, on that player's phone if one is named. Returns the
-    /// real milliseconds that it took.
+    /// real milliseconds that the phone spent on it.
     double restart(std::optional<std::string> profile = std::nullopt);
 
     /// The times of the frames since the last call, in milliseconds.

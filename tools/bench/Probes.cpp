@@ -20,6 +20,10 @@ namespace {
 
 constexpr auto PEAK_MEMORY = "peakMemory";
 constexpr auto FIRST_FRAME = "firstFrame";
+constexpr auto DEAREST_FRAME = "dearestFrame";
+
+/// Long enough for the list's answer to arrive and be shown.
+constexpr double SETTLING_TIME = 2000;
 
 /// The highest resident size so far, from the kernel's account of this process.
 std::size_t peakResidentMemory()
@@ -77,7 +81,8 @@ void playFirstTurn(bool isTurnPlayed)
     hand.until(CONTACTS_SCREEN);
 }
 
-double firstFrameOfContacts(std::size_t contactCount)
+/// The first frame of the contact list, and the dearest of those up to its answer and after.
+std::pair<double, double> framesOfContacts(std::size_t contactCount)
 {
     drive::Rig rig(PhoneOptions(), 1, Ombrix::launch);
     FrameMeter hand(rig);
@@ -89,11 +94,13 @@ double firstFrameOfContacts(std::size_t contactCount)
     hand.restart();
     Autopilot(hand).showOpponentChoice();
     hand.takeDebuts();
+    hand.takeFrames();
     openContactList(hand);
     const auto debuts = hand.takeDebuts();
     if (debuts.empty() || debuts.back().screen != CONTACTS_SCREEN)
         throw std::runtime_error("the contact list never showed");
-    return debuts.back().milliseconds;
+    hand.pass(SETTLING_TIME);
+    return { debuts.back().milliseconds, std::ranges::max(hand.takeFrames()) };
 }
 
 }
@@ -105,9 +112,11 @@ int runProbe(const std::string& name, std::size_t records, int argc, char** argv
         showBareWindow(argc, argv);
     else if (name == START_PROBE || name == TURN_PROBE)
         playFirstTurn(name == TURN_PROBE);
-    else if (name == CONTACTS_PROBE)
-        answer[FIRST_FRAME] = firstFrameOfContacts(records);
-    else
+    else if (name == CONTACTS_PROBE) {
+        const auto [first, dearest] = framesOfContacts(records);
+        answer[FIRST_FRAME] = first;
+        answer[DEAREST_FRAME] = dearest;
+    } else
         throw std::runtime_error(name + " is no probe");
     answer[PEAK_MEMORY] = peakResidentMemory();
     std::cout << toJsonText(answer) << std::endl;

@@ -85,6 +85,10 @@ public:
     std::vector<SeenRequest> takeRequests() { return std::exchange(_requests, {}); }
     int pollCount() const { return _pollCount; }
 
+    /// The real milliseconds that the server has spent on the app's requests. A phone's server runs elsewhere, so what
+    /// the phone does in a frame leaves them out.
+    double serverTime() const { return _serverTime; }
+
 private:
     friend class LoopbackTransport;
 
@@ -116,6 +120,7 @@ private:
     bool _isReachable = true;
     double _latency = 0;
     double _latestTime = 0;
+    double _serverTime = 0;
 };
 
 }

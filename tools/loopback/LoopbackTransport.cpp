@@ -10,14 +10,33 @@ namespace {
 constexpr std::string_view API_PREFIX = "/api";
 constexpr double LONGEST_WAIT = std::chrono::milliseconds(server::Core::LONGEST_WAIT).count();
 
+/// Adds the real time of the server's work, from here to the end of the block, to a total.
+class ServerWork {
+public:
+    explicit ServerWork(double& total)
+        : _total(total)
+    {
+    }
+    ServerWork(const ServerWork&) = delete;
+    ServerWork& operator=(const ServerWork&) = delete;
+    ~ServerWork() { _total += std::chrono::duration<double, std::milli>(Clock::now() - _start).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    double& _total;
+    Clock::time_point _start = Clock::now();
+};
+
 }
 
 void LoopbackTransport::cutConnections()
 {
     for (auto& [id, connection] : _connections) {
         const auto ticket = std::exchange(connection.ticket, std::nullopt);
-        if (ticket)
+        if (ticket) {
+            const ServerWork work(_backend._serverTime);
             _backend.server().core.release(*ticket);
+        }
         connection.nextStep.cancel();
         connection.nextStep
             = callLater(this, 0, [transfer = connection.transfer] { transfer->fail(HttpFailure::Connection); });
@@ -58,6 +77,7 @@ void LoopbackTransport::forward(int id)
     if (connection.fate.losesRequest || !url || url->host != core.options().host)
         return connection.transfer->fail(HttpFailure::Connection);
 
+    const ServerWork work(_backend._serverTime);
     connection.ticket = core.handle({ request.method, url->path + "?" + url->query, request.body() },
         [this, id](server::Response response) { answer(id, std::move(response)); });
     if (connection.ticket)
@@ -90,6 +110,7 @@ void LoopbackTransport::deliver(int id, const server::Response& response)
 
 void LoopbackTransport::release(int id)
 {
+    const ServerWork work(_backend._serverTime);
     _backend.server().core.release(_connections.at(id).ticket.value());
 }
 
@@ -99,8 +120,10 @@ void LoopbackTransport::close(int id)
     if (!node)
         return;
     node.mapped().nextStep.cancel();
-    if (node.mapped().ticket)
+    if (node.mapped().ticket) {
+        const ServerWork work(_backend._serverTime);
         _backend.server().core.release(*node.mapped().ticket);
+    }
 }
 
 }

@@ -14,6 +14,7 @@ public:
 
 protected:
     void handleResponse(const std::string& text) override;
+    bool isAnsweredInJson() const override { return true; }
 };
 
 }

@@ -36,7 +36,9 @@ protected:
     using RequestBase::RequestBase;
 
     void init() override;
+    /// The text itself is the result.
     void handleResponse(const std::string& text) override;
+    bool isAnsweredInJson() const override { return false; }
 
 private:
     friend class RequestFuture;

@@ -7,6 +7,7 @@
 #include "kivsdk/utils/KivLogger.h"
 #include "kivsdk/utils/KivUtils.h"
 #include "platform/Device.h"
+#include "platform/EventLoop.h"
 #include "platform/SecretMasking.h"
 
 namespace ombrix {
@@ -15,6 +16,10 @@ namespace {
 
 /// A back-end's word for a failure that may not happen twice.
 constexpr auto PASSING_FAILURE = "UnexpectedError";
+
+/// From this length on an answer is parsed off the app's thread: a long list of records takes long enough to hold up
+/// frames, where a short answer would wait longer for the other thread than its parse takes.
+constexpr std::size_t LONG_ANSWER = 256 * 1024;
 
 bool isEncodable(const Json& value)
 {
@@ -77,7 +82,8 @@ std::string RequestBase::loggedURL() const
 
 std::optional<Json> RequestBase::parseAnswer(const std::string& text)
 {
-    auto answer = parseJson(text);
+    auto answer = _parsedAhead ? std::move(*_parsedAhead) : parseJson(text);
+    _parsedAhead.reset();
     if (!answer)
         fail(ServerError("", "The answer is not JSON"));
     return answer;
@@ -122,7 +128,21 @@ void RequestBase::onProgress(const HttpTransfer& transfer)
 
 void RequestBase::onTransferCompleted()
 {
-    handleResponse(toValidUtf8(_transfer->body()));
+    auto text = toValidUtf8(_transfer->body());
+    if (text.size() < LONG_ANSWER || !isAnsweredInJson())
+        return handleResponse(text);
+
+    struct Parse {
+        std::string text;
+        std::optional<Json> answer;
+    };
+    auto parse = std::make_shared<Parse>(std::move(text));
+    EventLoop::instance().runInBackground([parse] { parse->answer = parseJson(parse->text); },
+        [self = retain(this), parse] {
+            self->_parsedAhead = std::move(parse->answer);
+            self->handleResponse(parse->text);
+            self->_parsedAhead.reset();
+        });
 }
 
 void RequestBase::onTransferFailed(HttpFailure failure)

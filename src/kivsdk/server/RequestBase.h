@@ -67,6 +67,8 @@ protected:
 
     /// Gets the whole text, once the transfer is complete.
     virtual void handleResponse(const std::string& text) = 0;
+    /// Whether handleResponse() parses the text as JSON, so that a long one may be parsed ahead, off the app's thread.
+    virtual bool isAnsweredInJson() const { return true; }
     virtual void onProgress(const HttpTransfer& transfer);
 
     /// Hands the outcome to the callers.
@@ -83,6 +85,9 @@ private:
 
     /// Stops listening. The transfer itself is left to end, since the server may be acting on it.
     void dispose();
+
+    /// Set while handleResponse() runs on an answer parsed ahead: what parseAnswer() returns.
+    std::optional<std::optional<Json>> _parsedAhead;
 
     HttpRequest _http;
     std::string _paramString;

@@ -2,6 +2,8 @@
 
 #include "base/Lists.h"
 #include "base/Text.h"
+#include "kivsdk/core/Kiv.h"
+#include "kivsdk/services/connection/duo/DuoService.h"
 #include "kivsdk/services/facebook/KivFacebookProfile.h"
 #include "logic/Game.h"
 #include "logic/constant/AnalyticsConstants.h"
@@ -34,6 +36,18 @@ auto sortingTsFunction(const Person& person)
     return std::pair(-person->lastTimePlayedTimestamp(), sortingLexFunction(person));
 }
 
+/// The people by ascending key, equals in the order in which they were filed.
+template<class Key>
+UserSelectionPresenter::People inKeyOrder(std::vector<std::pair<Key, Person>> keyed)
+{
+    std::ranges::stable_sort(keyed, {}, [](const auto& entry) -> const Key& { return entry.first; });
+    UserSelectionPresenter::People people;
+    people.reserve(keyed.size());
+    for (auto& entry : keyed)
+        people.push_back(std::move(entry.second));
+    return people;
+}
+
 void track(const char* event, const std::string& type)
 {
     Game::instance().natives().tracker->logEvent(event, { { "type", type } });
@@ -43,34 +57,55 @@ void track(const char* event, const std::string& type)
 
 void UserSelectionPresenter::init()
 {
-    collectPeople();
-    orderLists();
+    _unfiled = collectPeople();
+    fileMore();
 }
 
-void UserSelectionPresenter::collectPeople()
+std::vector<UserSelectionPresenter::MakeModel> UserSelectionPresenter::collectPeople()
 {
-    for (const auto& user : PvpController::instance().getContactList())
-        addPerson([&user] { return make<UserProfileDataModel>(user); });
+    // The contacts as PvpController::getContactList() gives them, before it sorts them by name: each group is sorted
+    // by a key that holds the name, and a sort keeps the order of equals, so the groups come out the same, and a long
+    // list is sorted once.
+    return mapped(Kiv::duoService().getCachedDisplayedContactList(),
+        [](const Ref<KivUser>& user) -> MakeModel { return [user] { return make<UserProfileDataModel>(user); }; });
 }
 
-void UserSelectionPresenter::addPerson(const std::function<Person()>& makeModel)
+bool UserSelectionPresenter::fileMore()
+{
+    if (_isFiled)
+        return true;
+    const auto end = std::min(_unfiled.size(), _filedCount + FILED_PER_SLICE);
+    for (; _filedCount < end; ++_filedCount)
+        addPerson(_unfiled[_filedCount]);
+    if (_filedCount == _unfiled.size()) {
+        _unfiled = {};
+        orderLists();
+        _isFiled = true;
+    }
+    return _isFiled;
+}
+
+void UserSelectionPresenter::addPerson(const MakeModel& makeModel)
 {
     const auto person = makeModel();
     if (person->hasGameAgainstUser()) {
         _opponents.push_back(person);
     } else if (person->isPlaying()) {
-        _playersByTime.push_back(person);
-        _playersByName.push_back(makeModel());
+        _playersByTimeKeyed.emplace_back(sortingTsFunction(person), person);
+        const auto byName = makeModel();
+        _playersByNameKeyed.emplace_back(sortingLexFunction(byName), byName);
     } else {
-        _invitees.push_back(person);
+        _inviteesKeyed.emplace_back(toUtf16(person->displayName()), person);
     }
 }
 
 void UserSelectionPresenter::orderLists()
 {
-    sortBy(_invitees, [](const Person& person) { return toUtf16(person->displayName()); });
-    sortBy(_playersByName, sortingLexFunction);
-    sortBy(_playersByTime, sortingTsFunction);
+    if (ordersOpponentsByName())
+        sortBy(_opponents, [](const Person& person) { return toUtf16(person->displayName()); });
+    _invitees = inKeyOrder(std::exchange(_inviteesKeyed, {}));
+    _playersByName = inKeyOrder(std::exchange(_playersByNameKeyed, {}));
+    _playersByTime = inKeyOrder(std::exchange(_playersByTimeKeyed, {}));
 }
 
 void UserSelectionPresenter::toggleSort()
@@ -116,13 +151,13 @@ const char* UserSelectionPresenter::choiceEvent() const
     return AnalyticsConstants::SELECT_KIV_FRIEND;
 }
 
-void FacebookUserSelectionPresenter::collectPeople()
+std::vector<UserSelectionPresenter::MakeModel> FacebookUserSelectionPresenter::collectPeople()
 {
     const auto opponentIds = mapped(PvpController::instance().getPvpList(), &Pvp::opponentFacebookId);
-    for (const auto& profile : PvpController::instance().getFacebookContactList()) {
+    return mapped(PvpController::instance().getFacebookContactList(), [&](const Ref<KivFacebookProfile>& profile) {
         const bool isOpponent = profile->installed() && includes(opponentIds, profile->facebookID());
-        addPerson([&] { return make<FacebookUserProfileDataModel>(profile, isOpponent); });
-    }
+        return MakeModel([profile, isOpponent] { return make<FacebookUserProfileDataModel>(profile, isOpponent); });
+    });
 }
 
 void FacebookUserSelectionPresenter::challenge(const UserProfileDataModel& person)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ombrix {
@@ -17,11 +18,20 @@ public:
     using Person = Ref<UserProfileDataModel>;
     using People = std::vector<Person>;
 
+    /// How many people one frame files.
+    static constexpr std::size_t FILED_PER_SLICE = 1000;
+
     /// Those who have the game and can be challenged, in the current order.
     const People& getPlayingList() const { return _isSortedAlphabetically ? _playersByName : _playersByTime; }
     /// Those who can be invited.
     const People& getContactList() const { return _invitees; }
     const People& getPlayingAgainstUserList() const { return _opponents; }
+
+    /// Files the next people into their groups, and orders the groups once the last is filed. A long list is filed a
+    /// slice at a time, one in each frame, so that none waits for all of it. Returns whether all are filed.
+    bool fileMore();
+    /// Until then the groups are empty.
+    bool isFiled() const { return _isFiled; }
 
     /// Otherwise whoever played last comes first.
     bool isSortedAlphabetically() const { return _isSortedAlphabetically; }
@@ -34,18 +44,35 @@ public:
     virtual void back();
 
 protected:
-    /// Files a person in the right group. Each order of the players gets a model of its own, so `makeModel` may be
-    /// called twice.
-    void addPerson(const std::function<Person()>& makeModel);
+    /// Makes the model of one person. Each order of the players gets a model of its own, so it may be called twice.
+    using MakeModel = std::function<Person()>;
 
 private:
+    using NameKey = std::u16string;
+    using LexKey = std::pair<std::u16string, std::u16string>;
+    using TimeKey = std::pair<double, LexKey>;
+    template<class Key>
+    using Keyed = std::vector<std::pair<Key, Person>>;
+
     void init() final;
+    /// Files a person in the right group, with the key that orders it.
+    void addPerson(const MakeModel& makeModel);
     void orderLists();
 
-    virtual void collectPeople();
+    /// Everybody to file, in the order in which equals stay.
+    virtual std::vector<MakeModel> collectPeople();
+    /// The contacts' playing-against list is in display-name order; the friends' keeps their cached order.
+    virtual bool ordersOpponentsByName() const { return true; }
     virtual void challenge(const UserProfileDataModel& person);
     virtual const char* sortEvent() const;
     virtual const char* choiceEvent() const;
+
+    std::vector<MakeModel> _unfiled;
+    std::size_t _filedCount = 0;
+    Keyed<NameKey> _inviteesKeyed;
+    Keyed<LexKey> _playersByNameKeyed;
+    Keyed<TimeKey> _playersByTimeKeyed;
+    bool _isFiled = false;
 
     People _invitees;
     People _opponents;
@@ -61,7 +88,8 @@ public:
     void back() override;
 
 private:
-    void collectPeople() override;
+    std::vector<MakeModel> collectPeople() override;
+    bool ordersOpponentsByName() const override { return false; }
     void challenge(const UserProfileDataModel& person) override;
     const char* sortEvent() const override;
     const char* choiceEvent() const override;

@@ -85,7 +85,19 @@ void UserSelectionScreen::drawContent()
     _nobodyHint = add<MovieClip>("opponentSelection.NobodyHint");
     _nobodyHint->setScale(_currentScale);
     _nobodyHint->setTouchable(false);
+    _nobodyHint->setVisible(false);
     placeList(headerBottom());
+    if (_presenter->isFiled())
+        drawRows();
+    else
+        on(Event::FRAME, this, &UserSelectionScreen::fileMore);
+}
+
+void UserSelectionScreen::fileMore()
+{
+    if (!_presenter->fileMore())
+        return;
+    off(Event::FRAME, this, &UserSelectionScreen::fileMore);
     drawRows();
 }
 
@@ -99,12 +111,14 @@ void UserSelectionScreen::placeList(double top)
 
 void UserSelectionScreen::drawRows()
 {
+    if (!_presenter->isFiled())
+        return;
     const auto filter = _searchBar->currentFilter();
     List::Rows rows;
     const auto addSection = [&](UserSelectionAnchorHeader::Section section, const auto& people) {
         rows.emplace_back(section);
         for (const auto& person : people) {
-            if (ombrix::contains(toLower(person->displayName()), filter))
+            if (filter.empty() || ombrix::contains(toLower(person->displayName()), filter))
                 rows.emplace_back(person);
         }
     };

@@ -31,6 +31,8 @@ private:
     void removedFromStage() override;
 
     void drawSortIcon();
+    /// Files another slice of a long list each frame, and shows the rows once all are filed.
+    void fileMore();
     void drawRows();
     /// Gives the list the screen from that y down.
     void placeList(double top);

@@ -129,6 +129,25 @@ TEST_P(StackTest, FailsWithAServerError)
     EXPECT_THAT(sent(), SizeIs(2));
 }
 
+TEST_P(StackTest, ALongAnswerArrivesWholeAfterItsParseAndALongGarbledOneFails)
+{
+    // Past the length from which an answer is parsed off the app's thread.
+    Json records = Json::array();
+    for (int index = 0; index < 20'000; ++index)
+        records.push_back({ { "id", index }, { "name", "someone" } });
+    const auto text = toJsonText({ { "error", 0 }, { "records", records } });
+    ASSERT_GT(text.size(), 256U * 1024);
+
+    const auto answer = call();
+    respond(text);
+    EXPECT_EQ(elements(member(await(answer), "records")).size(), 20'000U);
+    EXPECT_EQ(intAt(element(member(await(answer), "records"), 19'999), "id"), 19'999);
+
+    const auto garbled = call();
+    respond(text.substr(0, text.size() - 1));
+    EXPECT_EQ(awaitError(garbled).serverError()->type(), "");
+}
+
 TEST_P(StackTest, ResendsOnceAndOnlyWhereTheServerSaidNothingFinal)
 {
     const std::pair<const char*, std::size_t> cases[]

@@ -13,6 +13,9 @@
 #include "support/FakeGameNatives.h"
 #include "support/FakeNatives.h"
 #include "ui/common/TimeAgo.h"
+#include "ui/opponents/UserSelectionPresenter.h"
+
+#include <fmt/format.h>
 
 namespace ombrix {
 
@@ -209,6 +212,26 @@ TEST_F(FindOpponentTest, ContactsSortAndFilter)
     EXPECT_EQ(listed(), "adam, anna, zoe, dan");
     EXPECT_EQ(textOf("searchFriends"), "Search Friends");
     EXPECT_EQ(tracked("Kiv Friend Order Changed"), "AZ Timestamp search");
+}
+
+TEST_F(FindOpponentTest, ALongListShowsItsRowsInOrderOnceAllAreFiledASliceAFrame)
+{
+    // Three slices: the frame that shows the screen files no more than two.
+    const auto count = 2 * UserSelectionPresenter::FILED_PER_SLICE + 1;
+    for (std::size_t index = 1; index < count; ++index)
+        connect(ada, signUp(fmt::format("p{:04}", index)).id);
+    clock().jumpCalendar(3'600'000);
+    connect(ada, signUp("zed").id);
+    open();
+    tap("parlendoFriends");
+    until("UserSelectionScreen");
+    EXPECT_EQ(listed(), "");
+    EXPECT_FALSE(shows(saying(TranslationManager::getText("USER_SELECTION_EMPTY_LABEL"))));
+
+    until("the rows", [] { return !listed().empty(); });
+    EXPECT_TRUE(listed().starts_with("zed, p0001, p0002, ")) << listed();
+    tap("azClock");
+    EXPECT_TRUE(listed().starts_with("p0001, p0002, ")) << listed();
 }
 
 TEST_F(FindOpponentTest, ASearchBarClosedInMidSlideStaysUnderTheHeader)

@@ -123,7 +123,10 @@ std::string KivProfile::anonName() const
 
 std::string KivProfile::shortName() const
 {
-    return firstOf({ _firstName, _lastName, _userName, firstOf(emails()), firstOf(phoneNumbers()), "?" });
+    // Most people have a name; the contacts' addresses are looked up only for those who have none.
+    if (const auto name = firstOf({ _firstName, _lastName, _userName }); !name.empty())
+        return name;
+    return firstOf({ firstOf(emails()), firstOf(phoneNumbers()), "?" });
 }
 
 }
