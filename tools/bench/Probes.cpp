@@ -6,6 +6,7 @@
 #include "bench/Seeds.h"
 #include "bench/Stopwatch.h"
 #include "drive/Shortcuts.h"
+#include "platform/display/Stage.h"
 
 #include <QGuiApplication>
 #include <QRasterWindow>
@@ -73,11 +74,20 @@ void playFirstTurn(bool isTurnPlayed)
     autopilot.playUntilHome(false);
 }
 
-/// The tap on the contacts and the frames up to the list's first; kept out of line, so that a profiler can collect
-/// this call alone.
-[[gnu::noinline]] void openContactList(FrameMeter& hand)
+/// The finger leaving the contacts button, and the frame that follows: the list's first. Kept out of line, so that a
+/// profiler can collect this call alone.
+[[gnu::noinline]] void liftFinger(FrameMeter& hand, Point point)
 {
-    hand.tapTimed(drive::Target(CONTACTS_BUTTON));
+    hand.input([&] { Stage::instance().touchUp(point); });
+    hand.pass(drive::Hand::FRAME_TIME);
+}
+
+void openContactList(FrameMeter& hand)
+{
+    const auto button = drive::Hand::middleOf(drive::Target(CONTACTS_BUTTON));
+    hand.input([&] { Stage::instance().touchDown(button); });
+    hand.pass(3 * drive::Hand::FRAME_TIME);
+    liftFinger(hand, button);
     hand.until(CONTACTS_SCREEN);
 }
 

@@ -119,6 +119,18 @@ void RequestBase::fail(ServerError error)
     deliver(Either<Json>::Left(std::move(error)));
 }
 
+void RequestBase::deliver(const Either<Json>& outcome)
+{
+    _result.completeEither(outcome);
+    if (outcome.isLeft())
+        return;
+    // The callers have the answer now. A finished request stays listed until the next call, which would otherwise pay
+    // for freeing a long one.
+    const TriggerProgressor<Json> delivered;
+    delivered.completeEither(Either<Json>::Right(nullptr));
+    _result = delivered;
+}
+
 void RequestBase::onProgress(const HttpTransfer& transfer)
 {
     if (transfer.bytesTotal() > 0)

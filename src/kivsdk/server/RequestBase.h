@@ -71,8 +71,8 @@ protected:
     virtual bool isAnsweredInJson() const { return true; }
     virtual void onProgress(const HttpTransfer& transfer);
 
-    /// Hands the outcome to the callers.
-    virtual void deliver(const Either<Json>& outcome) { _result.completeEither(outcome); }
+    /// Hands the outcome to the callers, and lets go of an answer.
+    virtual void deliver(const Either<Json>& outcome);
 
     virtual void logSend() const = 0;
     virtual void logSuccess(const std::string& /*answer*/) const { }

@@ -199,7 +199,7 @@ Future<Unit> PvpController::searchOpponent(const std::string& opponentNameOrEmai
 void PvpController::showOpponentSelection()
 {
     beginListSelection();
-    const bool isCached = !Kiv::duoService().getCachedDisplayedContactList().empty();
+    const bool isCached = Kiv::duoService().hasCachedDisplayedContacts();
     showList(&IScreenManager::showUserSelectionScreen, isCached, fetchContactList());
 }
 

@@ -19,7 +19,7 @@ public:
     using People = std::vector<Person>;
 
     /// How many people one frame files.
-    static constexpr std::size_t FILED_PER_SLICE = 1000;
+    static constexpr std::size_t FILED_PER_SLICE = 500;
 
     /// Those who have the game and can be challenged, in the current order.
     const People& getPlayingList() const { return _isSortedAlphabetically ? _playersByName : _playersByTime; }

@@ -31,6 +31,13 @@ void processUsersByKey(const Json& answer)
         Kiv::userService().processUserData(withMember(record, "userId", userId));
 }
 
+/// Whether the user shows in the contact list.
+bool isDisplayed(const Ref<KivUser>& user)
+{
+    const auto duo = user->defaultDuo();
+    return duo && !duo->isBlocking() && !duo->isArchived();
+}
+
 /// Empty for a record that names nobody.
 std::string otherUserId(const Json& record)
 {
@@ -76,10 +83,12 @@ Ref<KivDuo> DuoService::getCachedDuoById(const std::string& userId) const
 
 DuoService::Users DuoService::getCachedDisplayedContactList() const
 {
-    return filtered(Kiv::userService().getCachedUsers(), [](const Ref<KivUser>& user) {
-        const auto duo = user->defaultDuo();
-        return duo && !duo->isBlocking() && !duo->isArchived();
-    });
+    return filtered(Kiv::userService().getCachedUsers(), &isDisplayed);
+}
+
+bool DuoService::hasCachedDisplayedContacts() const
+{
+    return std::ranges::any_of(Kiv::userService().getCachedUsers(), &isDisplayed);
 }
 
 DuoService::Users DuoService::getBlockedContactList() const

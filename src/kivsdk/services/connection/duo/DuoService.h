@@ -34,6 +34,8 @@ public:
 
     /// The users whose default contact is neither blocked nor archived.
     Users getCachedDisplayedContactList() const;
+    /// Whether there is one, without making the list.
+    bool hasCachedDisplayedContacts() const;
     Users getBlockedContactList() const;
 
     /// Removes no contact, and leaves its signals for the next release.
