@@ -1,8 +1,8 @@
 #include "platform/EventLoop.h"
 
 #include "platform/Clock.h"
+#include "platform/Stopwatch.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -89,9 +89,9 @@ void EventLoop::cancel(Ticket ticket)
 void EventLoop::runInBackground(Task work, Task done)
 {
     if (Clock::instance().isVirtual()) {
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch watch;
         work();
-        _inlineWorkTime += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        _inlineWorkTime += watch.elapsed();
         post(std::move(done));
         return;
     }

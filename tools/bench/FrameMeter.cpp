@@ -1,8 +1,8 @@
 #include "bench/FrameMeter.h"
 
-#include "bench/Stopwatch.h"
 #include "drive/Shortcuts.h"
 #include "loopback/LocalBackend.h"
+#include "platform/Stopwatch.h"
 #include "platform/display/FrameClock.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/StagePainter.h"

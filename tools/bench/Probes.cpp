@@ -4,8 +4,8 @@
 #include "base/Json.h"
 #include "bench/Autopilot.h"
 #include "bench/Seeds.h"
-#include "bench/Stopwatch.h"
 #include "drive/Shortcuts.h"
+#include "platform/Stopwatch.h"
 #include "platform/display/Stage.h"
 
 #include <QGuiApplication>

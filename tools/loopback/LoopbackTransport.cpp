@@ -1,6 +1,7 @@
 #include "loopback/LoopbackTransport.h"
 
 #include "platform/Device.h"
+#include "platform/Stopwatch.h"
 #include "server/Server.h"
 
 namespace ombrix {
@@ -17,14 +18,11 @@ public:
         : _total(total)
     {
     }
-    ServerWork(const ServerWork&) = delete;
-    ServerWork& operator=(const ServerWork&) = delete;
-    ~ServerWork() { _total += std::chrono::duration<double, std::milli>(Clock::now() - _start).count(); }
+    ~ServerWork() { _total += _watch.elapsed(); }
 
 private:
-    using Clock = std::chrono::steady_clock;
     double& _total;
-    Clock::time_point _start = Clock::now();
+    Stopwatch _watch;
 };
 
 }
