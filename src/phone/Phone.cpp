@@ -12,12 +12,16 @@
 #include "platform/QtHttpTransport.h"
 #include "platform/Settings.h"
 #include "platform/display/Stage.h"
+#include "platform/symbols/SymbolLibrary.h"
 
 #include <iostream>
 
 namespace ombrix {
 
 namespace {
+
+/// A start-up wants all that the phone has; symbols for later screens can wait until it is over.
+constexpr double READ_AHEAD_DELAY = 3000;
 
 bool isPlainName(std::string_view name)
 {
@@ -118,6 +122,10 @@ void Phone::launch(const AppMain& appMain)
 {
     EventLoop::instance().runTurn(appMain);
     Application::instance().invoke(_options.launchArguments);
+    if (_options.readsSymbolsAhead) {
+        auto& loop = EventLoop::instance();
+        loop.postAt(Clock::instance().elapsed() + READ_AHEAD_DELAY, [] { SymbolLibrary::instance().readAhead(); });
+    }
 }
 
 void Phone::suspend()

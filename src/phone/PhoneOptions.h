@@ -34,6 +34,10 @@ struct PhoneOptions {
     /// Copies the app's debug output to the standard error.
     bool printsLog = false;
 
+    /// Reads all of the app's symbols in the background once it has launched, as a phone does. Tests can leave that
+    /// out: on a virtual clock it is done on the app's thread, which costs each launch the time to read them all.
+    bool readsSymbolsAhead = true;
+
     std::filesystem::path profileDirectory() const { return dataDirectory / "profiles" / profile; }
     std::filesystem::path serverDirectory() const { return dataDirectory / "server"; }
 

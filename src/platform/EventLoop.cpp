@@ -63,6 +63,12 @@ private:
     std::jthread _thread { [this](const std::stop_token& stop) { run(stop); } };
 };
 
+namespace {
+
+double inlineWorkTotal = 0;
+
+}
+
 EventLoop::EventLoop() = default;
 EventLoop::~EventLoop() = default;
 
@@ -91,7 +97,7 @@ void EventLoop::runInBackground(Task work, Task done)
     if (Clock::instance().isVirtual()) {
         const Stopwatch watch;
         work();
-        _inlineWorkTime += watch.elapsed();
+        inlineWorkTotal += watch.elapsed();
         post(std::move(done));
         return;
     }
@@ -100,6 +106,11 @@ void EventLoop::runInBackground(Task work, Task done)
         _worker->setWakeUp(_wakeUp);
     }
     _worker->add(std::move(work), std::move(done));
+}
+
+double EventLoop::inlineWorkTime()
+{
+    return inlineWorkTotal;
 }
 
 void EventLoop::keepUntilTurnEnds(Ref<const void> object)

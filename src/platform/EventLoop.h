@@ -31,8 +31,9 @@ public:
     /// Runs `work` off the main thread, then `done` on a turn of the loop. `work` must touch nothing of the app's.
     /// On a virtual clock the work takes no time.
     void runInBackground(Task work, Task done);
-    /// The real milliseconds that background work has taken on a virtual clock, which runs it on this thread.
-    double inlineWorkTime() const { return _inlineWorkTime; }
+    /// The real milliseconds that background work has taken on virtual clocks, which run it on the app's thread, in
+    /// all of this process's loops.
+    static double inlineWorkTime();
 
     /// Keeps an object alive until the current turn is over.
     void keepUntilTurnEnds(Ref<const void> object);
@@ -71,7 +72,6 @@ private:
     int _turnDepth = 0;
     Task _wakeUp;
     std::unique_ptr<Worker> _worker;
-    double _inlineWorkTime = 0;
 };
 
 }

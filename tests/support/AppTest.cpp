@@ -22,6 +22,7 @@ drive::Target saying(std::string text)
 AppTest::AppTest()
 {
     phone.dataDirectory = directory.path();
+    phone.readsSymbolsAhead = false;
     device = Phone::describeDevice(phone.device, phone.locale);
 }
 

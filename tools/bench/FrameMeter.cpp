@@ -19,44 +19,28 @@ constexpr int PIXEL_COPIES = 200;
 /// on a phone. A longer wait would add frames to every start-up, which would hide what the records add to it.
 constexpr double ROUND_TRIP = drive::Hand::FRAME_TIME;
 
-/// The real time that the phone spends from its making on, which leaves out the local server's.
+/// The real time that the phone spends from its making on. It leaves out the local server's, and background work too:
+/// the virtual clock runs that on the app's thread, where a phone runs it beside the frames.
 class PhoneTime {
 public:
     explicit PhoneTime(const LocalBackend& backend)
         : _backend(backend)
         , _serverTime(backend.serverTime())
-    {
-    }
-
-    double elapsed() const { return _watch.elapsed() - (_backend.serverTime() - _serverTime); }
-
-private:
-    const LocalBackend& _backend;
-    double _serverTime;
-    Stopwatch _watch;
-};
-
-/// The same for the phone's frames, which leaves out background work too: the virtual clock runs it on the app's
-/// thread, where a phone runs it beside the frames.
-class FrameTime {
-public:
-    explicit FrameTime(const LocalBackend& backend)
-        : _phoneTime(backend)
-        , _loop(&EventLoop::instance())
-        , _inlineWorkTime(_loop->inlineWorkTime())
+        , _inlineWorkTime(EventLoop::inlineWorkTime())
     {
     }
 
     double elapsed() const
     {
-        const auto* loop = &EventLoop::instance();
-        return _phoneTime.elapsed() - (loop == _loop ? loop->inlineWorkTime() - _inlineWorkTime : 0);
+        return _watch.elapsed() - (_backend.serverTime() - _serverTime)
+            - (EventLoop::inlineWorkTime() - _inlineWorkTime);
     }
 
 private:
-    PhoneTime _phoneTime;
-    const EventLoop* _loop;
+    const LocalBackend& _backend;
+    double _serverTime;
     double _inlineWorkTime;
+    Stopwatch _watch;
 };
 
 }
@@ -95,7 +79,7 @@ void FrameMeter::pass(double milliseconds)
     while (milliseconds > 0) {
         const double step = std::min(milliseconds, 1000 / Stage::instance().frameRate());
         _hasFramed = false;
-        const FrameTime watch(*_rig.backend());
+        const PhoneTime watch(*_rig.backend());
         _rig.pass(step);
         const double spent = watch.elapsed() + std::exchange(_inputTime, 0);
         milliseconds -= step;
@@ -113,7 +97,7 @@ void FrameMeter::pass(double milliseconds)
 
 void FrameMeter::input(const std::function<void()>& work)
 {
-    const FrameTime watch(*_rig.backend());
+    const PhoneTime watch(*_rig.backend());
     work();
     _inputTime += watch.elapsed();
 }

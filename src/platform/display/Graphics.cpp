@@ -89,7 +89,7 @@ void Graphics::paint(Canvas& canvas) const
         if (figure->isRectangle)
             canvas.fillRect(figure->bounds, figure->brush);
         else
-            canvas.painter().fillPath(figure->area, figure->brush);
+            canvas.fillPath(figure->area, figure->brush);
     }
 }
 

@@ -4,6 +4,44 @@
 
 namespace ombrix {
 
+namespace {
+
+/// Qt's raster engine smooths the edges of a tall shape several times more slowly than those of the same shape cut
+/// into bands of this many rows: one with long slanting edges, such as a ray, costs it six times as much.
+constexpr int BAND_ROWS = 16;
+constexpr double FLATTENING = 2;
+
+/// The part of the polygon on one side of a line across or along the rows, which keeps the winding of every point on
+/// that side, and so the fill whatever its rule.
+template<bool alongRows>
+QPolygonF cut(const QPolygonF& polygon, double at, bool keepsBeyond)
+{
+    const auto coordinate = [](QPointF point) { return alongRows ? point.y() : point.x(); };
+    const auto keeps = [&](QPointF point) { return keepsBeyond ? coordinate(point) >= at : coordinate(point) <= at; };
+    QPolygonF kept;
+    for (qsizetype index = 0; index < polygon.size(); ++index) {
+        const auto from = polygon[index];
+        const auto to = polygon[(index + 1) % polygon.size()];
+        if (keeps(from))
+            kept << from;
+        if (keeps(from) != keeps(to)) {
+            const double share = (at - coordinate(from)) / (coordinate(to) - coordinate(from));
+            const auto crossing = from + (to - from) * share;
+            kept << (alongRows ? QPointF(crossing.x(), at) : QPointF(at, crossing.y()));
+        }
+    }
+    return kept;
+}
+
+QPolygonF within(const QPolygonF& polygon, const QRectF& area)
+{
+    return cut<true>(
+        cut<true>(cut<false>(cut<false>(polygon, area.left(), true), area.right(), false), area.top(), true),
+        area.bottom(), false);
+}
+
+}
+
 double Canvas::resolution() const
 {
     const auto transform = _painter.deviceTransform();
@@ -25,6 +63,48 @@ void Canvas::fillRect(const QRectF& rect, const QBrush& brush)
     _painter.setRenderHint(QPainter::Antialiasing, !upright);
     _painter.fillRect(upright.value_or(rect), brush);
     _painter.setRenderHint(QPainter::Antialiasing);
+}
+
+QRectF Canvas::reach() const
+{
+    const auto* device = _painter.device();
+    QRectF area(0, 0, device->width(), device->height());
+    if (_painter.hasClipping())
+        area &= _painter.combinedTransform().mapRect(_painter.clipBoundingRect());
+    return area;
+}
+
+void Canvas::fillPath(const QPainterPath& path, const QBrush& brush)
+{
+    const auto toDevice = _painter.combinedTransform();
+    // A pixel's worth beyond the reach, so that the pixels at its edge are smoothed as they would be whole.
+    const auto area = (toDevice.mapRect(path.controlPointRect()) & reach()).adjusted(-1, -1, 1, 1);
+    if (area.height() <= 2 * BAND_ROWS) {
+        _painter.fillPath(path, brush);
+        return;
+    }
+
+    // Bands that meet on whole rows share no pixel, so they leave no seam. Curves are flattened as finely as the
+    // engine flattens them, which is twice as finely as toSubpathPolygons() would.
+    auto pieces = path.toSubpathPolygons(toDevice * QTransform::fromScale(FLATTENING, FLATTENING));
+    const auto back = QTransform::fromScale(1 / FLATTENING, 1 / FLATTENING);
+    for (auto& piece : pieces)
+        piece = within(back.map(piece), area);
+    const auto world = _painter.worldTransform();
+    auto inDevice = brush;
+    inDevice.setTransform(brush.transform() * world);
+    _painter.setWorldTransform(QTransform());
+    for (double top = std::floor(area.top()); top < area.bottom(); top += BAND_ROWS) {
+        QPainterPath band;
+        band.setFillRule(path.fillRule());
+        for (const auto& piece : pieces) {
+            if (const auto part = cut<true>(cut<true>(piece, top, true), top + BAND_ROWS, false); part.size() > 2)
+                band.addPolygon(part);
+        }
+        if (!band.isEmpty())
+            _painter.fillPath(band, inDevice);
+    }
+    _painter.setWorldTransform(world);
 }
 
 void Canvas::drawImage(const QRectF& target, const QImage& image)

@@ -24,9 +24,15 @@ public:
     void fillRect(const QRectF& rect, const QBrush& brush);
     void drawImage(const QRectF& target, const QImage& image);
 
+    /// With smoothed edges, as QPainter::fillPath() would, but a tall area is filled a band of rows at a time.
+    void fillPath(const QPainterPath& path, const QBrush& brush);
+
 private:
     /// Nothing when the rectangle is turned, or too thin to be moved to whole pixels.
     std::optional<QRectF> snapped(const QRectF& rect) const;
+
+    /// The device's pixels that painting can reach, within the clip.
+    QRectF reach() const;
 
     QPainter& _painter;
 };

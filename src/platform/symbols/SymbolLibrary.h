@@ -26,6 +26,11 @@ public:
     /// Throws SymbolError for an unknown or broken symbol.
     Ref<const Timeline> timeline(std::string_view name);
 
+    /// Reads every symbol off the app's thread, one after the other, so that no screen waits for its own when it
+    /// first shows. A broken one is left for its first use to report.
+    void readAhead();
+    bool isRead(std::string_view name) const;
+
     /// A colour of the theme, such as "sky" or "green-dark". Throws for an unknown one.
     Color color(std::string_view name) const;
 
@@ -38,7 +43,7 @@ public:
     void setShowsSamples(bool showsSamples) { _showsSamples = showsSamples; }
 
 private:
-    std::unique_ptr<SymbolReader> _reader;
+    std::shared_ptr<SymbolReader> _reader;
     Translator _translator;
     bool _showsSamples = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Pixels.h"
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/StagePainter.h"
@@ -277,6 +278,78 @@ TEST_F(PaintingTest, RepaintingTheDamageAlwaysEqualsAFreshPainting)
         const auto fresh = make<BitmapData>(SIDE, SIDE, WHITE);
         fresh->draw(stage());
         ASSERT_TRUE(looksTheSame(window, fresh->pixels().image())) << "in frame " << frame;
+    }
+}
+
+TEST(CanvasTest, ATallShapeFilledInBandsLooksAsItWouldFilledWhole)
+{
+    const auto ray = [] {
+        QPainterPath path;
+        path.moveTo(0, 0);
+        path.lineTo(900, 1000);
+        path.lineTo(700, 1000);
+        path.closeSubpath();
+        return path;
+    };
+    const auto ring = [](Qt::FillRule rule) {
+        QPainterPath path;
+        path.setFillRule(rule);
+        path.addEllipse(QPointF(100, 100), 90, 90);
+        path.addEllipse(QPointF(120, 100), 50, 50);
+        return path;
+    };
+    QLinearGradient gradient(0, 0, 0, 150);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+
+    struct Case {
+        const char* name;
+        QPainterPath path;
+        QBrush brush;
+        QTransform transform;
+        QRect clip;
+        /// Under a stretch, curves are flattened a little otherwise than the engine does.
+        int tolerance = 2;
+    };
+    QPainterPath card;
+    card.addRoundedRect(QRectF(-60, -80, 120, 160), 20, 20);
+    const std::vector<Case> cases {
+        { "a ray reaching far beyond", ray(), QColor(255, 255, 255, 41), QTransform::fromTranslate(20.3, 10.7), {} },
+        { "a ring with a hole", ring(Qt::OddEvenFill), Qt::black, QTransform::fromScale(1.5, 1.5), {} },
+        { "a ring filled by winding", ring(Qt::WindingFill), Qt::black, {}, {} },
+        { "a gradient that follows the shape", card, gradient, QTransform(1, 0, 0, 2, 100, 180), {}, 24 },
+        { "a turned card", card, Qt::darkGreen, QTransform().translate(100, 100).rotate(30), {}, 4 },
+        { "a clipped ray", ray(), Qt::black, {}, QRect(30, 40, 150, 130) },
+    };
+    for (const auto& [name, path, brush, transform, clip, tolerance] : cases) {
+        std::array<QImage, 2> images;
+        for (auto& image : images) {
+            image = QImage(200, 250, QImage::Format_RGB32);
+            image.fill(Qt::gray);
+        }
+        for (const bool isBanded : { false, true }) {
+            QPainter painter(&images[isBanded]);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setTransform(transform);
+            if (!clip.isNull())
+                painter.setClipRect(transform.inverted().mapRect(QRectF(clip)));
+            if (isBanded)
+                Canvas(painter).fillPath(path, brush);
+            else
+                painter.fillPath(path, brush);
+            EXPECT_EQ(painter.transform(), transform) << name;
+        }
+        int worst = 0;
+        for (int y = 0; y < images[0].height(); ++y) {
+            for (int x = 0; x < images[0].width(); ++x) {
+                const QColor whole = images[0].pixel(x, y);
+                const QColor banded = images[1].pixel(x, y);
+                worst = std::max({ worst, std::abs(whole.red() - banded.red()),
+                    std::abs(whole.green() - banded.green()), std::abs(whole.blue() - banded.blue()) });
+            }
+        }
+        EXPECT_LE(worst, tolerance) << name;
+        EXPECT_NE(images[1].pixel(100, 120), images[1].pixel(0, 249)) << name << " painted nothing there";
     }
 }
 

@@ -1,4 +1,6 @@
 #include "SymbolTest.h"
+#include "platform/EventLoop.h"
+#include "platform/symbols/SymbolError.h"
 
 namespace ombrix {
 namespace {
@@ -220,6 +222,21 @@ TEST_F(MovieClipTest, AClassExtendsASymbolFromItsConstructor)
     EXPECT_EQ(view->textField("guest.word")->text(), "filled");
     EXPECT_THAT(view->className(), HasSubstr("StoryView"));
     EXPECT_EQ(make<MovieClip>("S")->className(), "test.S");
+}
+
+TEST_F(SymbolTest, ReadingAheadReadsEverySymbolAndLeavesABrokenOneToItsFirstUse)
+{
+    load(R"(
+    <symbol name="A"><rect w="10" h="10"/></symbol>
+    <symbol name="Broken"><nothing/></symbol>
+    <symbol name="B"><use symbol="A"/></symbol>)");
+    auto& library = SymbolLibrary::instance();
+    library.readAhead();
+    EventLoop::instance().runFor(0);
+    EXPECT_TRUE(library.isRead("test.A"));
+    EXPECT_TRUE(library.isRead("test.B"));
+    EXPECT_FALSE(library.isRead("test.Broken"));
+    EXPECT_THAT([] { make<MovieClip>("test.Broken"); }, ThrowsMessage<SymbolError>(HasSubstr("nothing")));
 }
 
 }

@@ -159,12 +159,20 @@ SymbolReader::SymbolReader(const std::filesystem::path& folder)
 
 std::shared_ptr<const Timeline> SymbolReader::timeline(std::string_view name)
 {
+    const std::scoped_lock lock(_mutex);
     _depth = 0;
     try {
         return readSymbol(require(Kind::Symbol, std::string(name), {}));
     } catch (const BadValue& problem) {
         throw SymbolError(problem.what());
     }
+}
+
+bool SymbolReader::isRead(std::string_view name)
+{
+    const std::scoped_lock lock(_mutex);
+    const auto* symbol = _source.find(Kind::Symbol, name);
+    return symbol && _timelines.contains(symbol);
 }
 
 std::shared_ptr<const Timeline> SymbolReader::readSymbol(const Declaration& symbol)

@@ -3,12 +3,15 @@
 #include "platform/symbols/format/SymbolSource.h"
 #include "platform/symbols/format/Timeline.h"
 
+#include <mutex>
+
 namespace ombrix {
 
 class Element;
 
 /// Turns the declarations of a folder of symbol files into timelines, each at its first use.
-/// Components, repeats and parameters are all worked out here. Throws SymbolError.
+/// Components, repeats and parameters are all worked out here. Throws SymbolError. timeline() may be called from any
+/// thread; the rest is for when no other thread reads.
 class SymbolReader {
 public:
     explicit SymbolReader(const std::filesystem::path& folder);
@@ -17,6 +20,8 @@ public:
 
     /// Takes "package.Name", or "Name" where only one package has it.
     std::shared_ptr<const Timeline> timeline(std::string_view name);
+    /// Whether that symbol's timeline has been read, and read without fault. Takes "package.Name".
+    bool isRead(std::string_view name);
 
     /// Each piece of art that the timelines read so far draw, with the place of one of its uses.
     const std::map<std::string, std::string>& artInUse() const { return _artInUse; }
@@ -49,6 +54,7 @@ private:
     std::map<const Declaration*, std::shared_ptr<const Timeline>> _timelines;
     std::map<std::string, std::string> _artInUse, _wordsInUse, _fontsInUse;
     int _depth = 0;
+    std::mutex _mutex;
 };
 
 }
