@@ -1,7 +1,9 @@
 #include "platform/sound/Sound.h"
 
+#include <QFile>
+
 #include <bit>
-#include <fstream>
+#include <cstring>
 
 namespace ombrix {
 
@@ -38,17 +40,20 @@ static_assert(sizeof(WaveHeader) == 44 && std::endian::native == std::endian::li
 
 Sound::Sound(const std::filesystem::path& file)
     : _name(file.stem())
+    , _file(std::make_unique<QFile>(QString::fromStdString(file.string())))
 {
-    std::ifstream stream(file, std::ios::binary);
     WaveHeader header {};
-    stream.read(reinterpret_cast<char*>(&header), sizeof header);
-    if (!stream || !header.isPlayable() || file_size(file) < sizeof header + header.dataSize)
+    const auto* bytes = _file->open(QIODevice::ReadOnly) ? _file->map(0, _file->size()) : nullptr;
+    if (bytes && static_cast<std::size_t>(_file->size()) >= sizeof header)
+        std::memcpy(&header, bytes, sizeof header);
+    if (!bytes || !header.isPlayable() || static_cast<std::size_t>(_file->size()) < sizeof header + header.dataSize)
         throw std::runtime_error(file.string() + " is missing or not a playable sound");
 
     _sampleRate = header.sampleRate;
-    _samples.resize(header.dataSize / sizeof(std::int16_t));
-    stream.read(reinterpret_cast<char*>(_samples.data()), header.dataSize);
+    _samples = { reinterpret_cast<const std::int16_t*>(bytes + sizeof header), header.dataSize / sizeof(std::int16_t) };
 }
+
+Sound::~Sound() = default;
 
 double Sound::length() const
 {

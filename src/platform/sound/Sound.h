@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
-#include <vector>
+
+class QFile;
 
 namespace ombrix {
 
@@ -13,8 +15,10 @@ class Sound {
 public:
     static constexpr int CHANNELS = 2;
 
-    /// Reads a WAVE file. Throws when it is missing or of another format.
+    /// Maps a WAVE file into memory, where its samples are read as they are played: a piece of music is megabytes,
+    /// too much to copy in one frame. Throws when it is missing or of another format.
     explicit Sound(const std::filesystem::path& file);
+    ~Sound();
 
     /// The file's name without its extension.
     const std::string& name() const { return _name; }
@@ -30,7 +34,8 @@ public:
 private:
     std::string _name;
     int _sampleRate = 0;
-    std::vector<std::int16_t> _samples;
+    std::unique_ptr<QFile> _file;
+    std::span<const std::int16_t> _samples;
 };
 
 }
