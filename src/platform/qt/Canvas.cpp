@@ -86,10 +86,16 @@ void Canvas::fillPath(const QPainterPath& path, const QBrush& brush)
 
     // Bands that meet on whole rows share no pixel, so they leave no seam. Curves are flattened as finely as the
     // engine flattens them, which is twice as finely as toSubpathPolygons() would.
-    auto pieces = path.toSubpathPolygons(toDevice * QTransform::fromScale(FLATTENING, FLATTENING));
+    struct Piece {
+        QPolygonF outline;
+        QRectF bounds;
+    };
+    std::vector<Piece> pieces;
     const auto back = QTransform::fromScale(1 / FLATTENING, 1 / FLATTENING);
-    for (auto& piece : pieces)
-        piece = within(back.map(piece), area);
+    for (const auto& polygon : path.toSubpathPolygons(toDevice * QTransform::fromScale(FLATTENING, FLATTENING))) {
+        if (auto outline = within(back.map(polygon), area); outline.size() > 2)
+            pieces.push_back({ outline, outline.boundingRect() });
+    }
     const auto world = _painter.worldTransform();
     auto inDevice = brush;
     inDevice.setTransform(brush.transform() * world);
@@ -97,8 +103,10 @@ void Canvas::fillPath(const QPainterPath& path, const QBrush& brush)
     for (double top = std::floor(area.top()); top < area.bottom(); top += BAND_ROWS) {
         QPainterPath band;
         band.setFillRule(path.fillRule());
-        for (const auto& piece : pieces) {
-            if (const auto part = cut<true>(cut<true>(piece, top, true), top + BAND_ROWS, false); part.size() > 2)
+        for (const auto& [outline, bounds] : pieces) {
+            if (bounds.bottom() <= top || bounds.top() >= top + BAND_ROWS)
+                continue;
+            if (const auto part = cut<true>(cut<true>(outline, top, true), top + BAND_ROWS, false); part.size() > 2)
                 band.addPolygon(part);
         }
         if (!band.isEmpty())

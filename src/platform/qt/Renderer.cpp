@@ -109,7 +109,7 @@ void Renderer::drawMasked(const Job& job)
     content.setTransform(QTransform::fromTranslate(area.x(), area.y()));
     clipped(area, {}, [&] {
         use({}, job.opacity);
-        _painter.fillPath(window, content);
+        Canvas(_painter).fillPath(window, content);
     });
 }
 
