@@ -109,7 +109,7 @@ void Renderer::drawMasked(const Job& job)
     content.setTransform(QTransform::fromTranslate(area.x(), area.y()));
     clipped(area, {}, [&] {
         use({}, job.opacity);
-        Canvas(_painter).fillPath(window, content);
+        _painter.fillPath(window, content);
     });
 }
 

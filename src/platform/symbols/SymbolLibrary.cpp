@@ -3,7 +3,6 @@
 #include "base/Installation.h"
 #include "platform/EventLoop.h"
 #include "platform/symbols/EmbeddedFonts.h"
-#include "platform/symbols/SymbolError.h"
 #include "platform/symbols/format/SymbolReader.h"
 
 namespace ombrix {
@@ -18,9 +17,10 @@ void readAheadFrom(std::shared_ptr<SymbolReader> reader, std::size_t index)
         return;
     EventLoop::instance().runInBackground(
         [reader, &name = names[index]] {
+            // A fault is the first use's to report; off the app's thread, it would end the app.
             try {
                 reader->timeline(name);
-            } catch (const SymbolError&) {
+            } catch (const std::exception&) {
             }
         },
         [reader, index] { readAheadFrom(reader, index + 1); });
