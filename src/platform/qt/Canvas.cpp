@@ -9,6 +9,8 @@ namespace {
 /// Qt's raster engine smooths the edges of a tall shape several times more slowly than those of the same shape cut
 /// into bands of this many rows: one with long slanting edges, such as a ray, costs it six times as much.
 constexpr int BAND_ROWS = 16;
+/// Below this much width and height together, a shape is smoothed as fast whole, and cutting it costs more.
+constexpr double LEAST_BANDED_SPAN = 160;
 constexpr double FLATTENING = 2;
 
 /// The part of the polygon on one side of a line across or along the rows, which keeps the winding of every point on
@@ -19,6 +21,7 @@ QPolygonF cut(const QPolygonF& polygon, double at, bool keepsBeyond)
     const auto coordinate = [](QPointF point) { return alongRows ? point.y() : point.x(); };
     const auto keeps = [&](QPointF point) { return keepsBeyond ? coordinate(point) >= at : coordinate(point) <= at; };
     QPolygonF kept;
+    kept.reserve(polygon.size() + 2);
     for (qsizetype index = 0; index < polygon.size(); ++index) {
         const auto from = polygon[index];
         const auto to = polygon[(index + 1) % polygon.size()];
@@ -79,7 +82,7 @@ void Canvas::fillPath(const QPainterPath& path, const QBrush& brush)
     const auto toDevice = _painter.combinedTransform();
     // A pixel's worth beyond the reach, so that the pixels at its edge are smoothed as they would be whole.
     const auto area = (toDevice.mapRect(path.controlPointRect()) & reach()).adjusted(-1, -1, 1, 1);
-    if (area.height() <= 2 * BAND_ROWS) {
+    if (area.height() <= 2 * BAND_ROWS || area.width() + area.height() < LEAST_BANDED_SPAN) {
         _painter.fillPath(path, brush);
         return;
     }
