@@ -24,7 +24,8 @@ public:
     void fillRect(const QRectF& rect, const QBrush& brush);
     void drawImage(const QRectF& target, const QImage& image);
 
-    /// With smoothed edges, as QPainter::fillPath() would, but a tall area is filled a band of rows at a time.
+    /// With smoothed edges, as QPainter::fillPath() would, but a tall area is filled a band of rows at a time. For
+    /// colours and gradients: the engine takes up a picture's brush anew for each band, which costs far more.
     void fillPath(const QPainterPath& path, const QBrush& brush);
 
 private:
