@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/QtHttpTransport.h"
 #include "platform/Settings.h"
+#include "platform/Timer.h"
 #include "platform/display/Stage.h"
 #include "platform/symbols/SymbolLibrary.h"
 
@@ -122,10 +123,8 @@ void Phone::launch(const AppMain& appMain)
 {
     EventLoop::instance().runTurn(appMain);
     Application::instance().invoke(_options.launchArguments);
-    if (_options.readsSymbolsAhead) {
-        auto& loop = EventLoop::instance();
-        loop.postAt(Clock::instance().elapsed() + READ_AHEAD_DELAY, [] { SymbolLibrary::instance().readAhead(); });
-    }
+    if (_options.readsSymbolsAhead)
+        callLater(this, READ_AHEAD_DELAY, [] { SymbolLibrary::instance().readAhead(); });
 }
 
 void Phone::suspend()
