@@ -4,6 +4,7 @@
 #include "phone/WebBrowser.h"
 #include "phone/qt/PhoneWindow.h"
 #include "platform/EventLoop.h"
+#include "platform/qt/QtApplication.h"
 #include "platform/qt/QtEventPump.h"
 #include "platform/sound/OpenAlOutput.h"
 
@@ -45,6 +46,7 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStri
 int play(const PhoneOptions& options, char** argv, const AppMain& appMain)
 {
     int qtArgumentCount = 1;
+    chooseDeviceFonts();
     qInstallMessageHandler(reportMissingDisplay);
     const QGuiApplication application(qtArgumentCount, argv);
     qInstallMessageHandler(nullptr);

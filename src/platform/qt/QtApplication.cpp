@@ -1,13 +1,26 @@
 #include "platform/qt/QtApplication.h"
 
+#include "base/Installation.h"
+
 #include <QApplication>
 
+#include <cstdlib>
+
 namespace ombrix {
+
+void chooseDeviceFonts()
+{
+    // The build gathers them; a host that names a configuration of its own keeps it.
+    const auto configuration = assetsDirectory() / "device-fonts" / "fonts.conf";
+    if (std::filesystem::exists(configuration))
+        setenv("FONTCONFIG_FILE", configuration.c_str(), 0);
+}
 
 void ensureQtApplication()
 {
     if (QCoreApplication::instance())
         return;
+    chooseDeviceFonts();
 
     // Qt keeps pointers into the arguments.
     static char program[] = "ombrix";
