@@ -21,8 +21,9 @@ namespace ombrix {
 
 namespace {
 
-/// A start-up wants all that the phone has; symbols for later screens can wait until it is over.
-constexpr double READ_AHEAD_DELAY = 3000;
+/// The first screen is up well within this: it reads its own symbols, and those of the screens after it are read
+/// beside it.
+constexpr double READ_AHEAD_DELAY = 1000;
 
 bool isPlainName(std::string_view name)
 {

@@ -159,24 +159,35 @@ SymbolReader::SymbolReader(const std::filesystem::path& folder)
 
 std::shared_ptr<const Timeline> SymbolReader::timeline(std::string_view name)
 {
-    const std::scoped_lock lock(_mutex);
-    _depth = 0;
     try {
-        return readSymbol(require(Kind::Symbol, std::string(name), {}));
+        const auto& symbol = require(Kind::Symbol, std::string(name), {});
+        // One read already need not wait while another thread reads some other symbol.
+        if (auto known = findRead(symbol))
+            return known;
+        const std::scoped_lock reading(_readingMutex);
+        _depth = 0;
+        return readSymbol(symbol);
     } catch (const BadValue& problem) {
         throw SymbolError(problem.what());
     }
 }
 
-bool SymbolReader::isRead(std::string_view name)
+bool SymbolReader::isRead(std::string_view name) const
 {
-    const std::scoped_lock lock(_mutex);
     const auto* symbol = _source.find(Kind::Symbol, name);
-    return symbol && _timelines.contains(symbol);
+    return symbol && findRead(*symbol);
+}
+
+std::shared_ptr<const Timeline> SymbolReader::findRead(const Declaration& symbol) const
+{
+    const std::shared_lock lock(_timelinesMutex);
+    const auto known = _timelines.find(&symbol);
+    return known == _timelines.end() ? nullptr : known->second;
 }
 
 std::shared_ptr<const Timeline> SymbolReader::readSymbol(const Declaration& symbol)
 {
+    // Only the thread that reads changes the timelines, so it looks them up without waiting.
     if (const auto known = _timelines.find(&symbol); known != _timelines.end())
         return known->second;
 
@@ -207,6 +218,7 @@ std::shared_ptr<const Timeline> SymbolReader::readSymbol(const Declaration& symb
     } catch (const BadValue& problem) {
         throw SymbolError(fmt::format("{}: in {}: {}", _source.placeOf(symbol.node), symbol.name, problem.what()));
     }
+    const std::scoped_lock lock(_timelinesMutex);
     return _timelines[&symbol] = timeline;
 }
 

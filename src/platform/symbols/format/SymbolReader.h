@@ -4,14 +4,15 @@
 #include "platform/symbols/format/Timeline.h"
 
 #include <mutex>
+#include <shared_mutex>
 
 namespace ombrix {
 
 class Element;
 
 /// Turns the declarations of a folder of symbol files into timelines, each at its first use.
-/// Components, repeats and parameters are all worked out here. Throws SymbolError. timeline() may be called from any
-/// thread; the rest is for when no other thread reads.
+/// Components, repeats and parameters are all worked out here. Throws SymbolError. timeline() and isRead() may be
+/// called from any thread, and one thread reads at a time; the rest is for when no other thread reads.
 class SymbolReader {
 public:
     explicit SymbolReader(const std::filesystem::path& folder);
@@ -21,7 +22,7 @@ public:
     /// Takes "package.Name", or "Name" where only one package has it.
     std::shared_ptr<const Timeline> timeline(std::string_view name);
     /// Whether that symbol's timeline has been read, and read without fault. Takes "package.Name".
-    bool isRead(std::string_view name);
+    bool isRead(std::string_view name) const;
 
     /// Each piece of art that the timelines read so far draw, with the place of one of its uses.
     const std::map<std::string, std::string>& artInUse() const { return _artInUse; }
@@ -35,6 +36,7 @@ private:
     struct Clock;
     struct Site;
 
+    std::shared_ptr<const Timeline> findRead(const Declaration& symbol) const;
     std::shared_ptr<const Timeline> readSymbol(const Declaration& symbol);
     void readChildren(pugi::xml_node parent, Site site);
     void readElement(Element& element, Site& site);
@@ -54,7 +56,8 @@ private:
     std::map<const Declaration*, std::shared_ptr<const Timeline>> _timelines;
     std::map<std::string, std::string> _artInUse, _wordsInUse, _fontsInUse;
     int _depth = 0;
-    std::mutex _mutex;
+    std::mutex _readingMutex;
+    mutable std::shared_mutex _timelinesMutex;
 };
 
 }
