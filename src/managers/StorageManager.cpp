@@ -29,13 +29,9 @@ std::optional<std::string> unpackText(const std::string& content)
     return content.substr(LENGTH_BYTES, length);
 }
 
-void logStore(bool hasSucceeded, std::string_view key, bool failureNamesKey = true)
+void logFailedStore(std::string_view key, bool failureNamesKey = true)
 {
-    if (hasSucceeded)
-        Logger::info("Store", key);
-    else
-        Logger::error(
-            failureNamesKey ? fmt::format("Not enough Space {}", key) : "Not enough Space", "Cannot store data");
+    Logger::error(failureNamesKey ? fmt::format("Not enough Space {}", key) : "Not enough Space", "Cannot store data");
 }
 
 template<class T>
@@ -56,17 +52,27 @@ StorageManager::StorageManager()
 
 void StorageManager::storeBytes(std::string_view key, std::string_view bytes)
 {
-    logStore(writeFile(key, bytes), key, false);
+    save(key, std::string(bytes), false);
 }
 
 void StorageManager::storeText(std::string_view key, std::string_view text)
 {
-    logStore(text.size() <= LONGEST_TEXT && writeFile(key, packText(text)), key);
+    if (text.size() > LONGEST_TEXT)
+        logFailedStore(key);
+    else
+        save(key, packText(text));
 }
 
 void StorageManager::storeObject(std::string_view key, const Json& object)
 {
-    logStore(writeFile(key, toJsonText(object)), key);
+    save(key, toJsonText(object));
+}
+
+void StorageManager::save(std::string_view key, std::string content, bool failureNamesKey)
+{
+    Logger::info("Store", key);
+    saveFile(
+        key, std::move(content), [key = std::string(key), failureNamesKey] { logFailedStore(key, failureNamesKey); });
 }
 
 std::optional<std::string> StorageManager::loadBytes(std::string_view key)

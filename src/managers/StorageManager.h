@@ -5,7 +5,8 @@
 namespace ombrix {
 
 /// The storage of the game and, through it, of the library: a folder in the cache directory. A file holds its value
-/// alone, so a key must be read in the form in which it was written. A store that fails keeps the old value.
+/// alone, so a key must be read in the form in which it was written. Values are saved in the background and read back
+/// at once; a store that fails keeps the old value, and is logged as it fails.
 class StorageManager final : public FileStorage {
 public:
     StorageManager();
@@ -19,6 +20,9 @@ public:
     std::optional<std::string> loadText(std::string_view key) override;
     /// An empty object when the file is unreadable.
     Json loadObject(std::string_view key) override;
+
+private:
+    void save(std::string_view key, std::string content, bool failureNamesKey = true);
 };
 
 }

@@ -28,10 +28,11 @@ void Keychain::write(const std::string& key, const Json& value) const
     else
         values[key] = value;
 
-    const bool isDone
-        = values.empty() ? files::remove(_file) : files::write(_file, Secrets::instance().seal(toJsonText(values)));
-    if (!isDone)
-        DebugOutput::write("Cannot save " + _file.string());
+    const auto fail = [file = _file] { DebugOutput::write("Cannot save " + file.string()); };
+    if (!values.empty())
+        files::save(_file, Secrets::instance().seal(toJsonText(values)), fail);
+    else if (!files::remove(_file))
+        fail();
 }
 
 }

@@ -6,7 +6,8 @@
 
 namespace ombrix {
 
-/// Secret values under names, as one sealed file in the profile's folder "keychain". Each change is written at once.
+/// Secret values under names, as one sealed file in the profile's folder "keychain". Each change is saved at once, in
+/// the background, and read back as it stands.
 class Keychain {
 public:
     explicit Keychain(const std::string& group);

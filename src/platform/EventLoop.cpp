@@ -10,7 +10,7 @@
 
 namespace ombrix {
 
-/// The one background thread. Jobs run in the order given.
+/// The one background thread. Jobs run in the order given, and all of them before it ends: some of them save files.
 class EventLoop::Worker {
 public:
     void setWakeUp(Task wakeUp)
@@ -42,7 +42,7 @@ private:
     void run(const std::stop_token& stop)
     {
         std::unique_lock lock(_mutex);
-        while (_hasWork.wait(lock, stop, [this] { return !_waiting.empty(); }) && !stop.stop_requested()) {
+        while (_hasWork.wait(lock, stop, [this] { return !_waiting.empty(); })) {
             auto work = std::move(_waiting.front());
             _waiting.pop_front();
             lock.unlock();

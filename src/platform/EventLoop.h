@@ -28,8 +28,9 @@ public:
     Ticket postAt(double time, Task task);
     void cancel(Ticket ticket);
 
-    /// Runs `work` off the main thread, then `done` on a turn of the loop. `work` must touch nothing of the app's.
-    /// On a virtual clock the work takes no time.
+    /// Runs `work` off the main thread, then `done` on a turn of the loop. `work` must touch nothing of the app's. All
+    /// work given is done before the loop ends, though its `done` may not be. On a virtual clock the work takes no
+    /// time.
     void runInBackground(Task work, Task done);
     /// The real milliseconds that background work has taken on virtual clocks, which run it on the app's thread, in
     /// all of this process's loops.

@@ -1,8 +1,13 @@
 #include "platform/Files.h"
 
+#include "platform/EventLoop.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,16 +29,89 @@ bool writeAll(int descriptor, std::string_view content)
     return true;
 }
 
+/// What saves still have to write, by file: the content that the last one asked for, or nothing for a removal.
+class Pending {
+public:
+    using Content = std::shared_ptr<const std::optional<std::string>>;
+
+    void expect(const fs::path& file, const Content& content)
+    {
+        const std::scoped_lock lock(_mutex);
+        _contents[file] = content;
+    }
+
+    /// Nothing unless a save is still to write that file.
+    std::optional<Content> find(const fs::path& file) const
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto found = _contents.find(file);
+        return found == _contents.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    /// Whether this is still the content to write: a later save overtakes it.
+    bool isLatest(const fs::path& file, const Content& content) const
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto found = _contents.find(file);
+        return found != _contents.end() && found->second == content;
+    }
+
+    void settle(const fs::path& file, const Content& content)
+    {
+        const std::scoped_lock lock(_mutex);
+        if (const auto found = _contents.find(file); found != _contents.end() && found->second == content)
+            _contents.erase(found);
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::map<fs::path, Content> _contents;
+};
+
+Pending& pending()
+{
+    static Pending saves;
+    return saves;
+}
+
+bool removeNow(const fs::path& file)
+{
+    std::error_code error;
+    fs::remove(file, error);
+    return !error;
+}
+
+/// Writes or removes the file in the background, in turn with the saves before.
+void settleInBackground(const fs::path& file, Pending::Content content, std::function<void()> failed)
+{
+    pending().expect(file, content);
+    auto isDone = std::make_shared<bool>(true);
+    EventLoop::instance().runInBackground(
+        [file, content, isDone] {
+            if (pending().isLatest(file, content))
+                *isDone = content->has_value() ? files::write(file, **content) : removeNow(file);
+            pending().settle(file, content);
+        },
+        [isDone, failed = std::move(failed)] {
+            if (!*isDone && failed)
+                failed();
+        });
+}
+
 }
 
 bool files::exists(const fs::path& file)
 {
+    if (const auto saved = pending().find(file))
+        return (*saved)->has_value();
     std::error_code error;
     return fs::exists(file, error);
 }
 
 std::optional<std::string> files::read(const fs::path& file)
 {
+    if (const auto saved = pending().find(file))
+        return **saved;
     std::error_code error;
     const auto size = fs::file_size(file, error);
     if (error)
@@ -63,6 +141,11 @@ bool files::write(const fs::path& file, std::string_view content)
     return false;
 }
 
+void files::save(const fs::path& file, std::string content, std::function<void()> failed)
+{
+    settleInBackground(file, std::make_shared<const std::optional<std::string>>(std::move(content)), std::move(failed));
+}
+
 bool files::makeFolder(const fs::path& folder)
 {
     std::error_code error;
@@ -75,9 +158,10 @@ bool files::makeFolder(const fs::path& folder)
 
 bool files::remove(const fs::path& file)
 {
-    std::error_code error;
-    fs::remove(file, error);
-    return !error;
+    if (!pending().find(file))
+        return removeNow(file);
+    settleInBackground(file, std::make_shared<const std::optional<std::string>>(), nullptr);
+    return true;
 }
 
 }

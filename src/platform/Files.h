@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +18,17 @@ std::optional<std::string> read(const std::filesystem::path& file);
 /// be. Only the user can read the file.
 [[nodiscard]] bool write(const std::filesystem::path& file, std::string_view content);
 
+/// Writes as write() does, but on the event loop's background thread, since making sure that a file is on the disk
+/// can hold a thread up for many milliseconds. Saves to one file are made in the order asked, and a save that a later
+/// one overtakes is left out. Until it is made, exists() and read() here answer with the content it will give.
+/// `failed` is called on a turn of the loop if the file could not be written. A file is either saved or written.
+void save(const std::filesystem::path& file, std::string content, std::function<void()> failed);
+
 /// Makes the folder and its missing parents, each closed to other users. True when the folder is there afterwards.
 [[nodiscard]] bool makeFolder(const std::filesystem::path& folder);
 
-/// True when the file is gone afterwards, also if it never existed.
+/// True when the file is gone afterwards, also if it never existed. A file still to be saved is removed after that, in
+/// the background, and reads as gone meanwhile.
 bool remove(const std::filesystem::path& file);
 
 }

@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <ostream>
 
 namespace ombrix::bench {
@@ -31,6 +32,8 @@ constexpr std::size_t FEW_CONTACTS = 50;
 constexpr std::size_t MANY_CONTACTS = 5000;
 constexpr std::size_t FEW_RECORDS = 1000;
 constexpr std::size_t MANY_RECORDS = 10'000;
+/// The quickest of these is a start-up's time: the others were held up by what else the machine did.
+constexpr int STARTS_TIMED = 5;
 constexpr int EARLY_TURNS = 5;
 /// The dearest first frames that the log lists.
 constexpr std::size_t DEBUTS_SHOWN = 8;
@@ -238,7 +241,9 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
             seeds.connect(player, contact);
         hand.restart();
         openContacts(hand);
-        startTimes[count] = std::min(hand.restart(), hand.restart());
+        startTimes[count] = std::numeric_limits<double>::infinity();
+        for (int start = 0; start < STARTS_TIMED; ++start)
+            startTimes[count] = std::min(startTimes[count], hand.restart());
     }
     const auto perRecord = [&](std::size_t count) { return (startTimes[count] - startTimes[0]) / count; };
     note("cache_growth", perRecord(scaled(MANY_RECORDS)) / perRecord(scaled(FEW_RECORDS)),

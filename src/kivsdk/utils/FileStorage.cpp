@@ -31,9 +31,9 @@ std::filesystem::path FileStorage::resolvePath(std::string_view key) const
     return _folder / encodePathSegment(key).value_or('%' + std::string(key));
 }
 
-bool FileStorage::writeFile(std::string_view key, std::string_view content)
+void FileStorage::saveFile(std::string_view key, std::string content, std::function<void()> failed)
 {
-    return files::write(resolvePath(key), content);
+    files::save(resolvePath(key), std::move(content), std::move(failed));
 }
 
 std::optional<std::string> FileStorage::readFile(std::string_view key) const

@@ -18,8 +18,9 @@ protected:
     /// The folder is made when the first value is stored.
     explicit FileStorage(std::filesystem::path folder);
 
-    /// After a failure the key still holds its old value.
-    [[nodiscard]] bool writeFile(std::string_view key, std::string_view content);
+    /// Saves in the background, and reads the content at once. After a failure, which calls `failed` on a later turn,
+    /// the key still holds its old value.
+    void saveFile(std::string_view key, std::string content, std::function<void()> failed);
     std::optional<std::string> readFile(std::string_view key) const;
 
 private:

@@ -37,9 +37,10 @@ Json StorageManager::loadObject(std::string_view key)
 
 void StorageManager::store(std::string_view key, Kind kind, std::string_view content)
 {
-    if (!writeFile(key, static_cast<char>(kind) + std::string(content)))
+    saveFile(key, static_cast<char>(kind) + std::string(content), [key = std::string(key)] {
         KivLogger::error(
             "Failed to store local data", fmt::format("Not enough space to store local file for key \"{}\"", key));
+    });
 }
 
 std::optional<std::string> StorageManager::load(std::string_view key, Kind kind) const

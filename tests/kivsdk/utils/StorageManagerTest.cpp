@@ -39,6 +39,7 @@ TEST_F(DefaultStorageTest, LogsWhatItCannotReadOrWrite)
     EXPECT_TRUE(storage().loadObject("cut").is_null());
     EXPECT_FALSE(storage().loadText("garbage"));
     storage().storeText("blocked", "text");
+    settle();
 
     EXPECT_EQ(countLogged("(file corrupted)."), 2);
     EXPECT_EQ(log.back(),
