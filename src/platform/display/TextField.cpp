@@ -12,6 +12,22 @@ namespace {
 
 constexpr double CARET_WIDTH = 2;
 
+bool differsInColourAlone(const FormattedText& one, const FormattedText& other)
+{
+    if (one.text() != other.text())
+        return false;
+    // Each stretch of one format in both starts where a run of one of them starts.
+    for (const auto* runs : { &one.runs(), &other.runs() }) {
+        for (const auto& run : *runs) {
+            auto format = one.formatAt(run.begin);
+            format.color = other.formatAt(run.begin).color;
+            if (format != other.formatAt(run.begin))
+                return false;
+        }
+    }
+    return true;
+}
+
 /// How much of its growth a field takes from its left.
 double leftShare(AutoSize anchor)
 {
@@ -52,9 +68,16 @@ void TextField::setContent(FormattedText content)
 {
     if (content == _content)
         return;
+    const bool isRecoloured = differsInColourAlone(content, _content);
     _content = std::move(content);
     _caret = std::min(_caret, length());
-    relayout();
+    if (!isRecoloured) {
+        relayout();
+        return;
+    }
+    // The box stays as it is, and the lines are laid out again when they are next drawn or measured.
+    _layout.reset();
+    invalidate();
 }
 
 void TextField::setAutoSize(AutoSize autoSize)

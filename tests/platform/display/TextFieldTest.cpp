@@ -104,12 +104,14 @@ TEST_F(TextFieldTest, FindsCharactersByPositionAndByPoint)
 TEST_F(TextFieldTest, PaintsRangesInTheirColoursAndNothingOutsideItsBox)
 {
     field->setText("IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII\nI");
-    field->setFormat({ .color = 0xFF0000 }, 1, 2);
     stage().addChild(field);
     const auto colorOf = [&](int index) {
         const auto middle = field->charBounds(index)->center();
         return pixelAt(static_cast<int>(middle.x), static_cast<int>(middle.y));
     };
+    // Once drawn, a field that changes its colours alone draws them too.
+    EXPECT_EQ(colorOf(1), 0x000000);
+    field->setFormat({ .color = 0xFF0000 }, 1, 2);
     EXPECT_EQ(colorOf(0), 0x000000);
     EXPECT_EQ(colorOf(1), 0xFF0000);
     EXPECT_EQ(colorOf(35), 0xFFFFFF);
