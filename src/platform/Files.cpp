@@ -40,21 +40,16 @@ public:
         _contents[file] = content;
     }
 
-    /// Nothing unless a save is still to write that file.
-    std::optional<Content> find(const fs::path& file) const
+    /// Null unless a save is still to write that file.
+    Content find(const fs::path& file) const
     {
         const std::scoped_lock lock(_mutex);
         const auto found = _contents.find(file);
-        return found == _contents.end() ? std::nullopt : std::optional(found->second);
+        return found == _contents.end() ? nullptr : found->second;
     }
 
     /// Whether this is still the content to write: a later save overtakes it.
-    bool isLatest(const fs::path& file, const Content& content) const
-    {
-        const std::scoped_lock lock(_mutex);
-        const auto found = _contents.find(file);
-        return found != _contents.end() && found->second == content;
-    }
+    bool isLatest(const fs::path& file, const Content& content) const { return find(file) == content; }
 
     void settle(const fs::path& file, const Content& content)
     {
@@ -103,7 +98,7 @@ void settleInBackground(const fs::path& file, Pending::Content content, std::fun
 bool files::exists(const fs::path& file)
 {
     if (const auto saved = pending().find(file))
-        return (*saved)->has_value();
+        return saved->has_value();
     std::error_code error;
     return fs::exists(file, error);
 }
@@ -111,7 +106,7 @@ bool files::exists(const fs::path& file)
 std::optional<std::string> files::read(const fs::path& file)
 {
     if (const auto saved = pending().find(file))
-        return **saved;
+        return *saved;
     std::error_code error;
     const auto size = fs::file_size(file, error);
     if (error)
