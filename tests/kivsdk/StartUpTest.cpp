@@ -1,8 +1,10 @@
+#include "kivsdk/datastore/KivSignalQueue.h"
 #include "kivsdk/datastore/LocalDatabase.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/services/account/AccountService.h"
 #include "kivsdk/services/app/KivApp.h"
 #include "kivsdk/services/user/KivProfile.h"
+#include "kivsdk/services/user/UserService.h"
 #include "platform/Files.h"
 #include "support/LibraryTest.h"
 
@@ -44,6 +46,27 @@ TEST_F(StartUpTest, RestoresThePlayerAndTheirRecordsWithoutAServer)
     EXPECT_EQ(Kiv::authToken(), player.token);
     EXPECT_EQ(Kiv::app()->host(), host);
     EXPECT_TRUE(Kiv::initialize().hasSucceeded());
+}
+
+TEST_F(StartUpTest, ARestoredProfileThatTheServerSendsAgainUnchangedIsNotWrittenAgain)
+{
+    signUpHere("ada");
+    const auto record = Json::parse(R"({"userId": "7", "username": "bo", "lastConnection": {"Ombrix": 1781092800}})");
+    Kiv::userService().processProfileData(record);
+    settle();
+    restart();
+
+    int updates = 0;
+    Kiv::store().updated<KivProfile>().add(this, [&](const Ref<KivProfile>&) { ++updates; });
+    const auto profile = Kiv::userService().processProfileData(record);
+    Kiv::signalQueue().releaseSignalDispatchQueue();
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(profile->lastTimeHasUsedApp("Ombrix"), 1781092800);
+
+    Kiv::userService().processProfileData(Json::parse(R"({"userId": "7", "lastConnection": {"Ombrix": 1781096400}})"));
+    Kiv::signalQueue().releaseSignalDispatchQueue();
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(profile->lastTimeHasUsedApp("Ombrix"), 1781096400);
 }
 
 TEST_F(StartUpTest, ADamagedDatabaseGivesAnEmptyCacheAndThePlayerOfTheUserFile)

@@ -221,7 +221,9 @@ Ref<KivProfile> UserService::processProfileData(const Json& record)
     for (const auto& [name, field] : PROFILE_TEXTS)
         profile->applyMember(record, name, field);
     profile->changeIterableProperty(&KivProfile::_apps, Kiv::appService().processAppIds(member(record, "appIds")));
-    profile->applyMember(record, "lastConnection", &KivProfile::_lastConnection);
+    // The object comes whole with every record, and a copy never equals loosely: the same times leave the profile idle.
+    if (member(record, "lastConnection") != profile->_lastConnection)
+        profile->applyMember(record, "lastConnection", &KivProfile::_lastConnection);
     return Kiv::store().updateModel(profile);
 }
 
