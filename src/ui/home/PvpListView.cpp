@@ -5,10 +5,13 @@
 #include "logic/presentation/FrameRateUtil.h"
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/UIUtils.h"
+#include "platform/display/Stage.h"
 #include "ui/home/PvpDropDownMenuView.h"
 #include "ui/home/PvpElementView.h"
 #include "ui/toolkit/ScrollController.h"
 #include "ui/toolkit/UIButtonUtils.h"
+
+#include <span>
 
 namespace ombrix {
 
@@ -21,6 +24,11 @@ constexpr double PICTURE_RIGHT = -200;
 constexpr double PANEL_LEFT = -100;
 constexpr double BUTTON_LEFT = 140;
 constexpr double DELETE_LEFT = 150;
+
+/// Rows further than this from the stage's edges, in stage pixels, are bound over the frames after the others, a few
+/// a frame, so that a long list shows at once. They are all bound long before a flick can bring one into sight.
+constexpr double SIGHT_MARGIN = 300;
+constexpr std::size_t ROWS_BOUND_PER_FRAME = 8;
 
 constexpr double PANEL_HEIGHT = 126;
 /// The rows close over a folding panel once it is lower than this.
@@ -81,6 +89,7 @@ void PvpListView::bind(const PvpListPresenter::Rows& models)
     while (_rows.size() < models.size())
         _rows.push_back(makeRow());
 
+    _unboundRows.clear();
     for (std::size_t position = 0; position < _rows.size(); ++position) {
         const auto& row = _rows[position];
         if (position >= models.size()) {
@@ -89,10 +98,37 @@ void PvpListView::bind(const PvpListPresenter::Rows& models)
         }
         if (!row->parent())
             addChild(row);
-        row->setModel(models[position]);
         row->setListPosition(static_cast<int>(position));
+        if (isInSight(position))
+            row->setModel(models[position]);
+        else
+            _unboundRows.emplace_back(row, models[position]);
     }
     closePanelAtOnce();
+    if (_unboundRows.empty())
+        off(Event::FRAME, this, &PvpListView::bindFurtherRows);
+    else
+        on(Event::FRAME, this, &PvpListView::bindFurtherRows);
+}
+
+bool PvpListView::isInSight(std::size_t position) const
+{
+    const auto* stage = this->stage();
+    if (!stage)
+        return true;
+    const double top = localToGlobal({ 0, static_cast<double>(position) * PvpElementView::HEIGHT }).y;
+    const double bottom = localToGlobal({ 0, static_cast<double>(position + 1) * PvpElementView::HEIGHT }).y;
+    return bottom > -SIGHT_MARGIN && top < stage->stageHeight() + SIGHT_MARGIN;
+}
+
+void PvpListView::bindFurtherRows()
+{
+    const auto count = std::min(ROWS_BOUND_PER_FRAME, _unboundRows.size());
+    for (const auto& [row, model] : std::span(_unboundRows).first(count))
+        row->setModel(model);
+    _unboundRows.erase(_unboundRows.begin(), _unboundRows.begin() + static_cast<std::ptrdiff_t>(count));
+    if (_unboundRows.empty())
+        off(Event::FRAME, this, &PvpListView::bindFurtherRows);
 }
 
 Ref<PvpElementView> PvpListView::makeRow()

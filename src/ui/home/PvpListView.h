@@ -29,6 +29,8 @@ public:
 private:
     void init() override;
     Ref<PvpElementView> makeRow();
+    bool isInSight(std::size_t position) const;
+    void bindFurtherRows();
     std::vector<Ref<PvpElementView>> shownRows() const;
     /// Leaves `gap` under the selected row.
     void stackRows(double gap = 0);
@@ -50,6 +52,8 @@ private:
     SwipeGestureListener _swipes;
     /// By position. Those that are deleted or spare have no parent.
     std::vector<Ref<PvpElementView>> _rows;
+    /// Rows out of sight that wait for their view model, in order.
+    std::vector<std::pair<Ref<PvpElementView>, Ref<PvpViewModel>>> _unboundRows;
     Ref<PvpElementView> _selectedRow;
     Ref<PvpDropDownMenuView> _panel;
     Ref<Shape> _spacer;

@@ -165,6 +165,30 @@ TEST_F(HomeScreenTest, RowsShowWhoseTurnItIsWithThePlayersTurnsFirst)
     EXPECT_THAT(backend.requests("/game/"), IsEmpty()) << "An expired match has been deleted already";
 }
 
+TEST_F(HomeScreenTest, ALongListShowsEveryMatchDownToItsEnd)
+{
+    std::vector<std::string> shown;
+    Match first;
+    for (int match = 0; match < 14; ++match) {
+        const auto name = "player" + std::to_string(match);
+        const auto started = startMatch(name);
+        if (match == 0)
+            first = started;
+        shown.insert(shown.begin(), name + ": PLAY");
+    }
+    comeBackAfter(0);
+    EXPECT_EQ(rows(), shown);
+
+    for (int flick = 0; flick < 3; ++flick) {
+        drag({ MIDDLE_X, 1000 }, { MIDDLE_X, 300 }, 200);
+        wait(1500);
+    }
+    ASSERT_LT(inRow(13, 0).y, Stage::instance().stageHeight());
+    tap(inRow(13, BUTTON_X));
+    until("the match", [] { return PvpProxy::instance().getCurrentPvp() != nullptr; });
+    EXPECT_EQ(PvpProxy::instance().getCurrentPvp()->game()->connection()->id(), first.contactId);
+}
+
 TEST_F(HomeScreenTest, TheBotsRowTurnsToPlayByItself)
 {
     const double due = std::floor(clock().nowInSeconds()) + 30;
