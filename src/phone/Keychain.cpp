@@ -15,9 +15,14 @@ Keychain::Keychain(const std::string& group)
 
 Json Keychain::read() const
 {
-    const auto text = Secrets::instance().unseal(files::read(_file).value_or(""));
+    auto sealed = files::read(_file).value_or("");
+    if (sealed == _sealed)
+        return _values;
+    const auto text = Secrets::instance().unseal(sealed);
     const Json values = parseJson(text.value_or("")).value_or(Json());
-    return values.is_object() ? values : Json::object();
+    _values = values.is_object() ? values : Json::object();
+    _sealed = std::move(sealed);
+    return _values;
 }
 
 void Keychain::write(const std::string& key, const Json& value) const

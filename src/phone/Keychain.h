@@ -20,6 +20,9 @@ public:
 
 private:
     std::filesystem::path _file;
+    /// The file as last read and what it unsealed to: the same file is not unsealed again.
+    mutable std::string _sealed;
+    mutable Json _values = Json::object();
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "platform/Http.h"
+#include "platform/qt/Pixels.h"
 
 namespace ombrix {
 
@@ -10,6 +11,9 @@ namespace {
 using Result = TriggerFuture<Ref<BitmapData>>;
 
 constexpr std::size_t LARGEST_FILE = 16 * 1024 * 1024;
+
+/// Pictures from the web are mostly faces, shown in small circles: their halvings down to this are made with them.
+constexpr int SMALLEST_HALVING = 128;
 
 bool isWebAddress(const std::string& address)
 {
@@ -20,7 +24,11 @@ bool isWebAddress(const std::string& address)
 void decodeInBackground(std::string bytes, const Result& result)
 {
     const auto picture = std::make_shared<Ref<BitmapData>>();
-    EventLoop::instance().runInBackground([bytes = std::move(bytes), picture] { *picture = BitmapData::decode(bytes); },
+    EventLoop::instance().runInBackground(
+        [bytes = std::move(bytes), picture] {
+            if ((*picture = BitmapData::decode(bytes)))
+                (*picture)->pixels().reduceAhead(SMALLEST_HALVING);
+        },
         [picture, result] {
             if (*picture)
                 result.complete(*picture);

@@ -14,17 +14,31 @@ QImage& Pixels::edit()
     return _image;
 }
 
+const QImage& Pixels::halving(std::size_t level) const
+{
+    if (level == _halvings.size()) {
+        const auto& larger = level == 0 ? _image : _halvings.back();
+        _halvings.push_back(larger.scaled(larger.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return _halvings[level];
+}
+
 const QImage& Pixels::reducedFor(double resolution) const
 {
     const QImage* image = &_image;
     double density = _density;
     for (std::size_t level = 0; density > 2 * resolution && std::min(image->width(), image->height()) > 1; ++level) {
-        if (level == _halvings.size())
-            _halvings.push_back(image->scaled(image->size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        image = &_halvings[level];
+        image = &halving(level);
         density /= 2;
     }
     return *image;
+}
+
+void Pixels::reduceAhead(int side) const
+{
+    const QImage* image = &_image;
+    for (std::size_t level = 0; std::min(image->width(), image->height()) > std::max(side, 1); ++level)
+        image = &halving(level);
 }
 
 }

@@ -22,9 +22,15 @@ public:
     /// pixels.
     const QImage& reducedFor(double resolution) const;
 
+    /// Makes the halvings ahead, down to the first whose shorter side is at most `side` pixels, so that the first frame
+    /// that shows the picture small need not. Call it before the pixels are shared with another thread.
+    void reduceAhead(int side) const;
+
 private:
     QImage _image;
     double _density;
+    const QImage& halving(std::size_t level) const;
+
     mutable std::vector<QImage> _halvings;
 };
 
