@@ -19,6 +19,9 @@ namespace {
 
 constexpr double LARGEST_SIDE = 2048;
 constexpr std::size_t SIZES_KEPT = 4;
+/// A drawing that grows or shrinks from frame to frame is shown from a picture up to this much larger, smoothed down,
+/// and a new picture is drawn this much larger than asked: so it is drawn anew once in a few frames, not in each.
+constexpr double HEADROOM = 1.25;
 
 /// Moves a rectangle onto whole pixels, where a picture of its size needs no resampling.
 QRectF snapped(const QRectF& rect, const QTransform& toDevice, int side)
@@ -49,11 +52,14 @@ public:
             throw SymbolError(fmt::format("the art \"{}\" was not baked", source));
     }
 
-    const QImage& pixels(int side)
+    /// Exactly `side` pixels wide, or for a drawing that is being resized perhaps a little wider.
+    const QImage& pixels(int side, bool isResizing)
     {
-        const auto kept = std::ranges::find(_recent, side, &QImage::width);
+        auto kept = std::ranges::find(_recent, side, &QImage::width);
+        if (kept == _recent.end() && isResizing)
+            kept = closestLarger(side);
         if (kept == _recent.end())
-            _recent.push_front(render(side));
+            _recent.push_front(render(isResizing ? std::min(int(side * HEADROOM), int(LARGEST_SIDE)) : side));
         else
             _recent.splice(_recent.begin(), _recent, kept);
         if (_recent.size() > SIZES_KEPT)
@@ -62,6 +68,17 @@ public:
     }
 
 private:
+    std::list<QImage>::iterator closestLarger(int side)
+    {
+        auto closest = _recent.end();
+        for (auto picture = _recent.begin(); picture != _recent.end(); ++picture) {
+            const int width = picture->width();
+            if (width >= side && width <= side * HEADROOM && (closest == _recent.end() || width < closest->width()))
+                closest = picture;
+        }
+        return closest;
+    }
+
     QImage render(int side)
     {
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -99,7 +116,9 @@ void Art::paint(Canvas& canvas) const
 {
     const int side = int(std::clamp(std::round(_size * canvas.resolution()), 1.0, LARGEST_SIDE));
     auto& painter = canvas.painter();
-    painter.drawImage(snapped(toQt(ownBounds()), painter.deviceTransform(), side), _picture->pixels(side));
+    const int lastSide = std::exchange(_lastSide, side);
+    const bool isResizing = lastSide != 0 && lastSide != side;
+    painter.drawImage(snapped(toQt(ownBounds()), painter.deviceTransform(), side), _picture->pixels(side, isResizing));
 }
 
 }

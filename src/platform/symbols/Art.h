@@ -21,6 +21,8 @@ private:
 
     Ref<Picture> _picture;
     double _size;
+    /// In pixels, at the last paint: one that changes from paint to paint is an animation.
+    mutable int _lastSide = 0;
 };
 
 }

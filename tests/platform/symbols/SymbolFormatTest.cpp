@@ -1,6 +1,7 @@
 #include "SymbolTest.h"
 
 #include "platform/display/BitmapData.h"
+#include "platform/qt/Pixels.h"
 #include "platform/symbols/Art.h"
 #include "platform/symbols/SymbolError.h"
 
@@ -121,6 +122,31 @@ TEST_F(SymbolFormatTest, PathsMasksAndFlagsPaintTheirOwnOutline)
     flag->draw(*make<Art>("flag/fr", 100), Matrix::translation(50, 50));
     EXPECT_EQ(flag->alphaAt(3, 50), 1);
     EXPECT_EQ(flag->alphaAt(5, 5), 0);
+}
+
+TEST_F(SymbolFormatTest, ArtLooksAsDrawnWhileItGrowsAndIsDrawnExactlyOnceItStandsStill)
+{
+    const auto paint = [](const Art& art, double scale) {
+        const auto bitmap = make<BitmapData>(200, 200);
+        bitmap->draw(art, Matrix::scaling(scale, scale).then(Matrix::translation(100, 100)));
+        return bitmap->pixels().image();
+    };
+    const auto worstDifference = [](const QImage& a, const QImage& b) {
+        int worst = 0;
+        for (qsizetype byte = 0; byte < a.sizeInBytes(); ++byte)
+            worst = std::max(worst, std::abs(int(a.constBits()[byte]) - int(b.constBits()[byte])));
+        return worst;
+    };
+    const auto growing = make<Art>("flag/fr", 100);
+    for (const double scale : { 1.0, 1.04, 1.08, 1.12, 1.16, 1.5, 1.7 }) {
+        const auto shown = paint(*growing, scale);
+        EXPECT_LE(worstDifference(shown, paint(*make<Art>("flag/fr", 100), scale)), 96) << scale;
+    }
+    // A flag takes no colour: these are the same drawing, each drawn afresh.
+    const auto still = make<Art>("flag/fr", 100, 0x000001);
+    paint(*still, 1.8);
+    paint(*still, 1.9);
+    EXPECT_TRUE(paint(*still, 1.9) == paint(*make<Art>("flag/fr", 100, 0x000002), 1.9));
 }
 
 TEST_F(SymbolFormatTest, DrawnWordsAreTranslatedAndShrinkToFitWhileSamplesStayInTheGallery)
