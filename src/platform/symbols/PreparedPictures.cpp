@@ -21,18 +21,29 @@ bool isSameScale(const QTransform& one, const QTransform& other)
 
 }
 
-void PreparedPictures::prepare(std::string_view symbol, std::string_view part, double scale, Point origin)
+void PreparedPictures::prepare(
+    std::string_view symbol, double scale, std::span<const std::string_view> parts, Point origin)
 {
     const auto& stage = Stage::instance();
     const double resolution = stage.resolution() * scale;
     const auto toDevice = QTransform::fromScale(resolution, resolution);
     const auto whole = make<MovieClip>(symbol);
-    const auto clip = part.empty() ? whole : whole->clip(part);
-    const auto* look = clip->look();
-    if (!look || std::ranges::find(_underway, look) != _underway.end()
-        || std::ranges::any_of(_pictures, [&](const Prepared& prepared) {
-               return prepared.look == look && isSameScale(prepared.picture->transform, toDevice);
-           }))
+    std::vector<std::pair<const void*, Ref<const MovieClip>>> clips;
+    const auto take = [&](Ref<const MovieClip> clip) {
+        const auto* look = clip->look();
+        if (!look || std::ranges::find(_underway, look) != _underway.end()
+            || std::ranges::any_of(_pictures, [&](const Prepared& prepared) {
+                   return prepared.look == look && isSameScale(prepared.picture->transform, toDevice);
+               }))
+            return;
+        _underway.push_back(look);
+        clips.emplace_back(look, std::move(clip));
+    };
+    if (parts.empty())
+        take(whole);
+    for (const auto part : parts)
+        take(whole->clip(part));
+    if (clips.empty())
         return;
 
     // Nothing of the clip may change while the other thread paints it.
@@ -40,18 +51,20 @@ void PreparedPictures::prepare(std::string_view symbol, std::string_view part, d
     stopChildren(*whole);
     const QPoint originPixel(qRound(origin.x * stage.resolution()), qRound(origin.y * stage.resolution()));
     const QSize device(qCeil(stage.stageWidth() * stage.resolution()), qCeil(stage.stageHeight() * stage.resolution()));
-    const auto picture = std::make_shared<PaintCache>();
-    _underway.push_back(look);
+    const auto pictures = std::make_shared<std::vector<PaintCache>>(clips.size());
     const WeakRef<PreparedPictures> self = retain(this);
     EventLoop::instance().runInBackground(
-        [clip, picture, toDevice, originPixel, device] {
-            *picture = Renderer::picture(*clip, toDevice, originPixel, device);
+        [clips, pictures, toDevice, originPixel, device] {
+            for (std::size_t index = 0; index < clips.size(); ++index)
+                (*pictures)[index] = Renderer::picture(*clips[index].second, toDevice, originPixel, device);
         },
-        [self, look, whole, picture] {
-            if (const auto pictures = self.lock()) {
-                std::erase(pictures->_underway, look);
-                if (!picture->image.isNull())
-                    pictures->_pictures.push_back({ look, whole, picture });
+        [self, whole, clips, pictures] {
+            const auto prepared = self.lock();
+            for (std::size_t index = 0; prepared && index < clips.size(); ++index) {
+                const auto* look = clips[index].first;
+                std::erase(prepared->_underway, look);
+                if (auto& picture = (*pictures)[index]; !picture.image.isNull())
+                    prepared->_pictures.push_back({ look, whole, std::make_shared<PaintCache>(std::move(picture)) });
             }
         });
 }

@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 #include "base/Scope.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +21,11 @@ struct PaintCache;
 /// (see DisplayObject::look()) takes the picture at its first paint, where the transform and the pixels match.
 class PreparedPictures : public Singleton<PreparedPictures> {
 public:
-    /// Pictures the symbol, or the clip at that path within it, as the stage would paint it at `scale` times its
-    /// resolution with its origin at that point of the stage; unless it is pictured so already, or holds anything but
-    /// drawings. Throws SymbolError.
-    void prepare(std::string_view symbol, std::string_view part, double scale, Point origin = {});
+    /// Pictures the clips at those paths within the symbol, or where none are named the symbol itself, as the stage
+    /// would paint them at `scale` times its resolution with their origin at that point of the stage; each unless it is
+    /// pictured so already, or holds anything but drawings. Throws SymbolError.
+    void prepare(
+        std::string_view symbol, double scale, std::span<const std::string_view> parts = {}, Point origin = {});
 
     /// A picture of the look at that transform, without translation, which holds those pixels; null if none.
     Ref<PaintCache> find(const void* look, const QTransform& toDevice, const QRect& needed) const;

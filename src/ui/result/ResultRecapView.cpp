@@ -35,8 +35,7 @@ constexpr std::array<std::string_view, 3> CLOUDS = { "upperCloud", "middleCloud"
 void ResultRecapView::prepareClouds(double scale)
 {
     // Each is pictured whole, wherever it lies.
-    for (const auto cloud : CLOUDS)
-        PreparedPictures::instance().prepare(SYMBOL, cloud, scale);
+    PreparedPictures::instance().prepare(SYMBOL, scale, CLOUDS);
 }
 
 ResultRecapView::ResultRecapView(Ref<const QuizViewDataModel> quiz)

@@ -86,7 +86,7 @@ void ResultScreen::preparePictures()
 {
     // The container's scale, and the backdrop where drawContent() places it: at the container's top left.
     const double scale = UIUtils::widthScale();
-    PreparedPictures::instance().prepare(BACKDROP, {}, scale);
+    PreparedPictures::instance().prepare(BACKDROP, scale);
     ResultRecapView::prepareClouds(scale);
 }
 

@@ -30,9 +30,9 @@ protected:
         load(SYMBOLS);
     }
 
-    static void prepare(const std::string& symbol, const std::string& part = {}, double scale = 1)
+    static void prepare(const std::string& symbol, std::vector<std::string_view> parts = {})
     {
-        PreparedPictures::instance().prepare(symbol, part, scale);
+        PreparedPictures::instance().prepare(symbol, 1, parts);
         EventLoop::instance().runFor(0);
     }
 
@@ -90,7 +90,7 @@ TEST_F(PreparedPicturesTest, OnlyAnUntouchedClipThatOnlyDrawsTakesAPreparedPictu
 
     prepare(RAYS);
     prepare("test.Sign");
-    prepare("test.Sign", "band");
+    prepare("test.Sign", { "band" });
     EXPECT_TRUE(pictureOf(*make<MovieClip>(RAYS)));
     EXPECT_TRUE(pictureOf(*make<MovieClip>("test.Sign")->child("band"))) << "a part that only draws";
     EXPECT_FALSE(pictureOf(*make<MovieClip>(RAYS), 2)) << "at another scale";
