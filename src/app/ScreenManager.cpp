@@ -4,6 +4,7 @@
 #include "logic/Game.h"
 #include "logic/Logger.h"
 #include "platform/DebugOutput.h"
+#include "platform/Timer.h"
 #include "platform/display/Stage.h"
 #include "ui/toolkit/LoadingScreen.h"
 
@@ -56,6 +57,9 @@
 namespace ombrix {
 
 namespace {
+
+/// After the first screen, once its own work is likely done.
+constexpr double PREPARING_DELAY = 1000;
 
 /// The driver finds the layers by their names.
 template<class T>
@@ -223,6 +227,8 @@ void ScreenManager::showScreen(const Ref<Sprite>& screen)
     _screenLayer->removeChildren();
     _screenLayer->addChild(screen);
     _loadingLayer->setVisible(false);
+    if (!std::exchange(_hasPreparedPictures, true))
+        callLater(this, PREPARING_DELAY, [] { ResultScreen::preparePictures(); });
 }
 
 void ScreenManager::dropIntro()

@@ -71,6 +71,7 @@ private:
     Ref<Sprite> _souvenirLayer;
     Ref<IntroAnimation> _intro;
     Ref<Sprite> _previousScreen;
+    bool _hasPreparedPictures = false;
 };
 
 }

@@ -24,6 +24,10 @@ public:
     /// What tools and error messages call this kind of object.
     virtual std::string className() const;
 
+    /// Names what the object shows where every object that names the same shows the same, as an untouched instance
+    /// of a symbol that only draws does; null otherwise. Its cached picture may then be one made ahead.
+    virtual const void* look() const { return nullptr; }
+
     Sprite* parent() const { return _parent; }
 
     /// Null while the object is not on it.
@@ -158,6 +162,9 @@ protected:
 
     /// To be called after anything has changed that ownBounds() or paint() depend on.
     void invalidate();
+
+    /// Grows with each change to what the object or its descendants paint.
+    unsigned paintRevision() const { return _paint.revision; }
 
 private:
     friend class DamageTracker;

@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/QtGeometry.h"
+#include "platform/symbols/PreparedPictures.h"
 
 namespace ombrix {
 
@@ -105,7 +106,7 @@ void Renderer::drawMasked(const Job& job)
     const auto area = visibleExtent(job) & pixelsAround(window.boundingRect());
     if (area.isEmpty())
         return;
-    QBrush content(layer(area, job, &Renderer::drawScrolled));
+    QBrush content(layer(area, job, &Renderer::drawScrolled, _caches));
     content.setTransform(QTransform::fromTranslate(area.x(), area.y()));
     clipped(area, {}, [&] {
         use({}, job.opacity);
@@ -133,21 +134,25 @@ void Renderer::drawCached(const Job& job)
     // A picture that serves through turns is painted upright, at the object's scale, and turned as it is drawn.
     const bool isTurned = object._cacheTurns && job.toDevice.type() > QTransform::TxScale;
     const auto origin = originPixel(job.toDevice);
+    if (_caches == Caches::Fresh)
+        return drawBlended({ object, isTurned ? job.toDevice : withTranslation(job.toDevice, origin), job.opacity });
     const Job atOrigin { object, isTurned ? upright(job.toDevice) : withTranslation(job.toDevice, {}), 1 };
-    const auto needed = isTurned ? extent(atOrigin) : shownExtent(atOrigin, origin);
+    const auto* device = _painter.device();
+    const auto needed
+        = isTurned ? extent(atOrigin) : shownExtent(atOrigin, origin, { device->width(), device->height() });
     auto& cache = object._paint.cache;
     if (!cache || cache->transform != atOrigin.toDevice || cache->revision != object._paint.revision
         || !(cache->image.isNull() || QRect(cache->offset, cache->image.size()).contains(needed))) {
-        // Whatever has just changed is likely to change again, so its picture waits for the next time it is painted.
-        cache = std::make_shared<PaintCache>(atOrigin.toDevice, object._paint.revision);
+        // Whatever has just changed is likely to change again, so its picture waits for the next time it is painted,
+        // unless one was made ahead of what it shows.
+        cache = PreparedPictures::instance().find(object.look(), atOrigin.toDevice, needed);
+        if (!cache)
+            cache = std::make_shared<PaintCache>(atOrigin.toDevice, object._paint.revision);
+        cache->revision = object._paint.revision;
     } else if (cache->image.isNull()) {
-        // A picture too large to keep whole shows what the device shows of the object, until it moves further in.
-        auto area = extent(atOrigin);
-        if (qint64(area.width()) * area.height() > LARGEST_CACHE)
-            area = needed;
-        if (qint64(area.width()) * area.height() <= LARGEST_CACHE) {
-            cache->image = layer(area, atOrigin, &Renderer::drawBlended);
-            cache->offset = area.topLeft();
+        if (const auto area = pictureArea(atOrigin, needed)) {
+            cache->image = layer(*area, atOrigin, &Renderer::drawBlended, _caches);
+            cache->offset = area->topLeft();
         }
     }
 
@@ -165,10 +170,31 @@ void Renderer::drawCached(const Job& job)
     }
 }
 
-QRect Renderer::shownExtent(const Job& atOrigin, QPoint origin) const
+std::optional<QRect> Renderer::pictureArea(const Job& atOrigin, const QRect& needed)
 {
-    const auto* device = _painter.device();
-    return extent(atOrigin) & QRect(-origin, QSize(device->width(), device->height()));
+    // A picture too large to keep whole shows what the device shows of the object, until it moves further in.
+    auto area = extent(atOrigin);
+    if (qint64(area.width()) * area.height() > LARGEST_CACHE)
+        area = needed;
+    if (qint64(area.width()) * area.height() > LARGEST_CACHE)
+        return std::nullopt;
+    return area;
+}
+
+PaintCache Renderer::picture(const DisplayObject& object, const QTransform& toDevice, QPoint origin, QSize device)
+{
+    const Job atOrigin { object, toDevice, 1 };
+    PaintCache picture { .transform = toDevice };
+    if (const auto area = pictureArea(atOrigin, shownExtent(atOrigin, origin, device))) {
+        picture.image = layer(*area, atOrigin, &Renderer::drawBlended, Caches::Fresh);
+        picture.offset = area->topLeft();
+    }
+    return picture;
+}
+
+QRect Renderer::shownExtent(const Job& atOrigin, QPoint origin, QSize device)
+{
+    return extent(atOrigin) & QRect(-origin, device);
 }
 
 void Renderer::drawBlended(const Job& job)
@@ -178,7 +204,7 @@ void Renderer::drawBlended(const Job& job)
         return drawSliced(job);
 
     const auto area = visibleExtent(job);
-    auto image = layer(area, job, &Renderer::drawSliced);
+    auto image = layer(area, job, &Renderer::drawSliced, _caches);
     if (tint.amount > 0 && !image.isNull()) {
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
@@ -235,7 +261,7 @@ QRect Renderer::extent(const Job& job)
     return pixelsAround(job.toDevice.mapRect(toQt(job.object.paintedExtent())));
 }
 
-QImage Renderer::layer(const QRect& area, const Job& job, void (Renderer::*step)(const Job&)) const
+QImage Renderer::layer(const QRect& area, const Job& job, void (Renderer::*step)(const Job&), Caches caches)
 {
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -243,7 +269,7 @@ QImage Renderer::layer(const QRect& area, const Job& job, void (Renderer::*step)
     image.fill(0);
     {
         QPainter painter(&image);
-        Renderer renderer(painter, image.rect(), _caches);
+        Renderer renderer(painter, image.rect(), caches);
         (renderer.*step)({ job.object, job.toDevice * QTransform::fromTranslate(-area.x(), -area.y()), 1 });
     }
     return image;

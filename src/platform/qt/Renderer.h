@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <functional>
+#include <optional>
 
 namespace ombrix {
 
@@ -22,8 +23,9 @@ struct PaintCache {
 /// Paints display objects within one rectangle of a paint device. All its transforms lead to the device's real pixels.
 class Renderer {
 public:
-    /// A picture for another purpose than the screen leaves the cached bitmaps alone.
-    enum class Caches { Use, Leave };
+    /// A picture for another purpose than the screen leaves the cached bitmaps alone. One made off the app's thread
+    /// leaves them alone too, and draws each cached object as its first paint on the screen would.
+    enum class Caches { Use, Leave, Fresh };
 
     Renderer(QPainter& painter, const QRect& clip, Caches caches);
     Renderer(const Renderer&) = delete;
@@ -35,6 +37,11 @@ public:
 
     /// Paints it regardless of its own placement, opacity and visibility.
     void drawInPlace(const DisplayObject& object, const QTransform& toDevice);
+
+    /// The picture that a cached object keeps of itself, drawn at `toDevice` with its origin at `origin` on a device of
+    /// that size; without an image where it is too large to keep. `toDevice` holds no translation. It touches nothing
+    /// but the object and its descendants, so it may be made off the app's thread.
+    static PaintCache picture(const DisplayObject& object, const QTransform& toDevice, QPoint origin, QSize device);
 
 private:
     /// One object on its way through the steps below, each of which hands it to the next.
@@ -56,11 +63,13 @@ private:
     /// The pixels that the job can touch, and those of them that lie within the clip.
     static QRect extent(const Job& job);
     QRect visibleExtent(const Job& job) const { return extent(job) & _clip; }
-    /// Of a job at the origin that is drawn at `origin`: the pixels of its extent that lie on the device.
-    QRect shownExtent(const Job& atOrigin, QPoint origin) const;
+    /// Of a job at the origin that is drawn at `origin`: the pixels of its extent that lie on a device of that size.
+    static QRect shownExtent(const Job& atOrigin, QPoint origin, QSize device);
+    /// What a picture of the job keeps: all of it, or where that is too large what the device shows of it; or nothing.
+    static std::optional<QRect> pictureArea(const Job& atOrigin, const QRect& needed);
 
     /// A picture of that area, in which the job has gone on from that step, fully opaque.
-    QImage layer(const QRect& area, const Job& job, void (Renderer::*step)(const Job&)) const;
+    static QImage layer(const QRect& area, const Job& job, void (Renderer::*step)(const Job&), Caches caches);
     void blit(const QImage& image, QPoint position, double opacity);
     void clipped(const QRectF& rect, const QTransform& toDevice, const std::function<void()>& paint);
     void use(const QTransform& toDevice, double opacity);

@@ -10,6 +10,20 @@
 
 namespace ombrix {
 
+namespace {
+
+/// Whether the timeline and those within it hold only drawings: no text, which follows the language, and no art.
+bool onlyDraws(const Timeline& timeline)
+{
+    return std::ranges::all_of(timeline.layers, [](const Layer& layer) {
+        if (const auto* inner = std::get_if<std::shared_ptr<const Timeline>>(&layer.content))
+            return onlyDraws(**inner);
+        return std::holds_alternative<FigureDesign>(layer.content);
+    });
+}
+
+}
+
 MovieClip::MovieClip(std::string_view symbol)
     : MovieClip(SymbolLibrary::instance().timeline(symbol))
 {
@@ -32,6 +46,12 @@ MovieClip::~MovieClip() = default;
 std::string MovieClip::className() const
 {
     return typeid(*this) == typeid(MovieClip) && _timeline->isSymbol ? _timeline->symbol : Sprite::className();
+}
+
+const void* MovieClip::look() const
+{
+    const bool isUntouched = typeid(*this) == typeid(MovieClip) && !tint() && _madeRevision == paintRevision();
+    return isUntouched && onlyDraws(*_timeline) ? _timeline.get() : nullptr;
 }
 
 std::string MovieClip::description() const
@@ -139,6 +159,10 @@ void MovieClip::show(int frame)
             addChildAt(actor->object(), indexForLayer(index));
         }
     }
+    // A group shows its first frame only where the clip around it starts there too.
+    if (!_hasShown && frame == 1)
+        _madeRevision = paintRevision();
+    _hasShown = true;
 }
 
 int MovieClip::indexForLayer(std::size_t layer) const

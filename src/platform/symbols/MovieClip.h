@@ -4,6 +4,7 @@
 #include "platform/display/TextField.h"
 
 #include <map>
+#include <optional>
 
 namespace ombrix {
 
@@ -26,6 +27,9 @@ public:
     ~MovieClip() override;
 
     std::string className() const override;
+    /// Its timeline, while it is a plain clip that only draws, of a symbol or of a part of one, and nothing has changed
+    /// in it since it first showed frame 1.
+    const void* look() const override;
 
     Ref<MovieClip> clip(std::string_view path) const { return child<MovieClip>(path); }
 
@@ -82,6 +86,9 @@ private:
     int _shownFrame = 0;
     bool _isPlaying = false;
     bool _isScriptDue = true;
+    /// After the children of frame 1 first came.
+    std::optional<unsigned> _madeRevision;
+    bool _hasShown = false;
 };
 
 /// Stops every clip below the container and below its mask, each on its current frame. The container itself plays on.

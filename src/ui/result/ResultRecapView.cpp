@@ -2,6 +2,7 @@
 
 #include "logic/presentation/FontManager.h"
 #include "platform/display/TextField.h"
+#include "platform/symbols/PreparedPictures.h"
 #include "ui/result/QuizTopic.h"
 #include "ui/result/ResultLayout.h"
 #include "ui/toolkit/UIButtonUtils.h"
@@ -25,12 +26,20 @@ constexpr double LOW_HEIGHT_TOPIC_SHIFT = 35;
 
 constexpr bool BUMP = true;
 
+constexpr auto SYMBOL = "result.ResultRecapBottomView";
+
 constexpr std::array<std::string_view, 3> CLOUDS = { "upperCloud", "middleCloud", "lowerCloud" };
 
 }
 
+void ResultRecapView::prepareClouds(double scale)
+{
+    // Each is pictured whole, wherever it lies.
+    PreparedPictures::instance().prepare(SYMBOL, scale, CLOUDS);
+}
+
 ResultRecapView::ResultRecapView(Ref<const QuizViewDataModel> quiz)
-    : MovieClip("result.ResultRecapBottomView")
+    : MovieClip(SYMBOL)
     , _quiz(std::move(quiz))
 {
 }

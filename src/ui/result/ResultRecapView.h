@@ -12,6 +12,9 @@ class ResultRecapView final : public MovieClip {
 public:
     explicit ResultRecapView(Ref<const QuizViewDataModel> quiz);
 
+    /// Has the clouds pictured ahead at that scale.
+    static void prepareClouds(double scale);
+
     Ref<MovieClip> detailButton() const { return clip("detailButton"); }
     Ref<MovieClip> continueButton() const { return clip("continueButton"); }
 

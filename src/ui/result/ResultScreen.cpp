@@ -3,6 +3,8 @@
 #include "logic/controller/ShareController.h"
 #include "logic/presentation/SoundBundler.h"
 #include "logic/presentation/SoundManager.h"
+#include "logic/presentation/UIUtils.h"
+#include "platform/symbols/PreparedPictures.h"
 #include "ui/result/DetailedResultsView.h"
 #include "ui/result/LevelUpUnlockCategoryView.h"
 #include "ui/result/ResultLayout.h"
@@ -14,6 +16,8 @@
 namespace ombrix {
 
 namespace {
+
+constexpr auto BACKDROP = "result.ResultBackdrop";
 
 constexpr double SCORE_RECAP_Y = 30;
 constexpr double FOOTER_MARGIN = 35;
@@ -78,6 +82,14 @@ void ResultScreen::init()
     _details->closed.add(this, &ResultScreen::onDetailsClosed);
 }
 
+void ResultScreen::preparePictures()
+{
+    // The container's scale, and the backdrop where drawContent() places it: at the container's top left.
+    const double scale = UIUtils::widthScale();
+    PreparedPictures::instance().prepare(BACKDROP, scale);
+    ResultRecapView::prepareClouds(scale);
+}
+
 Ref<ResultPresenter> ResultScreen::createPresenter() const
 {
     return make<ResultPresenter>();
@@ -87,7 +99,7 @@ void ResultScreen::drawContent()
 {
     BaseScreen::drawContent();
     // Its rays reach far beyond the screen and would cost more than all the rest to draw anew in each frame.
-    _container->add<MovieClip>("result.ResultBackdrop")->setCacheAsBitmap(true);
+    _container->add<MovieClip>(BACKDROP)->setCacheAsBitmap(true);
     addFooter();
 
     _scoreRecap = _container->add<ScoreRecapView>(_presenter->getHeaderType(), _presenter);

@@ -13,6 +13,10 @@ class XpSummaryView;
 /// Celebrates a finished quiz: the XP summary, the gift of a new level, the coins, and at last the buttons. From there
 /// the player looks at the details, shares, chats or goes on.
 class ResultScreen : public BaseScreen {
+public:
+    /// Has the backdrop and the clouds pictured ahead, which would cost the first frame more than all the rest to draw.
+    static void preparePictures();
+
 protected:
     virtual Ref<ResultPresenter> createPresenter() const;
     /// The first step of the sequence. It has to lead to playRewardAnimation().

@@ -1,0 +1,88 @@
+#include "platform/symbols/PreparedPictures.h"
+
+#include "platform/EventLoop.h"
+#include "platform/display/Stage.h"
+#include "platform/qt/Renderer.h"
+#include "platform/symbols/MovieClip.h"
+
+namespace ombrix {
+
+namespace {
+
+/// Products of the same scales differ in their last bits.
+constexpr double SCALE_TOLERANCE = 1e-9;
+
+bool isSameScale(const QTransform& one, const QTransform& other)
+{
+    return std::abs(one.m11() - other.m11()) < SCALE_TOLERANCE && std::abs(one.m22() - other.m22()) < SCALE_TOLERANCE
+        && std::abs(one.m12() - other.m12()) < SCALE_TOLERANCE && std::abs(one.m21() - other.m21()) < SCALE_TOLERANCE
+        && one.dx() == 0 && one.dy() == 0 && other.dx() == 0 && other.dy() == 0;
+}
+
+}
+
+void PreparedPictures::prepare(
+    std::string_view symbol, double scale, std::span<const std::string_view> parts, Point origin)
+{
+    const auto& stage = Stage::instance();
+    const double resolution = stage.resolution() * scale;
+    const auto toDevice = QTransform::fromScale(resolution, resolution);
+    const auto whole = make<MovieClip>(symbol);
+    std::vector<std::pair<const void*, Ref<const MovieClip>>> clips;
+    const auto take = [&](Ref<const MovieClip> clip) {
+        const auto* look = clip->look();
+        if (!look || std::ranges::find(_underway, look) != _underway.end()
+            || std::ranges::any_of(_pictures, [&](const Prepared& prepared) {
+                   return prepared.look == look && isSameScale(prepared.picture->transform, toDevice);
+               }))
+            return;
+        _underway.push_back(look);
+        clips.emplace_back(look, std::move(clip));
+    };
+    if (parts.empty())
+        take(whole);
+    for (const auto part : parts)
+        take(whole->clip(part));
+    if (clips.empty())
+        return;
+
+    // Nothing of the clip may change while the other thread paints it.
+    whole->stop();
+    stopChildren(*whole);
+    const QPoint originPixel(qRound(origin.x * stage.resolution()), qRound(origin.y * stage.resolution()));
+    const QSize device(qCeil(stage.stageWidth() * stage.resolution()), qCeil(stage.stageHeight() * stage.resolution()));
+    const auto pictures = std::make_shared<std::vector<PaintCache>>(clips.size());
+    const WeakRef<PreparedPictures> self = retain(this);
+    EventLoop::instance().runInBackground(
+        [clips, pictures, toDevice, originPixel, device] {
+            for (std::size_t index = 0; index < clips.size(); ++index)
+                (*pictures)[index] = Renderer::picture(*clips[index].second, toDevice, originPixel, device);
+        },
+        [self, whole, clips, pictures] {
+            const auto prepared = self.lock();
+            for (std::size_t index = 0; prepared && index < clips.size(); ++index) {
+                const auto* look = clips[index].first;
+                std::erase(prepared->_underway, look);
+                if (auto& picture = (*pictures)[index]; !picture.image.isNull())
+                    prepared->_pictures.push_back({ look, whole, std::make_shared<PaintCache>(std::move(picture)) });
+            }
+        });
+}
+
+Ref<PaintCache> PreparedPictures::find(const void* look, const QTransform& toDevice, const QRect& needed) const
+{
+    if (!look)
+        return nullptr;
+    for (const auto& [prepared, symbol, picture] : _pictures) {
+        if (prepared == look && isSameScale(picture->transform, toDevice)
+            && QRect(picture->offset, picture->image.size()).contains(needed)) {
+            // The image itself is shared, not copied.
+            auto found = std::make_shared<PaintCache>(*picture);
+            found->transform = toDevice;
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}

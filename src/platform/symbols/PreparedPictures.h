@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Scope.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+class QRect;
+class QTransform;
+
+namespace ombrix {
+
+class MovieClip;
+struct PaintCache;
+
+/// Pictures of symbols, made off the app's thread before they are needed. An object cached as a bitmap is otherwise
+/// drawn anew in the first frame that shows it, and pictured in the second: a large drawing, such as the rays behind a
+/// screen, then costs that screen's first frame as much as all the rest of it. Any untouched clip of a prepared symbol
+/// (see DisplayObject::look()) takes the picture at its first paint, where the transform and the pixels match.
+class PreparedPictures : public Singleton<PreparedPictures> {
+public:
+    /// Pictures the clips at those paths within the symbol, or where none are named the symbol itself, as the stage
+    /// would paint them at `scale` times its resolution with their origin at that point of the stage; each unless it is
+    /// pictured so already, or holds anything but drawings. Throws SymbolError.
+    void prepare(
+        std::string_view symbol, double scale, std::span<const std::string_view> parts = {}, Point origin = {});
+
+    /// A picture of the look at that transform, without translation, which holds those pixels; null if none.
+    Ref<PaintCache> find(const void* look, const QTransform& toDevice, const QRect& needed) const;
+
+private:
+    struct Prepared {
+        const void* look;
+        Ref<const MovieClip> symbol; ///< Keeps the look alive.
+        Ref<const PaintCache> picture;
+    };
+
+    std::vector<Prepared> _pictures;
+    std::vector<const void*> _underway;
+};
+
+}

@@ -1,0 +1,113 @@
+#include "platform/symbols/PreparedPictures.h"
+#include "SymbolTest.h"
+#include "platform/EventLoop.h"
+#include "platform/display/BitmapData.h"
+#include "platform/qt/Pixels.h"
+#include "platform/qt/Renderer.h"
+#include "platform/qt/StagePainter.h"
+
+namespace ombrix {
+namespace {
+
+/// Translucent rays far beyond the stage, over a band; and a sign with a word, beside a group that only draws.
+constexpr auto SYMBOLS = R"(
+    <symbol name="Rays" box="0 0 640 96">
+      <rect y="100" w="640" h="400" fill="red"/>
+      <repeat count="6"><arc x="320" y="300" r="1500" start="i*60" sweep="25" fill="white/0.4"/></repeat>
+    </symbol>
+    <symbol name="Sign">
+      <group name="band"><rect w="200" h="60" fill="red"/></group>
+      <text name="word" sample="Hello" style="body" w="200"/>
+    </symbol>)";
+
+constexpr auto RAYS = "test.Rays";
+
+class PreparedPicturesTest : public SymbolTest {
+protected:
+    void SetUp() override
+    {
+        SymbolTest::SetUp();
+        load(SYMBOLS);
+    }
+
+    static void prepare(const std::string& symbol, std::vector<std::string_view> parts = {})
+    {
+        PreparedPictures::instance().prepare(symbol, 1, parts);
+        EventLoop::instance().runFor(0);
+    }
+
+    static Ref<PaintCache> pictureOf(const DisplayObject& object, double scale = 1)
+    {
+        return PreparedPictures::instance().find(object.look(), QTransform::fromScale(scale, scale), QRect(0, 0, 1, 1));
+    }
+
+    /// The stage drawn directly, past every cached picture.
+    static QImage drawing()
+    {
+        const auto fresh = make<BitmapData>(640, 1136, 0xFFFFFF);
+        fresh->draw(stage());
+        return fresh->pixels().image().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(PreparedPicturesTest, AClipOfAPreparedSymbolShowsThePictureFromItsFirstFrameAsItsDrawingWould)
+{
+    prepare(RAYS);
+    const auto rays = stage().add<MovieClip>(RAYS);
+    rays->setCacheAsBitmap(true);
+    ASSERT_TRUE(pictureOf(*rays));
+
+    frames();
+    const auto first = grabStage();
+    // Drawn directly, the edges of the rays would round otherwise than in the picture of the frames that follow.
+    frames();
+    EXPECT_EQ(first, grabStage());
+    const auto drawn = drawing();
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x)
+            differing += qGray(first.pixel(x, y)) / 4 != qGray(drawn.pixel(x, y)) / 4;
+    }
+    // Smoothed edges may round apart.
+    EXPECT_LT(differing, 1000);
+    EXPECT_NE(first.pixel(320, 200), first.pixel(20, 200));
+
+    // Preparing again leaves the picture as it is.
+    const auto picture = pictureOf(*rays);
+    prepare(RAYS);
+    EXPECT_EQ(pictureOf(*rays)->image.cacheKey(), picture->image.cacheKey());
+}
+
+TEST_F(PreparedPicturesTest, OnlyAnUntouchedClipThatOnlyDrawsTakesAPreparedPicture)
+{
+    class Extended : public MovieClip {
+    public:
+        Extended()
+            : MovieClip(RAYS)
+        {
+        }
+    };
+
+    prepare(RAYS);
+    prepare("test.Sign");
+    prepare("test.Sign", { "band" });
+    EXPECT_TRUE(pictureOf(*make<MovieClip>(RAYS)));
+    EXPECT_TRUE(pictureOf(*make<MovieClip>("test.Sign")->child("band"))) << "a part that only draws";
+    EXPECT_FALSE(pictureOf(*make<MovieClip>(RAYS), 2)) << "at another scale";
+    EXPECT_FALSE(pictureOf(*make<MovieClip>("test.Sign"))) << "with text";
+    EXPECT_FALSE(pictureOf(*make<Extended>())) << "a class of its own";
+
+    const std::pair<const char*, std::function<void(MovieClip&)>> touches[] = {
+        { "tinted", [](MovieClip& clip) { clip.setTint(0x0000FF); } },
+        { "a child moved", [](MovieClip& clip) { clip.children().front()->setX(5); } },
+        { "a child added", [](MovieClip& clip) { clip.add<Sprite>(); } },
+    };
+    for (const auto& [touch, change] : touches) {
+        const auto clip = stage().add<MovieClip>(RAYS);
+        change(*clip);
+        EXPECT_FALSE(pictureOf(*clip)) << touch;
+    }
+}
+
+}
+}
