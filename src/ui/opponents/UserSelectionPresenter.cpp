@@ -51,9 +51,16 @@ void track(const char* event, const std::string& type)
 
 void UserSelectionPresenter::init()
 {
+    if (!takesPeopleAtOnce())
+        return;
     _peopleCount = collectPeople();
-    if (_peopleCount <= FILED_PER_SLICE)
+    if (*_peopleCount <= FILED_PER_SLICE)
         fileMore();
+}
+
+bool UserSelectionPresenter::takesPeopleAtOnce() const
+{
+    return !Kiv::duoService().hasCachedDisplayedContacts(FILED_PER_SLICE);
 }
 
 std::size_t UserSelectionPresenter::collectPeople()
@@ -74,10 +81,12 @@ bool UserSelectionPresenter::fileMore()
 {
     if (_isFiled)
         return true;
-    const auto end = std::min(_peopleCount, _filedCount + FILED_PER_SLICE);
+    if (!_peopleCount)
+        _peopleCount = collectPeople();
+    const auto end = std::min(*_peopleCount, _filedCount + FILED_PER_SLICE);
     for (; _filedCount < end; ++_filedCount)
         addPerson(_filedCount);
-    if (_filedCount == _peopleCount) {
+    if (_filedCount == *_peopleCount) {
         orderLists();
         _isFiled = true;
     }

@@ -2,6 +2,7 @@
 
 #include "base/Owner.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,7 +14,7 @@ class KivFacebookProfile;
 class KivUser;
 class UserProfileDataModel;
 
-/// The player's contacts in three groups, as they were when the presenter was made, and the way from one to a match.
+/// The player's contacts in three groups, as they were when taken, and the way from one to a match.
 class UserSelectionPresenter : public Owner {
 public:
     using Person = Ref<UserProfileDataModel>;
@@ -31,6 +32,9 @@ public:
     /// Files the next people into their groups, and orders the groups once the last is filed. A list of one slice is
     /// filed as the presenter is made; a longer one a slice at a time, one in each frame, so that none waits for all of
     /// it. Returns whether all are filed.
+    ///
+    /// A long list of contacts takes its people at the first call instead: none of its rows shows before all are
+    /// filed, and a list refreshed in the meantime comes with a new screen.
     bool fileMore();
     /// Until then the groups are empty.
     bool isFiled() const { return _isFiled; }
@@ -57,6 +61,8 @@ private:
     void addPerson(std::size_t index);
     void orderLists();
 
+    /// Whether everybody is taken as the presenter is made, rather than at the first filing.
+    virtual bool takesPeopleAtOnce() const;
     /// Takes everybody to file, in the order in which equals stay, and says how many they are.
     virtual std::size_t collectPeople();
     /// Makes the model of the person at that place. Each order of the players gets a model of its own, so it may be
@@ -69,7 +75,7 @@ private:
     virtual const char* choiceEvent() const;
 
     std::vector<Ref<KivUser>> _users;
-    std::size_t _peopleCount = 0;
+    std::optional<std::size_t> _peopleCount;
     std::size_t _filedCount = 0;
     Keyed<NameKey> _inviteesKeyed;
     Keyed<LexKey> _playersByNameKeyed;
@@ -90,6 +96,8 @@ public:
     void back() override;
 
 private:
+    /// However many the friends are.
+    bool takesPeopleAtOnce() const override { return true; }
     std::size_t collectPeople() override;
     Person makeModel(std::size_t index) const override;
     bool ordersOpponentsByName() const override { return false; }
