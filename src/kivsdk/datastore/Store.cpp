@@ -110,6 +110,8 @@ Store::Models Store::select(const ModelKind& kind, const Properties& properties)
 {
     Models selected;
     if (const auto models = _models.find(&kind); models != _models.end()) {
+        if (properties.empty())
+            selected.reserve(models->second.size());
         for (const auto& model : models->second | std::views::values) {
             const auto holds
                 = [&](const auto& property) { return model->propertyEquals(property.first, property.second); };
@@ -118,6 +120,13 @@ Store::Models Store::select(const ModelKind& kind, const Properties& properties)
         }
     }
     return selected;
+}
+
+bool Store::hasModel(const ModelKind& kind, const std::function<bool(const KivModel&)>& test) const
+{
+    const auto models = _models.find(&kind);
+    return models != _models.end()
+        && std::ranges::any_of(models->second | std::views::values, [&](const auto& model) { return test(*model); });
 }
 
 void Store::update(const Ref<KivModel>& model, bool dispatchNow, bool write)

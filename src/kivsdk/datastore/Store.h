@@ -61,6 +61,14 @@ public:
         return downcast<Model>(select(Model::modelKind(), propDict));
     }
 
+    /// Whether a record of exactly this kind passes the test, which stops at the first that does.
+    template<class Model>
+    bool hasModel(const std::function<bool(const Model&)>& test) const
+    {
+        return hasModel(
+            Model::modelKind(), [&](const KivModel& model) { return test(static_cast<const Model&>(model)); });
+    }
+
     /// Enters a changed record and queues its signals. One that was cached already is also written to the database.
     template<class Model>
     Ref<Model> updateModel(Ref<Model> model, bool dispatchNow = false, bool write = true)
@@ -168,9 +176,13 @@ private:
     }
 
     template<class Model>
-    static std::vector<Ref<Model>> downcast(const Models& models)
+    static std::vector<Ref<Model>> downcast(Models models)
     {
-        return mapped(models, [](const Ref<KivModel>& model) { return std::static_pointer_cast<Model>(model); });
+        std::vector<Ref<Model>> cast;
+        cast.reserve(models.size());
+        for (auto& model : models)
+            cast.push_back(std::static_pointer_cast<Model>(std::move(model)));
+        return cast;
     }
 
     static Properties where(const std::string& propName, const FieldValue& propVal);
@@ -179,6 +191,7 @@ private:
     void scopeWillEnd() override;
     AnyModelSignal& signal(const ModelKind& kind, Change change);
     Models select(const ModelKind& kind, const Properties& properties) const;
+    bool hasModel(const ModelKind& kind, const std::function<bool(const KivModel&)>& test) const;
     void update(const Ref<KivModel>& model, bool dispatchNow, bool write);
     void queue(Change change, const Ref<KivModel>& model);
     Future<Models> fetchCustomData(

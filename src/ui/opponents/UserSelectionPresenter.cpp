@@ -30,12 +30,6 @@ auto sortingLexFunction(const Person& person)
     return std::pair(toUtf16(person->firstName()), toUtf16(person->displayName()));
 }
 
-/// The latest first; an unknown time is -1, and so comes last.
-auto sortingTsFunction(const Person& person)
-{
-    return std::pair(-person->lastTimePlayedTimestamp(), sortingLexFunction(person));
-}
-
 /// The people by ascending key, equals in the order in which they were filed.
 template<class Key>
 UserSelectionPresenter::People inKeyOrder(std::vector<std::pair<Key, Person>> keyed)
@@ -57,43 +51,59 @@ void track(const char* event, const std::string& type)
 
 void UserSelectionPresenter::init()
 {
-    _unfiled = collectPeople();
-    fileMore();
+    if (!takesPeopleAtOnce())
+        return;
+    _peopleCount = collectPeople();
+    if (*_peopleCount <= FILED_PER_SLICE)
+        fileMore();
 }
 
-std::vector<UserSelectionPresenter::MakeModel> UserSelectionPresenter::collectPeople()
+bool UserSelectionPresenter::takesPeopleAtOnce() const
+{
+    return !Kiv::duoService().hasCachedDisplayedContacts(FILED_PER_SLICE);
+}
+
+std::size_t UserSelectionPresenter::collectPeople()
 {
     // The contacts as PvpController::getContactList() gives them, before it sorts them by name: each group is sorted
     // by a key that holds the name, and a sort keeps the order of equals, so the groups come out the same, and a long
     // list is sorted once.
-    return mapped(Kiv::duoService().getCachedDisplayedContactList(),
-        [](const Ref<KivUser>& user) -> MakeModel { return [user] { return make<UserProfileDataModel>(user); }; });
+    _users = Kiv::duoService().getCachedDisplayedContactList();
+    return _users.size();
+}
+
+Person UserSelectionPresenter::makeModel(std::size_t index) const
+{
+    return make<UserProfileDataModel>(_users[index]);
 }
 
 bool UserSelectionPresenter::fileMore()
 {
     if (_isFiled)
         return true;
-    const auto end = std::min(_unfiled.size(), _filedCount + FILED_PER_SLICE);
+    if (!_peopleCount)
+        _peopleCount = collectPeople();
+    const auto end = std::min(*_peopleCount, _filedCount + FILED_PER_SLICE);
     for (; _filedCount < end; ++_filedCount)
-        addPerson(_unfiled[_filedCount]);
-    if (_filedCount == _unfiled.size()) {
-        _unfiled = {};
+        addPerson(_filedCount);
+    if (_filedCount == *_peopleCount) {
         orderLists();
         _isFiled = true;
     }
     return _isFiled;
 }
 
-void UserSelectionPresenter::addPerson(const MakeModel& makeModel)
+void UserSelectionPresenter::addPerson(std::size_t index)
 {
-    const auto person = makeModel();
+    const auto person = makeModel(index);
     if (person->hasGameAgainstUser()) {
         _opponents.push_back(person);
     } else if (person->isPlaying()) {
-        _playersByTimeKeyed.emplace_back(sortingTsFunction(person), person);
-        const auto byName = makeModel();
-        _playersByNameKeyed.emplace_back(sortingLexFunction(byName), byName);
+        // Both models stand for the same person, so they share the name key. The latest comes first; an unknown time
+        // is -1, and so comes last.
+        auto byName = sortingLexFunction(person);
+        _playersByTimeKeyed.emplace_back(std::pair(-person->lastTimePlayedTimestamp(), byName), person);
+        _playersByNameKeyed.emplace_back(std::move(byName), makeModel(index));
     } else {
         _inviteesKeyed.emplace_back(toUtf16(person->displayName()), person);
     }
@@ -151,13 +161,19 @@ const char* UserSelectionPresenter::choiceEvent() const
     return AnalyticsConstants::SELECT_KIV_FRIEND;
 }
 
-std::vector<UserSelectionPresenter::MakeModel> FacebookUserSelectionPresenter::collectPeople()
+std::size_t FacebookUserSelectionPresenter::collectPeople()
 {
     const auto opponentIds = mapped(PvpController::instance().getPvpList(), &Pvp::opponentFacebookId);
-    return mapped(PvpController::instance().getFacebookContactList(), [&](const Ref<KivFacebookProfile>& profile) {
-        const bool isOpponent = profile->installed() && includes(opponentIds, profile->facebookID());
-        return MakeModel([profile, isOpponent] { return make<FacebookUserProfileDataModel>(profile, isOpponent); });
+    _friends = mapped(PvpController::instance().getFacebookContactList(), [&](const Ref<KivFacebookProfile>& profile) {
+        return std::pair(profile, profile->installed() && includes(opponentIds, profile->facebookID()));
     });
+    return _friends.size();
+}
+
+Person FacebookUserSelectionPresenter::makeModel(std::size_t index) const
+{
+    const auto& [profile, isOpponent] = _friends[index];
+    return make<FacebookUserProfileDataModel>(profile, isOpponent);
 }
 
 void FacebookUserSelectionPresenter::challenge(const UserProfileDataModel& person)

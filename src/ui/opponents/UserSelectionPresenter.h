@@ -2,7 +2,7 @@
 
 #include "base/Owner.h"
 
-#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,9 +10,11 @@
 
 namespace ombrix {
 
+class KivFacebookProfile;
+class KivUser;
 class UserProfileDataModel;
 
-/// The player's contacts in three groups, as they were when the presenter was made, and the way from one to a match.
+/// The player's contacts in three groups, as they were when taken, and the way from one to a match.
 class UserSelectionPresenter : public Owner {
 public:
     using Person = Ref<UserProfileDataModel>;
@@ -27,8 +29,12 @@ public:
     const People& getContactList() const { return _invitees; }
     const People& getPlayingAgainstUserList() const { return _opponents; }
 
-    /// Files the next people into their groups, and orders the groups once the last is filed. A long list is filed a
-    /// slice at a time, one in each frame, so that none waits for all of it. Returns whether all are filed.
+    /// Files the next people into their groups, and orders the groups once the last is filed. A list of one slice is
+    /// filed as the presenter is made; a longer one a slice at a time, one in each frame, so that none waits for all of
+    /// it. Returns whether all are filed.
+    ///
+    /// A long list of contacts takes its people at the first call instead: none of its rows shows before all are
+    /// filed, and a list refreshed in the meantime comes with a new screen.
     bool fileMore();
     /// Until then the groups are empty.
     bool isFiled() const { return _isFiled; }
@@ -43,10 +49,6 @@ public:
     void onOpponentChosen(const Person& person);
     virtual void back();
 
-protected:
-    /// Makes the model of one person. Each order of the players gets a model of its own, so it may be called twice.
-    using MakeModel = std::function<Person()>;
-
 private:
     using NameKey = std::u16string;
     using LexKey = std::pair<std::u16string, std::u16string>;
@@ -55,19 +57,25 @@ private:
     using Keyed = std::vector<std::pair<Key, Person>>;
 
     void init() final;
-    /// Files a person in the right group, with the key that orders it.
-    void addPerson(const MakeModel& makeModel);
+    /// Files the person at that place in the right group, with the key that orders it.
+    void addPerson(std::size_t index);
     void orderLists();
 
-    /// Everybody to file, in the order in which equals stay.
-    virtual std::vector<MakeModel> collectPeople();
+    /// Whether everybody is taken as the presenter is made, rather than at the first filing.
+    virtual bool takesPeopleAtOnce() const;
+    /// Takes everybody to file, in the order in which equals stay, and says how many they are.
+    virtual std::size_t collectPeople();
+    /// Makes the model of the person at that place. Each order of the players gets a model of its own, so it may be
+    /// called twice.
+    virtual Person makeModel(std::size_t index) const;
     /// The contacts' playing-against list is in display-name order; the friends' keeps their cached order.
     virtual bool ordersOpponentsByName() const { return true; }
     virtual void challenge(const UserProfileDataModel& person);
     virtual const char* sortEvent() const;
     virtual const char* choiceEvent() const;
 
-    std::vector<MakeModel> _unfiled;
+    std::vector<Ref<KivUser>> _users;
+    std::optional<std::size_t> _peopleCount;
     std::size_t _filedCount = 0;
     Keyed<NameKey> _inviteesKeyed;
     Keyed<LexKey> _playersByNameKeyed;
@@ -88,11 +96,17 @@ public:
     void back() override;
 
 private:
-    std::vector<MakeModel> collectPeople() override;
+    /// However many the friends are.
+    bool takesPeopleAtOnce() const override { return true; }
+    std::size_t collectPeople() override;
+    Person makeModel(std::size_t index) const override;
     bool ordersOpponentsByName() const override { return false; }
     void challenge(const UserProfileDataModel& person) override;
     const char* sortEvent() const override;
     const char* choiceEvent() const override;
+
+    /// Each friend, and whether a match with them is running.
+    std::vector<std::pair<Ref<KivFacebookProfile>, bool>> _friends;
 };
 
 }

@@ -61,6 +61,8 @@ void UserSelectionScreen::createHeader()
 
     _searchBar = make<FriendSearchBar>();
     _searchBar->setScale(_currentScale);
+    // Closed, it lies wholly under the header, so nothing of it needs painting.
+    _searchBar->setVisible(false);
     _searchBar->onChange.add(this, &UserSelectionScreen::drawRows);
 }
 
@@ -82,10 +84,6 @@ void UserSelectionScreen::drawContent()
         make<DynamicPool<UserSelectionAnchorHeader>>(), &UserSelectionAnchorHeader::setModel);
     _list->setScale(_currentScale);
     _list->elementClicked.add(_presenter.get(), &UserSelectionPresenter::onOpponentChosen);
-    _nobodyHint = add<MovieClip>("opponentSelection.NobodyHint");
-    _nobodyHint->setScale(_currentScale);
-    _nobodyHint->setTouchable(false);
-    _nobodyHint->setVisible(false);
     placeList(headerBottom());
     if (_presenter->isFiled())
         drawRows();
@@ -95,6 +93,9 @@ void UserSelectionScreen::drawContent()
 
 void UserSelectionScreen::fileMore()
 {
+    // The screen's first frame paints all of it, so filing waits for the next.
+    if (std::exchange(_isFirstFrame, false))
+        return;
     if (!_presenter->fileMore())
         return;
     off(Event::FRAME, this, &UserSelectionScreen::fileMore);
@@ -104,9 +105,15 @@ void UserSelectionScreen::fileMore()
 void UserSelectionScreen::placeList(double top)
 {
     _list->setY(top);
-    _nobodyHint->setY(top + (SECTION_COUNT * SECTION_HEADER_HEIGHT + HINT_GAP) * _currentScale);
+    placeNobodyHint();
     _list->setViewport(
         { 0, 0, UIUtils::DEFAULT_WIDTH, (UIUtils::currentHeight() - top) / _currentScale + LIST_OVERHANG });
+}
+
+void UserSelectionScreen::placeNobodyHint()
+{
+    if (_nobodyHint)
+        _nobodyHint->setY(_list->y() + (SECTION_COUNT * SECTION_HEADER_HEIGHT + HINT_GAP) * _currentScale);
 }
 
 void UserSelectionScreen::drawRows()
@@ -125,8 +132,18 @@ void UserSelectionScreen::drawRows()
     addSection(UserSelectionAnchorHeader::TOP, _presenter->getPlayingList());
     addSection(UserSelectionAnchorHeader::MIDDLE, _presenter->getContactList());
     addSection(UserSelectionAnchorHeader::BOTTOM, _presenter->getPlayingAgainstUserList());
-    _nobodyHint->setVisible(rows.size() == SECTION_COUNT);
-    _nobodyHint->gotoAndStop(filter.empty() ? 1 : 2);
+    const bool isEmpty = rows.size() == SECTION_COUNT;
+    if (isEmpty && !_nobodyHint) {
+        _nobodyHint = make<MovieClip>("opponentSelection.NobodyHint");
+        addChildAt(_nobodyHint, childIndex(*_list) + 1);
+        _nobodyHint->setScale(_currentScale);
+        _nobodyHint->setTouchable(false);
+        placeNobodyHint();
+    }
+    if (_nobodyHint) {
+        _nobodyHint->setVisible(isEmpty);
+        _nobodyHint->gotoAndStop(filter.empty() ? 1 : 2);
+    }
     _list->setDataProvider(std::move(rows));
 }
 
@@ -150,11 +167,13 @@ void UserSelectionScreen::toggleSearchBar()
     if (_searchBarSlide) {
         _searchBarSlide.reset();
         _searchBar->setY(0);
+        _searchBar->setVisible(false);
         _searchBar->reset();
         placeList(headerBottom());
         drawRows();
     } else {
         placeList(headerBottom() + _searchBar->height());
+        _searchBar->setVisible(true);
         _searchBarSlide.emplace().startAnimation(
             _header->height(), { { .element = _searchBar, .duration = SEARCH_BAR_FRAMES, .bump = true } });
     }

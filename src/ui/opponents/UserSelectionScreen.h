@@ -31,11 +31,12 @@ private:
     void removedFromStage() override;
 
     void drawSortIcon();
-    /// Files another slice of a long list each frame, and shows the rows once all are filed.
+    /// Files another slice of a long list each frame from the second on, and shows the rows once all are filed.
     void fileMore();
     void drawRows();
     /// Gives the list the screen from that y down.
     void placeList(double top);
+    void placeNobodyHint();
 
     void onHeaderTapped(const TouchEvent& touch);
     void toggleSearchBar();
@@ -45,7 +46,8 @@ private:
     const char* _titleId;
     Ref<FriendSearchBar> _searchBar;
     Ref<List> _list;
-    /// Under the section headers while no one stands below them.
+    bool _isFirstFrame = true;
+    /// Under the section headers while no one stands below them; made when first needed.
     Ref<MovieClip> _nobodyHint;
     /// There for as long as the search bar is open.
     std::optional<ElementTransitionAnimation> _searchBarSlide;

@@ -72,12 +72,15 @@ TEST_F(DuoServiceTest, BlockingChangesTheListsOnlyOnceTheServerAgrees)
     failCall("/block");
     awaitError(contacts.blockDuo(duo()));
     EXPECT_THAT(contacts.getCachedDisplayedContactList(), ElementsAre(duo()->user()));
+    EXPECT_TRUE(contacts.hasCachedDisplayedContacts());
+    EXPECT_FALSE(contacts.hasCachedDisplayedContacts(1));
 
     await(contacts.blockDuo(duo()));
     EXPECT_TRUE(contacts.blockDuo(duo()).hasSucceeded());
     EXPECT_THAT(await(contacts.getDuos(true, true)), ElementsAre(duo()));
     EXPECT_THAT(contacts.getBlockedContactList(), ElementsAre(duo()->user()));
     EXPECT_THAT(contacts.getCachedDisplayedContactList(), IsEmpty());
+    EXPECT_FALSE(contacts.hasCachedDisplayedContacts());
 
     await(contacts.unblockDuo(duo()));
     EXPECT_FALSE(duo()->user()->blocking());

@@ -47,6 +47,17 @@ protected:
         wait(ANIMATION_TIME);
     }
 
+    /// Returns in the millisecond that the list comes on the stage, before its first frame is over.
+    void showList(const char* button, const char* list)
+    {
+        open();
+        tap(button);
+        for (int waited = 0; screen() != list; ++waited) {
+            ASSERT_LT(waited, 5000) << list << " did not show";
+            wait(1);
+        }
+    }
+
     Player addOpponent(const std::string& name)
     {
         const auto opponent = signUp(name);
@@ -186,15 +197,16 @@ TEST_F(FindOpponentTest, NearbyPlayersAppearAsFoundAndARowNamesItsOwnPlayer)
     EXPECT_FALSE(discovery->isSearching);
 }
 
-TEST_F(FindOpponentTest, ContactsSortAndFilter)
+TEST_F(FindOpponentTest, AShortListOfContactsShowsWithItsScreenAndSortsAndFilters)
 {
     for (const auto* name : { "anna", "adam", "zoe" }) {
         connect(ada, signUp(name).id);
         clock().jumpCalendar(3'600'000);
     }
     addOpponent("dan");
-    openList("parlendoFriends", "UserSelectionScreen");
+    showList("parlendoFriends", "UserSelectionScreen");
     EXPECT_EQ(listed(), "zoe, adam, anna, dan");
+    wait(ANIMATION_TIME);
     tap("azClock");
     EXPECT_EQ(listed(), "adam, anna, zoe, dan");
     tap("azClock");
@@ -210,13 +222,16 @@ TEST_F(FindOpponentTest, ContactsSortAndFilter)
     tap("searchIcon");
     EXPECT_FALSE(Stage::instance().focus());
     EXPECT_EQ(listed(), "adam, anna, zoe, dan");
+    EXPECT_FALSE(shows("searchFriends"));
+    tap("searchIcon");
+    wait(ANIMATION_TIME);
     EXPECT_EQ(textOf("searchFriends"), "Search Friends");
     EXPECT_EQ(tracked("Kiv Friend Order Changed"), "AZ Timestamp search");
 }
 
 TEST_F(FindOpponentTest, ALongListShowsItsRowsInOrderOnceAllAreFiledASliceAFrame)
 {
-    // Three slices: the frame that shows the screen files no more than two.
+    // Three slices, none of them filed by the frame that shows the screen.
     const auto count = 2 * UserSelectionPresenter::FILED_PER_SLICE + 1;
     for (std::size_t index = 1; index < count; ++index)
         connect(ada, signUp(fmt::format("p{:04}", index)).id);
@@ -240,7 +255,10 @@ TEST_F(FindOpponentTest, ASearchBarClosedInMidSlideStaysUnderTheHeader)
     tap("searchIcon");
     tap("searchIcon");
     wait(ANIMATION_TIME);
-    EXPECT_EQ(find("FriendSearchBar")->y(), 0);
+    EXPECT_FALSE(shows("FriendSearchBar"));
+    tap("searchIcon");
+    wait(ANIMATION_TIME);
+    EXPECT_EQ(find("FriendSearchBar")->y(), find("opponentSelection.HeaderSelection")->height());
 
     press(Key::Back);
     EXPECT_EQ(screen(), "TypeSelectionScreen");

@@ -32,10 +32,15 @@ void processUsersByKey(const Json& answer)
 }
 
 /// Whether the user shows in the contact list.
+bool isShown(const KivUser& user)
+{
+    const auto duo = user.defaultDuo();
+    return duo && !duo->isBlocking() && !duo->isArchived();
+}
+
 bool isDisplayed(const Ref<KivUser>& user)
 {
-    const auto duo = user->defaultDuo();
-    return duo && !duo->isBlocking() && !duo->isArchived();
+    return isShown(*user);
 }
 
 /// Empty for a record that names nobody.
@@ -86,9 +91,10 @@ DuoService::Users DuoService::getCachedDisplayedContactList() const
     return filtered(Kiv::userService().getCachedUsers(), &isDisplayed);
 }
 
-bool DuoService::hasCachedDisplayedContacts() const
+bool DuoService::hasCachedDisplayedContacts(std::size_t moreThan) const
 {
-    return std::ranges::any_of(Kiv::userService().getCachedUsers(), &isDisplayed);
+    std::size_t count = 0;
+    return Kiv::store().hasModel<KivUser>([&](const KivUser& user) { return isShown(user) && ++count > moreThan; });
 }
 
 DuoService::Users DuoService::getBlockedContactList() const

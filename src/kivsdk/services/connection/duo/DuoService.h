@@ -34,8 +34,8 @@ public:
 
     /// The users whose default contact is neither blocked nor archived.
     Users getCachedDisplayedContactList() const;
-    /// Whether there is one, without making the list.
-    bool hasCachedDisplayedContacts() const;
+    /// Whether there are more than that many, without making the list; it counts no further.
+    bool hasCachedDisplayedContacts(std::size_t moreThan = 0) const;
     Users getBlockedContactList() const;
 
     /// Removes no contact, and leaves its signals for the next release.
