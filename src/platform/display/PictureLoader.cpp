@@ -12,22 +12,19 @@ using Result = TriggerFuture<Ref<BitmapData>>;
 
 constexpr std::size_t LARGEST_FILE = 16 * 1024 * 1024;
 
-/// Pictures from the web are mostly faces, shown in small circles: their halvings down to this are made with them.
-constexpr int SMALLEST_HALVING = 128;
-
 bool isWebAddress(const std::string& address)
 {
     const auto url = Url::parse(address);
     return url && (toLower(url->scheme) == "http" || toLower(url->scheme) == "https");
 }
 
-void decodeInBackground(std::string bytes, const Result& result)
+void decodeInBackground(std::string bytes, int halvedTo, const Result& result)
 {
     const auto picture = std::make_shared<Ref<BitmapData>>();
     EventLoop::instance().runInBackground(
-        [bytes = std::move(bytes), picture] {
-            if ((*picture = BitmapData::decode(bytes)))
-                (*picture)->pixels().reduceAhead(SMALLEST_HALVING);
+        [bytes = std::move(bytes), halvedTo, picture] {
+            if ((*picture = BitmapData::decode(bytes)) && halvedTo > 0)
+                (*picture)->pixels().reduceAhead(halvedTo);
         },
         [picture, result] {
             if (*picture)
@@ -39,7 +36,7 @@ void decodeInBackground(std::string bytes, const Result& result)
 
 }
 
-Future<Ref<BitmapData>> loadPicture(const std::string& url)
+Future<Ref<BitmapData>> loadPicture(const std::string& url, int halvedTo)
 {
     const Result result;
     if (!isWebAddress(url)) {
@@ -54,7 +51,8 @@ Future<Ref<BitmapData>> loadPicture(const std::string& url)
         transfer->cancel();
         result.fail(PictureError::UNREADABLE);
     });
-    transfer->completed.add(transfer, [transfer, result] { decodeInBackground(transfer->body(), result); });
+    transfer->completed.add(
+        transfer, [transfer, halvedTo, result] { decodeInBackground(transfer->body(), halvedTo, result); });
     transfer->failed.add(transfer, [result] { result.fail(PictureError::DOWNLOAD_FAILED); });
     return result;
 }

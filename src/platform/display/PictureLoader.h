@@ -13,6 +13,8 @@ struct PictureError {
 };
 
 /// Fetches a picture from an http or https address and decodes it off the main thread. It always completes later.
-Future<Ref<BitmapData>> loadPicture(const std::string& url);
+/// A picture that will show small, such as a face, may ask for its halvings down to `halvedTo` pixels, which are then
+/// made with it: the first frame that shows it need not.
+Future<Ref<BitmapData>> loadPicture(const std::string& url, int halvedTo = 0);
 
 }

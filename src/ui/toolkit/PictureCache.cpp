@@ -8,6 +8,8 @@ namespace ombrix {
 namespace {
 
 constexpr int AVATAR_SIDE = 140;
+/// Faces show in small circles, so they come with their halvings down to this many pixels.
+constexpr int HALVED_TO = 128;
 
 }
 
@@ -21,7 +23,7 @@ PictureDataStatus& PictureCache::request(const std::string& url)
 {
     const auto [entry, isNew] = _entries.try_emplace(url);
     if (isNew) {
-        loadPicture(url)
+        loadPicture(url, HALVED_TO)
             .onSuccess(this,
                 [this, url](const Ref<BitmapData>& picture) {
                     auto& status = _entries.at(url);
