@@ -32,15 +32,10 @@ void processUsersByKey(const Json& answer)
 }
 
 /// Whether the user shows in the contact list.
-bool isShown(const KivUser& user)
+bool isDisplayed(const KivUser& user)
 {
     const auto duo = user.defaultDuo();
     return duo && !duo->isBlocking() && !duo->isArchived();
-}
-
-bool isDisplayed(const Ref<KivUser>& user)
-{
-    return isShown(*user);
 }
 
 /// Empty for a record that names nobody.
@@ -88,13 +83,13 @@ Ref<KivDuo> DuoService::getCachedDuoById(const std::string& userId) const
 
 DuoService::Users DuoService::getCachedDisplayedContactList() const
 {
-    return filtered(Kiv::userService().getCachedUsers(), &isDisplayed);
+    return filtered(Kiv::userService().getCachedUsers(), [](const Ref<KivUser>& user) { return isDisplayed(*user); });
 }
 
 bool DuoService::hasCachedDisplayedContacts(std::size_t moreThan) const
 {
     std::size_t count = 0;
-    return Kiv::store().hasModel<KivUser>([&](const KivUser& user) { return isShown(user) && ++count > moreThan; });
+    return Kiv::store().hasModel<KivUser>([&](const KivUser& user) { return isDisplayed(user) && ++count > moreThan; });
 }
 
 DuoService::Users DuoService::getBlockedContactList() const
