@@ -18,6 +18,11 @@ constexpr int LONGEST_SIDE = 8192;
 constexpr qint64 MOST_PIXELS = 4096 * 4096;
 constexpr std::array READABLE_FORMATS { "jpeg", "png", "gif", "webp" };
 
+/// A wide blur keeps no detail that a coarser copy of the picture lacks, and a copy with a quarter or a sixteenth of
+/// the pixels is that much quicker to blur: its boxes stay at least this many pixels wide.
+constexpr double NARROWEST_COARSE_BOX = 8;
+constexpr int COARSEST_BLUR = 4;
+
 std::unique_ptr<Pixels> filledPixels(int width, int height, const QColor& color, double density = 1)
 {
     const auto side = [&](int length) { return qRound(std::clamp(length, 1, LONGEST_SIDE) * density); };
@@ -88,12 +93,12 @@ Ref<BitmapData> BitmapData::decode(std::string_view bytes)
 
 int BitmapData::width() const
 {
-    return qRound(_pixels->image().width() / _pixels->density());
+    return _pixels->size().width();
 }
 
 int BitmapData::height() const
 {
-    return qRound(_pixels->image().height() / _pixels->density());
+    return _pixels->size().height();
 }
 
 Color BitmapData::pixel(int x, int y) const
@@ -114,8 +119,17 @@ Ref<BitmapData> BitmapData::clone() const
 Ref<BitmapData> BitmapData::blurred(double amountX, double amountY) const
 {
     const double density = _pixels->density();
-    return make<BitmapData>(
-        std::make_unique<Pixels>(boxBlur(_pixels->image(), amountX * density, amountY * density), density));
+    int coarseness = 1;
+    while (coarseness < COARSEST_BLUR && std::min(amountX, amountY) * density >= 2 * coarseness * NARROWEST_COARSE_BOX)
+        coarseness *= 2;
+    if (coarseness == 1)
+        return make<BitmapData>(
+            std::make_unique<Pixels>(boxBlur(_pixels->image(), amountX * density, amountY * density), density));
+
+    const double coarseDensity = density / coarseness;
+    return make<BitmapData>(std::make_unique<Pixels>(
+        boxBlur(shrunk(_pixels->image(), coarseness), amountX * coarseDensity, amountY * coarseDensity), coarseDensity,
+        _pixels->size()));
 }
 
 void BitmapData::fillRect(const Rect& rect, Color color, double alpha)

@@ -37,7 +37,8 @@ public:
 
     Ref<BitmapData> clone() const;
 
-    /// A copy in which each pixel is the mean of a box of that many pixels around it. Less than 2 is no blur.
+    /// A copy in which each pixel is the mean of a box of that many pixels around it. Less than 2 is no blur. A wide
+    /// blur is worked out on fewer pixels, which show it as well.
     Ref<BitmapData> blurred(double amountX, double amountY) const;
 
     /// Replaces the pixels that lie in the rectangle.

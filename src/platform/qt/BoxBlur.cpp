@@ -1,6 +1,7 @@
 #include "platform/qt/BoxBlur.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,12 @@ using Sum = std::uint64_t;
 Sum spread(QRgb pixel)
 {
     return (pixel & 0x00FF00FF) | (Sum { pixel & 0xFF00FF00 } << 24);
+}
+
+/// The pixel whose channels are the low bytes of the sum's.
+QRgb gather(Sum channels)
+{
+    return static_cast<QRgb>(channels | channels >> 24);
 }
 
 /// A row or a column of pixels that slides along the image.
@@ -37,8 +44,7 @@ public:
         constexpr Sum WHOLE_PARTS = 0x000000FF000000FF;
         const Sum blueGreen = ((sum & EVERY_OTHER) * _reciprocal >> 16) & WHOLE_PARTS;
         const Sum redAlpha = ((sum >> 16 & EVERY_OTHER) * _reciprocal) & (WHOLE_PARTS << 16);
-        const Sum channels = blueGreen | redAlpha;
-        return static_cast<QRgb>(channels | channels >> 24);
+        return gather(blueGreen | redAlpha);
     }
 
 private:
@@ -85,6 +91,28 @@ QImage boxBlur(const QImage& image, double boxWidth, double boxHeight)
             columns[x] += spread(entering[x]) - spread(leaving[x]);
         }
         blurRow(means.data(), reinterpret_cast<QRgb*>(result.scanLine(y)), width, across);
+    }
+    return result;
+}
+
+QImage shrunk(const QImage& image, int factor)
+{
+    const int shift = std::countr_zero(static_cast<unsigned>(factor));
+    const int width = image.width();
+    const int height = image.height();
+    QImage result((width + factor - 1) >> shift, (height + factor - 1) >> shift, image.format());
+    std::vector<Sum> sums(static_cast<std::size_t>(result.width()));
+    for (int y = 0; y < result.height(); ++y) {
+        std::ranges::fill(sums, 0);
+        for (int row = y << shift; row < (y + 1) << shift; ++row) {
+            const auto* in = reinterpret_cast<const QRgb*>(image.scanLine(std::min(row, height - 1)));
+            for (int x = 0; x < result.width() << shift; ++x)
+                sums[static_cast<std::size_t>(x >> shift)] += spread(in[std::min(x, width - 1)]);
+        }
+        constexpr Sum LOW_BYTES = 0x00FF00FF00FF00FF;
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            out[x] = gather(sums[static_cast<std::size_t>(x)] >> 2 * shift & LOW_BYTES);
     }
     return result;
 }

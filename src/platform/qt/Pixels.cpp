@@ -3,8 +3,14 @@
 namespace ombrix {
 
 Pixels::Pixels(QImage image, double density)
+    : Pixels(image, density, QSize(qRound(image.width() / density), qRound(image.height() / density)))
+{
+}
+
+Pixels::Pixels(QImage image, double density, QSize size)
     : _image(std::move(image))
     , _density(density)
+    , _size(size)
 {
 }
 

@@ -12,8 +12,14 @@ public:
     /// `density` is the number of the image's pixels to one of the picture's.
     explicit Pixels(QImage image, double density = 1);
 
+    /// A coarse image that stands for a picture of `size`, which its pixels cover only about.
+    Pixels(QImage image, double density, QSize size);
+
     const QImage& image() const { return _image; }
     double density() const { return _density; }
+
+    /// In the picture's own pixels.
+    QSize size() const { return _size; }
 
     /// The image, for changing it.
     QImage& edit();
@@ -29,6 +35,7 @@ public:
 private:
     QImage _image;
     double _density;
+    QSize _size;
     const QImage& halving(std::size_t level) const;
 
     mutable std::vector<QImage> _halvings;

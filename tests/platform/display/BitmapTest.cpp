@@ -65,6 +65,26 @@ TEST_F(BitmapTest, BlurIsTheMeanOfABox)
     EXPECT_EQ(data->blurred(0, 4)->pixel(19, 9), 0x642814);
 }
 
+TEST_F(BitmapTest, AWideBlurKeepsThePicturesSizeAndItsMeans)
+{
+    // Sides that a coarser copy of the picture does not divide.
+    const auto data = make<BitmapData>(203, 101, 0x000000);
+    data->fillRect({ 100, 0, 103, 101 }, 0xFA6432);
+
+    for (const double amount : { 16, 40 }) {
+        const auto blurred = data->blurred(amount, amount);
+        EXPECT_EQ(blurred->rect(), data->rect());
+        EXPECT_EQ(stage().add<Bitmap>(blurred)->bounds(), data->rect());
+        EXPECT_EQ(blurred->pixel(5, 50), 0x000000) << amount;
+        EXPECT_EQ(blurred->pixel(198, 100), 0xFA6432) << amount;
+        // Halfway along the slope from black to the colour.
+        const Color middle = blurred->pixel(100, 50);
+        EXPECT_NEAR(middle >> 16, 0xFA / 2, 0xFA / 8) << amount;
+        EXPECT_LT(blurred->pixel(90, 50) >> 16, middle >> 16) << amount;
+        EXPECT_GT(blurred->pixel(110, 50) >> 16, middle >> 16) << amount;
+    }
+}
+
 TEST_F(BitmapTest, DrawsASubtreeFromItsOwnCoordinatesAndAsSharplyAsTheScreen)
 {
     const auto view = make<Sprite>();
