@@ -52,18 +52,6 @@ private:
     Sum _reciprocal;
 };
 
-void blurRow(const QRgb* in, QRgb* out, int width, Window window)
-{
-    const auto at = [&](int x) { return spread(in[std::clamp(x, 0, width - 1)]); };
-    Sum sum = 0;
-    for (int x = -window.radius(); x <= window.radius(); ++x)
-        sum += at(x);
-    for (int x = 0; x < width; ++x) {
-        out[x] = window.mean(sum);
-        sum += at(x + window.radius() + 1) - at(x - window.radius());
-    }
-}
-
 }
 
 QImage boxBlur(const QImage& image, double boxWidth, double boxHeight)
@@ -74,23 +62,37 @@ QImage boxBlur(const QImage& image, double boxWidth, double boxHeight)
         return image;
 
     const int width = image.width();
+    const int height = image.height();
     const auto row
-        = [&](int y) { return reinterpret_cast<const QRgb*>(image.scanLine(std::clamp(y, 0, image.height() - 1))); };
+        = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(std::clamp(y, 0, height - 1))); };
     std::vector<Sum> columns(static_cast<std::size_t>(width));
     for (int y = -down.radius(); y <= down.radius(); ++y)
         std::transform(columns.begin(), columns.end(), row(y), columns.begin(),
             [](Sum sum, QRgb pixel) { return sum + spread(pixel); });
 
     QImage result(image.size(), image.format());
-    std::vector<QRgb> means(columns.size());
-    for (int y = 0; y < image.height(); ++y) {
+    // A row of the columns' means, its edges repeated as far as the box reaches beyond them.
+    const int radius = across.radius();
+    std::vector<Sum> paddedMeans(static_cast<std::size_t>(width + 2 * radius + 1));
+    Sum* means = paddedMeans.data() + radius;
+    for (int y = 0; y < height; ++y) {
         const auto* entering = row(y + down.radius() + 1);
         const auto* leaving = row(y - down.radius());
-        for (std::size_t x = 0; x < columns.size(); ++x) {
-            means[x] = down.mean(columns[x]);
-            columns[x] += spread(entering[x]) - spread(leaving[x]);
+        for (int x = 0; x < width; ++x) {
+            means[x] = spread(down.mean(columns[static_cast<std::size_t>(x)]));
+            columns[static_cast<std::size_t>(x)] += spread(entering[x]) - spread(leaving[x]);
         }
-        blurRow(means.data(), reinterpret_cast<QRgb*>(result.scanLine(y)), width, across);
+        std::fill(paddedMeans.data(), means, means[0]);
+        std::fill(means + width, paddedMeans.data() + paddedMeans.size(), means[width - 1]);
+
+        Sum sum = 0;
+        for (int x = -radius; x <= radius; ++x)
+            sum += means[x];
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            out[x] = across.mean(sum);
+            sum += means[x + radius + 1] - means[x - radius];
+        }
     }
     return result;
 }
@@ -101,17 +103,24 @@ QImage shrunk(const QImage& image, int factor)
     const int width = image.width();
     const int height = image.height();
     QImage result((width + factor - 1) >> shift, (height + factor - 1) >> shift, image.format());
-    std::vector<Sum> sums(static_cast<std::size_t>(result.width()));
+    const int shrunkWidth = result.width();
+    const int wholeSquares = width >> shift;
+    std::vector<Sum> sums(static_cast<std::size_t>(shrunkWidth));
     for (int y = 0; y < result.height(); ++y) {
         std::ranges::fill(sums, 0);
         for (int row = y << shift; row < (y + 1) << shift; ++row) {
             const auto* in = reinterpret_cast<const QRgb*>(image.scanLine(std::min(row, height - 1)));
-            for (int x = 0; x < result.width() << shift; ++x)
-                sums[static_cast<std::size_t>(x >> shift)] += spread(in[std::min(x, width - 1)]);
+            for (int x = 0; x < wholeSquares; ++x) {
+                const auto* square = in + (x << shift);
+                for (int step = 0; step < factor; ++step)
+                    sums[static_cast<std::size_t>(x)] += spread(square[step]);
+            }
+            for (int x = wholeSquares << shift; x < shrunkWidth << shift; ++x)
+                sums.back() += spread(in[std::min(x, width - 1)]);
         }
         constexpr Sum LOW_BYTES = 0x00FF00FF00FF00FF;
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x)
+        for (int x = 0; x < shrunkWidth; ++x)
             out[x] = gather(sums[static_cast<std::size_t>(x)] >> 2 * shift & LOW_BYTES);
     }
     return result;
