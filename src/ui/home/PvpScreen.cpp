@@ -10,6 +10,7 @@
 #include "logic/presentation/UIUtils.h"
 #include "managers/MobileAdManager.h"
 #include "platform/display/Stage.h"
+#include "platform/symbols/PreparedPictures.h"
 #include "ui/home/IconAnimationScheduler.h"
 #include "ui/home/PullToRefreshGesture.h"
 #include "ui/home/PvpListView.h"
@@ -43,6 +44,11 @@ constexpr double CENTERED_TUTORIAL_Y = -280;
 /// The corner of the header that opens the menu ends here.
 constexpr Point MENU_ZONE_END { -200, 100 };
 
+constexpr auto BACKGROUND = "home.DefaultBackgroundView";
+constexpr auto FRAME = "home.CloudPvpFrame";
+constexpr std::array<std::string_view, 3> BACKGROUND_CLOUDS = { "leftCloud", "rightCloud", "lowerCloud" };
+constexpr std::array<std::string_view, 1> FRAME_CLOUDS = { "frameCloud" };
+
 constexpr std::pair<const char*, void (PvpListPresenter::*)()> BUTTONS[] = {
     { "startGameButton", &PvpListPresenter::createNewGame },
     { "shopButton", &PvpListPresenter::goToShop },
@@ -64,6 +70,14 @@ Ref<MobileAdManager> adManager()
 
 }
 
+void PvpScreen::preparePictures()
+{
+    // The background and the frame both show at the scale of the screen's width, and each cloud is pictured whole.
+    const double scale = UIUtils::widthScale();
+    PreparedPictures::instance().prepare(BACKGROUND, scale, BACKGROUND_CLOUDS);
+    PreparedPictures::instance().prepare(FRAME, scale, FRAME_CLOUDS);
+}
+
 PvpScreen::PvpScreen()
 {
     _enableBackButton = false;
@@ -79,7 +93,7 @@ void PvpScreen::createHeader()
     _header->textField("coinHeader.coinAmount")->setText(std::to_string(_presenter->getCoinsAmount()));
     _header->child("coinHeader")->setCacheAsBitmap(true);
 
-    _cloudBackground = make<MovieClip>("home.DefaultBackgroundView");
+    _cloudBackground = make<MovieClip>(BACKGROUND);
     _cloudBackground->setScale(_currentScale);
     // The list scrolls over it while its icons hold still.
     _cloudBackground->setCacheAsBitmap(true);
@@ -112,7 +126,7 @@ void PvpScreen::drawContent()
     _bottomShape->setY(UIUtils::currentHeight());
 
     BaseScreen::drawContent();
-    _cloudFrame = _container->add<MovieClip>("home.CloudPvpFrame");
+    _cloudFrame = _container->add<MovieClip>(FRAME);
     _cloudFrame->setX(CENTER_X);
     TranslationManager::setText(_cloudFrame->textField("currentGames"), "CURRENT_GAMES_LABEL");
     _filler = make<Shape>(Rect { -CENTER_X, 0, UIUtils::DEFAULT_WIDTH, 1 }, WHITE);

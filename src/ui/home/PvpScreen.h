@@ -22,6 +22,9 @@ public:
 
     PvpScreen();
 
+    /// Has the clouds pictured ahead, which would cost the screen's first frame more than all the rest to draw.
+    static void preparePictures();
+
     /// When delayed, all the calls of one frame make one redraw on the next.
     void drawPvps(bool delayIt = true);
 
