@@ -30,6 +30,11 @@ Stage& Stage::instance()
     return StageKeeper::instance().stage();
 }
 
+bool Stage::exists()
+{
+    return StageKeeper::hasInstance();
+}
+
 Stage::Stage(Size size)
     : _size(size)
 {

@@ -30,6 +30,8 @@ class Stage final : public Sprite {
 public:
     /// The Scope's one stage, as large as the Device's screen.
     static Stage& instance();
+    /// Whether instance() has made the stage yet; a tool that shows no screen has none.
+    static bool exists();
 
     explicit Stage(Size size);
     ~Stage() override;

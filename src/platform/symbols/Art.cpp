@@ -2,6 +2,7 @@
 
 #include "base/Installation.h"
 #include "base/Scope.h"
+#include "platform/display/Stage.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtGeometry.h"
@@ -9,9 +10,12 @@
 
 #include <QFile>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <fmt/format.h>
 
+#include <future>
 #include <list>
+#include <map>
 
 namespace ombrix {
 
@@ -33,6 +37,24 @@ QRectF snapped(const QRectF& rect, const QTransform& toDevice, int side)
     return toDevice.inverted().mapRect(QRectF(corner, QSizeF(side, side)));
 }
 
+QImage render(QSvgRenderer& renderer, int side, bool isRound)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, image.rect());
+    if (isRound) {
+        // A clip would leave a jagged edge.
+        QPainterPath corners;
+        corners.addRect(image.rect());
+        corners.addEllipse(image.rect());
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.fillPath(corners, Qt::black);
+    }
+    return image;
+}
+
 }
 
 /// One drawing in one colour, with its pixels at the sizes that were last asked for.
@@ -47,9 +69,24 @@ public:
     {
         ensureQtApplication();
         QFile file(assetsDirectory() / "art" / (source + ".svg"));
-        const auto colorName = toQColor(color).name().toLatin1();
-        if (!file.open(QIODevice::ReadOnly) || !_renderer.load(file.readAll().replace("currentColor", colorName)))
+        if (file.open(QIODevice::ReadOnly))
+            _drawing = file.readAll().replace("currentColor", toQColor(color).name().toLatin1());
+        if (_drawing.isEmpty() || !_renderer.load(_drawing))
             throw SymbolError(fmt::format("the art \"{}\" was not baked", source));
+    }
+
+    /// Starts drawing the picture at that side on another thread, unless it is kept or already underway there.
+    void prepare(int side)
+    {
+        if (std::ranges::find(_recent, side, &QImage::width) != _recent.end() || _underway.contains(side)
+            || _underway.size() >= SIZES_KEPT)
+            return;
+        auto drawn = std::make_shared<std::promise<QImage>>();
+        _underway.emplace(side, drawn->get_future());
+        QThreadPool::globalInstance()->start([drawing = _drawing, side, isRound = _isRound, drawn] {
+            QSvgRenderer renderer(drawing);
+            drawn->set_value(render(renderer, side, isRound));
+        });
     }
 
     /// Exactly `side` pixels wide, or for a drawing that is being resized perhaps a little wider.
@@ -59,7 +96,7 @@ public:
         if (kept == _recent.end() && isResizing)
             kept = closestLarger(side);
         if (kept == _recent.end())
-            _recent.push_front(render(isResizing ? std::min(int(side * HEADROOM), int(LARGEST_SIDE)) : side));
+            _recent.push_front(drawn(isResizing ? std::min(int(side * HEADROOM), int(LARGEST_SIDE)) : side));
         else
             _recent.splice(_recent.begin(), _recent, kept);
         if (_recent.size() > SIZES_KEPT)
@@ -79,27 +116,22 @@ private:
         return closest;
     }
 
-    QImage render(int side)
+    /// Waits for a picture of that side that is underway, or draws one.
+    QImage drawn(int side)
     {
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        _renderer.render(&painter, image.rect());
-        if (_isRound) {
-            // A clip would leave a jagged edge.
-            QPainterPath corners;
-            corners.addRect(image.rect());
-            corners.addEllipse(image.rect());
-            painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-            painter.fillPath(corners, Qt::black);
+        if (const auto underway = _underway.find(side); underway != _underway.end()) {
+            auto image = underway->second.get();
+            _underway.erase(underway);
+            return image;
         }
-        return image;
+        return render(_renderer, side, _isRound);
     }
 
+    QByteArray _drawing;
     QSvgRenderer _renderer;
     bool _isRound;
     std::list<QImage> _recent;
+    std::map<int, std::future<QImage>> _underway;
 };
 
 Art::Art(const std::string& source, double size, Color color)
@@ -110,11 +142,19 @@ Art::Art(const std::string& source, double size, Color color)
         shared = std::make_shared<Picture>(source, color);
     _picture = shared;
     setHitsAsParent(true);
+    // The screen that makes it most likely shows it in the same frame, at the stage's own scale.
+    if (Stage::exists())
+        _picture->prepare(sideFor(Stage::instance().resolution()));
+}
+
+int Art::sideFor(double resolution) const
+{
+    return int(std::clamp(std::round(_size * resolution), 1.0, LARGEST_SIDE));
 }
 
 void Art::paint(Canvas& canvas) const
 {
-    const int side = int(std::clamp(std::round(_size * canvas.resolution()), 1.0, LARGEST_SIDE));
+    const int side = sideFor(canvas.resolution());
     auto& painter = canvas.painter();
     const int lastSide = std::exchange(_lastSide, side);
     const bool isResizing = lastSide != 0 && lastSide != side;

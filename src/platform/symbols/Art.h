@@ -19,6 +19,9 @@ protected:
 private:
     class Picture;
 
+    /// In pixels, at a scale of `resolution`.
+    int sideFor(double resolution) const;
+
     Ref<Picture> _picture;
     double _size;
     /// In pixels, at the last paint: one that changes from paint to paint is an animation.
