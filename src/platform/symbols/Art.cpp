@@ -37,6 +37,13 @@ QRectF snapped(const QRectF& rect, const QTransform& toDevice, int side)
     return toDevice.inverted().mapRect(QRectF(corner, QSizeF(side, side)));
 }
 
+/// Apart from Qt's own pool, whose threads a frame's large fills share out: those never wait behind drawings.
+QThreadPool& drawingThreads()
+{
+    static QThreadPool threads;
+    return threads;
+}
+
 QImage render(QSvgRenderer& renderer, int side, bool isRound)
 {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -83,7 +90,7 @@ public:
             return;
         auto drawn = std::make_shared<std::promise<QImage>>();
         _underway.emplace(side, drawn->get_future());
-        QThreadPool::globalInstance()->start([drawing = _drawing, side, isRound = _isRound, drawn] {
+        drawingThreads().start([drawing = _drawing, side, isRound = _isRound, drawn] {
             QSvgRenderer renderer(drawing);
             drawn->set_value(render(renderer, side, isRound));
         });
