@@ -122,14 +122,10 @@ Ref<BitmapData> BitmapData::blurred(double amountX, double amountY) const
     int coarseness = 1;
     while (coarseness < COARSEST_BLUR && std::min(amountX, amountY) * density >= 2 * coarseness * NARROWEST_COARSE_BOX)
         coarseness *= 2;
-    if (coarseness == 1)
-        return make<BitmapData>(
-            std::make_unique<Pixels>(boxBlur(_pixels->image(), amountX * density, amountY * density), density));
-
-    const double coarseDensity = density / coarseness;
+    const auto source = coarseness == 1 ? _pixels->image() : shrunk(_pixels->image(), coarseness);
+    const double blurDensity = density / coarseness;
     return make<BitmapData>(std::make_unique<Pixels>(
-        boxBlur(shrunk(_pixels->image(), coarseness), amountX * coarseDensity, amountY * coarseDensity), coarseDensity,
-        _pixels->size()));
+        boxBlur(source, amountX * blurDensity, amountY * blurDensity), blurDensity, _pixels->size()));
 }
 
 void BitmapData::fillRect(const Rect& rect, Color color, double alpha)
