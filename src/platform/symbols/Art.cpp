@@ -13,6 +13,7 @@
 #include <QThreadPool>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <future>
 #include <list>
 #include <map>
@@ -99,6 +100,7 @@ public:
     /// Exactly `side` pixels wide, or for a drawing that is being resized perhaps a little wider.
     const QImage& pixels(int side, bool isResizing)
     {
+        keepDrawnAhead();
         auto kept = std::ranges::find(_recent, side, &QImage::width);
         if (kept == _recent.end() && isResizing)
             kept = closestLarger(side);
@@ -106,7 +108,7 @@ public:
             _recent.push_front(drawn(isResizing ? std::min(int(side * HEADROOM), int(LARGEST_SIDE)) : side));
         else
             _recent.splice(_recent.begin(), _recent, kept);
-        if (_recent.size() > SIZES_KEPT)
+        while (_recent.size() > SIZES_KEPT)
             _recent.pop_back();
         return _recent.front();
     }
@@ -121,6 +123,20 @@ private:
                 closest = picture;
         }
         return closest;
+    }
+
+    /// Pictures drawn ahead that no paint has asked for yet join the kept ones as the least recent: one that the screen
+    /// shows at another size is then let go like any other, and the picture may be drawn ahead again.
+    void keepDrawnAhead()
+    {
+        for (auto underway = _underway.begin(); underway != _underway.end();) {
+            if (underway->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                ++underway;
+                continue;
+            }
+            _recent.push_back(underway->second.get());
+            underway = _underway.erase(underway);
+        }
     }
 
     /// Waits for a picture of that side that is underway, or draws one.
