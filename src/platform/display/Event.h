@@ -77,6 +77,7 @@ public:
     static constexpr EventType<TouchEvent> OVER { .bubbles = true };
     static constexpr EventType<TouchEvent> OUT { .bubbles = true };
 
+    TouchEvent() = default;
     TouchEvent(Point stagePoint, Point localPoint)
         : _stagePoint(stagePoint)
         , _localPoint(localPoint)
@@ -111,6 +112,7 @@ class KeyEvent : public Event {
 public:
     static constexpr EventType<KeyEvent> DOWN { .bubbles = true };
 
+    KeyEvent() = default;
     explicit KeyEvent(Key key)
         : _key(key)
     {
@@ -119,7 +121,7 @@ public:
     Key key() const { return _key; }
 
 private:
-    Key _key;
+    Key _key {};
 };
 
 }

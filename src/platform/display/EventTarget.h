@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Future.h"
 #include "base/Signal.h"
 #include "platform/display/Event.h"
 
@@ -93,5 +94,18 @@ private:
 
     std::vector<Channel> _channels;
 };
+
+/// Completes with a copy of the next event of that kind to reach the source in that phase, and stops listening.
+///
+///     nextEvent(*button, TouchEvent::CLICK).onSuccess(this, &GiftView::open);
+template<class E>
+Future<E> nextEvent(EventTarget& source, const EventType<E>& type, ListenOptions options = {})
+{
+    const TriggerFuture<E> next;
+    const auto owner = make<Owner>();
+    source.once(
+        type, owner.get(), [next, owner](E& event) { next.complete(event); }, options);
+    return next;
+}
 
 }

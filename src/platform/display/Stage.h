@@ -13,6 +13,7 @@ class OrientationEvent : public Event {
 public:
     static constexpr EventType<OrientationEvent> CHANGING {};
 
+    OrientationEvent() = default;
     explicit OrientationEvent(Orientation after)
         : _after(after)
     {
@@ -21,7 +22,7 @@ public:
     Orientation afterOrientation() const { return _after; }
 
 private:
-    Orientation _after;
+    Orientation _after {};
 };
 
 /// The top of the display tree: the device's upright screen, one unit to a pixel, from its top left corner. A touch

@@ -83,6 +83,22 @@ TEST_F(InputTest, AnEventIsCapturedThenReachesItsTargetThenBubblesUntilItIsStopp
     EXPECT_EQ(take(), "caught:button panel:button ");
 }
 
+TEST_F(InputTest, AFutureTakesTheNextEventOfItsPhaseAndThenStopsListening)
+{
+    const auto click = nextEvent(*panel, TouchEvent::CLICK);
+    const auto caught = nextEvent(*panel, TouchEvent::CLICK, { .capture = true });
+    tap(ON_PANEL);
+    ASSERT_TRUE(click.isComplete());
+    EXPECT_EQ(click.result().getRight().target().name(), "panel");
+    EXPECT_FALSE(caught.isComplete()) << "a capturing listener hears only the events of descendants";
+
+    tap(ON_BUTTON);
+    ASSERT_TRUE(caught.isComplete());
+    EXPECT_EQ(caught.result().getRight().target().name(), "button");
+    EXPECT_FALSE(panel->hasListeners(TouchEvent::CLICK));
+    EXPECT_EQ(click.result().getRight().target().name(), "panel") << "only the first event counts";
+}
+
 TEST_F(InputTest, AFingerMakesItsEventsInOrderAndNoneWhileItIsUp)
 {
     noteAllTouches();
