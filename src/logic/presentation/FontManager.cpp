@@ -15,7 +15,7 @@ namespace {
 bool needsFallback(const std::string& font, std::string_view text)
 {
     const bool isEmbedded = std::ranges::find(EMBEDDED_FONTS, font, &EmbeddedFont::name) != EMBEDDED_FONTS.end();
-    return isEmbedded && !Fonts::instance().hasGlyphs(font, replaceAll(text, "\n", ""));
+    return isEmbedded && !Fonts::instance().hasGlyphs(font, text);
 }
 
 /// No name stands for the device's font.
@@ -36,8 +36,10 @@ void FontManager::setFormatedText(const Ref<TextField>& field, std::string_view 
         return;
 
     const auto& format = field->defaultFormat();
-    if (needsFallback(format.font, text))
-        field->setDefaultFormat({ .font = fallbackFor(text), .bold = format.bold || contains(format.font, "Bold") });
+    // No font has a glyph for a line break.
+    const auto drawn = replaceAll(text, "\n", "");
+    if (needsFallback(format.font, drawn))
+        field->setDefaultFormat({ .font = fallbackFor(drawn), .bold = format.bold || contains(format.font, "Bold") });
     field->setText(text);
 }
 
