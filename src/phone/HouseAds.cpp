@@ -71,6 +71,21 @@ double designScale()
     return Stage::instance().stageWidth() / DESIGN_WIDTH;
 }
 
+/// The banner's product, promise and tag.
+std::array<TextFormat, 3> bannerFormats()
+{
+    const double scale = designScale();
+    return { TextFormat { .size = 30 * scale, .color = ACCENT, .bold = true },
+        TextFormat { .size = 24 * scale, .color = LIGHT_INK },
+        TextFormat { .size = 18 * scale, .color = TAG_COLOR, .align = Align::Right } };
+}
+
+}
+
+std::vector<TextFormat> HouseBanner::textFormats()
+{
+    const auto formats = bannerFormats();
+    return { formats.begin(), formats.end() };
 }
 
 Size HouseBanner::creativeSize()
@@ -88,10 +103,10 @@ void HouseBanner::init()
     graphics().fillRect({ 0, 0, width, height }, GROUND).fillRect({ 0, 0, 10 * scale, height }, ACCENT);
 
     const double left = 34 * scale;
-    addLine(*this, PRODUCT, { .size = 30 * scale, .color = ACCENT, .bold = true }, { left, 12 * scale, width, 0 });
-    addLine(*this, creative().promise, { .size = 24 * scale, .color = LIGHT_INK }, { left, 52 * scale, width, 0 });
-    addLine(*this, creative().tag, { .size = 18 * scale, .color = TAG_COLOR, .align = Align::Right },
-        { 0, 8 * scale, width - MARGIN * scale, 0 });
+    const auto [product, promise, tag] = bannerFormats();
+    addLine(*this, PRODUCT, product, { left, 12 * scale, width, 0 });
+    addLine(*this, creative().promise, promise, { left, 52 * scale, width, 0 });
+    addLine(*this, creative().tag, tag, { 0, 8 * scale, width - MARGIN * scale, 0 });
     setY(Stage::instance().stageHeight() - height);
 }
 

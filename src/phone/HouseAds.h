@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
+#include "platform/display/TextFormat.h"
 
 namespace ombrix {
 
@@ -14,6 +15,8 @@ public:
 
     /// In pixels of the stage: the whole width, and the height that the game keeps free for it.
     static Size creativeSize();
+    /// Those of its texts.
+    static std::vector<TextFormat> textFormats();
 
 private:
     void init() override;

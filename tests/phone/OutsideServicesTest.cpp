@@ -107,6 +107,7 @@ TEST_F(OutsideServicesTest, ASouvenirWonInPlayShowsAmongTheAchievementsOfThePlay
     until("achievements.panel.done");
     EXPECT_THAT(texts(), Contains("Half Full, tier 1"));
     EXPECT_THAT(texts(), Contains("Unlocked"));
+    until("banner");
     const auto& layer = Stage::instance().nativeLayer();
     EXPECT_LT(layer.childIndex(*find("banner")), layer.childIndex(*find("achievements")))
         << "the sheet covers the banner that the home screen put up after it";

@@ -7,9 +7,9 @@ namespace ombrix {
 class HouseBanner;
 class HouseInterstitial;
 
-/// An ad network that always has the phone's house advertisements: a load never fails. The banner context shows a
-/// HouseBanner while it is shown; the interstitial context shows one HouseInterstitial, whose closing says
-/// "adClosed". Disposing of a context takes its advertisement off the screen.
+/// An ad network that always has the phone's house advertisements: a load never fails, and a banner's takes a
+/// round trip. The banner context shows a HouseBanner while it is shown; the interstitial context shows one
+/// HouseInterstitial, whose closing says "adClosed". Disposing of a context takes its advertisement off the screen.
 class AdvertisingExtension final : public PhoneExtension {
 public:
     explicit AdvertisingExtension(const std::string& contextType);
@@ -17,6 +17,7 @@ public:
 private:
     void handleDispose() override;
 
+    void loaded();
     void showBanner();
     void showInterstitial();
     bool isInterstitialReady() const { return _isLoaded && !_interstitial; }

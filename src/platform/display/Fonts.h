@@ -1,9 +1,13 @@
 #pragma once
 
 #include "base/Scope.h"
+#include "platform/display/TextFormat.h"
 
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <span>
 #include <string>
 
 namespace ombrix {
@@ -29,9 +33,32 @@ public:
     const std::string& language() const { return _language; }
     void setLanguage(std::string language) { _language = std::move(language); }
 
+    /// Loads the faces of these formats at their sizes ahead of the texts that need them, a few in each frame. The
+    /// first text in a face and size otherwise pays for finding the face, opening it and readying its shaper: as much
+    /// as laying out a dozen short texts. Faces serve only the thread that loaded them, so this is done on the app's
+    /// thread, where text is laid out. A face that was prepared already costs nothing.
+    void prepare(std::span<const TextFormat> formats);
+
+    /// Whether faces wait to be loaded.
+    bool isPreparing() const { return !_waiting.empty(); }
+
 private:
+    /// What picks a face: the rest of a format only colours or places the text.
+    struct Face {
+        std::string font;
+        int size;
+        bool bold;
+        bool italic;
+
+        auto operator<=>(const Face&) const = default;
+    };
+
+    void loadSome();
+
     std::map<std::string, std::filesystem::path, std::less<>> _embedded;
     std::string _language;
+    std::set<Face> _prepared;
+    std::deque<Face> _waiting;
 };
 
 }

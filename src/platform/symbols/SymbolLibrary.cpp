@@ -4,6 +4,7 @@
 #include "platform/EventLoop.h"
 #include "platform/symbols/EmbeddedFonts.h"
 #include "platform/symbols/format/SymbolReader.h"
+#include "platform/symbols/format/Timeline.h"
 
 namespace ombrix {
 
@@ -24,6 +25,20 @@ void readAheadFrom(std::shared_ptr<SymbolReader> reader, std::size_t index)
             }
         },
         [reader, index] { readAheadFrom(reader, index + 1); });
+}
+
+void gatherFormats(const Timeline& timeline, std::vector<const Timeline*>& seen, std::vector<TextFormat>& formats)
+{
+    if (std::ranges::find(seen, &timeline) != seen.end())
+        return;
+    seen.push_back(&timeline);
+    for (const auto& layer : timeline.layers) {
+        if (const auto* text = std::get_if<TextDesign>(&layer.content)) {
+            if (std::ranges::find(formats, text->format) == formats.end())
+                formats.push_back(text->format);
+        } else if (const auto* inner = std::get_if<std::shared_ptr<const Timeline>>(&layer.content); inner && *inner)
+            gatherFormats(**inner, seen, formats);
+    }
 }
 
 }
@@ -59,6 +74,14 @@ void SymbolLibrary::readAhead()
 bool SymbolLibrary::isRead(std::string_view name) const
 {
     return _reader->isRead(name);
+}
+
+std::vector<TextFormat> SymbolLibrary::textFormats(std::string_view name)
+{
+    std::vector<const Timeline*> seen;
+    std::vector<TextFormat> formats;
+    gatherFormats(*timeline(name), seen, formats);
+    return formats;
 }
 
 Color SymbolLibrary::color(std::string_view name) const

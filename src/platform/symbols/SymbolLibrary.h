@@ -2,6 +2,7 @@
 
 #include "base/Scope.h"
 #include "platform/display/Color.h"
+#include "platform/display/TextFormat.h"
 
 #include <filesystem>
 #include <functional>
@@ -30,6 +31,9 @@ public:
     /// first shows. A broken one is left for its first use to report.
     void readAhead();
     bool isRead(std::string_view name) const;
+
+    /// The formats of the symbol's texts, and of those of the clips inside it, each once. Throws SymbolError.
+    std::vector<TextFormat> textFormats(std::string_view name);
 
     /// A colour of the theme, such as "sky" or "green-dark". Throws for an unknown one.
     Color color(std::string_view name) const;

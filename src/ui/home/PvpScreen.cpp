@@ -9,8 +9,10 @@
 #include "logic/presentation/TranslationManager.h"
 #include "logic/presentation/UIUtils.h"
 #include "managers/MobileAdManager.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
 #include "platform/symbols/PreparedPictures.h"
+#include "platform/symbols/SymbolLibrary.h"
 #include "ui/home/IconAnimationScheduler.h"
 #include "ui/home/PullToRefreshGesture.h"
 #include "ui/home/PvpListView.h"
@@ -48,6 +50,9 @@ constexpr auto BACKGROUND = "home.DefaultBackgroundView";
 constexpr auto FRAME = "home.CloudPvpFrame";
 constexpr std::array<std::string_view, 3> BACKGROUND_CLOUDS = { "leftCloud", "rightCloud", "lowerCloud" };
 constexpr std::array<std::string_view, 1> FRAME_CLOUDS = { "frameCloud" };
+/// What the first frame writes in: the header, the buttons, the rows and the side menu.
+constexpr std::array<std::string_view, 7> TEXT_SYMBOLS = { "home.HomeHeader", BACKGROUND, FRAME,
+    "home.CurrentGameElement", "home.CurrentGameOverElement", "home.PlayButton", "home.SideMenuView" };
 
 constexpr std::pair<const char*, void (PvpListPresenter::*)()> BUTTONS[] = {
     { "startGameButton", &PvpListPresenter::createNewGame },
@@ -76,6 +81,8 @@ void PvpScreen::preparePictures()
     const double scale = UIUtils::widthScale();
     PreparedPictures::instance().prepare(BACKGROUND, scale, BACKGROUND_CLOUDS);
     PreparedPictures::instance().prepare(FRAME, scale, FRAME_CLOUDS);
+    for (const auto symbol : TEXT_SYMBOLS)
+        Fonts::instance().prepare(SymbolLibrary::instance().textFormats(symbol));
 }
 
 PvpScreen::PvpScreen()

@@ -22,7 +22,8 @@ public:
 
     PvpScreen();
 
-    /// Has the clouds pictured ahead, which would cost the screen's first frame more than all the rest to draw.
+    /// Has the clouds pictured ahead, which would cost the screen's first frame more than all the rest to draw, and
+    /// the faces of its texts loaded.
     static void preparePictures();
 
     /// When delayed, all the calls of one frame make one redraw on the next.

@@ -225,5 +225,24 @@ TEST_F(TextFieldTest, JapaneseKeepsItsWordsWholeWhereTheDictionarySplitsThem)
     }
 }
 
+TEST_F(TextFieldTest, FacesArePreparedAFewAFrameEachOnceAndTheFramesStopAfterThem)
+{
+    auto& fonts = Fonts::instance();
+    const std::vector<TextFormat> formats { { .font = "Black", .size = 30 },
+        { .font = "Black", .size = 30.2, .color = 0xFF0000 }, { .font = "Black", .size = 24 },
+        { .font = "Light", .size = 24 }, { .font = "MediumItalic", .size = 24, .bold = true }, { .size = 18 } };
+    fonts.prepare(formats);
+    EXPECT_TRUE(stage().hasListeners(Event::FRAME));
+    frames(2);
+    EXPECT_TRUE(fonts.isPreparing())
+        << "five faces, a colour and a fraction of a size apart from one, take three frames";
+    frames(1);
+    EXPECT_FALSE(fonts.isPreparing());
+    EXPECT_FALSE(stage().hasListeners(Event::FRAME)) << "the loop may sleep again";
+
+    fonts.prepare(formats);
+    EXPECT_FALSE(fonts.isPreparing()) << "prepared already";
+}
+
 }
 }

@@ -199,5 +199,22 @@ TEST_F(SymbolFormatTest, ABrokenFileNamesItsLineAndTheFault)
     }
 }
 
+TEST_F(SymbolFormatTest, ASymbolListsTheFormatsOfItsTextsAndOfThoseOfTheSymbolsInsideItEachOnce)
+{
+    load(R"(
+        <symbol name="Label"><text name="a" style="body" w="100"/><text name="b" style="body" size="30" w="100"/></symbol>
+        <symbol name="S">
+          <text name="c" style="body" w="100"/>
+          <Label/><Label y="40"/>
+          <group><text name="d" font="FreightSans Bold" size="26" w="100"/></group>
+        </symbol>)");
+    const auto formats = SymbolLibrary::instance().textFormats("test.S");
+    std::vector<double> sizes;
+    for (const auto& format : formats)
+        sizes.push_back(format.size);
+    EXPECT_THAT(sizes, ElementsAre(20, 30, 26));
+    EXPECT_EQ(formats[0].font, "FreightSans Bold");
+}
+
 }
 }
