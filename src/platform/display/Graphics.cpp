@@ -40,6 +40,7 @@ struct Graphics::Figure {
     Path outline;
     QRectF bounds = area.boundingRect();
     bool isRectangle = asRectangle(area).has_value();
+    std::optional<Rays> rays = std::nullopt;
 };
 
 Graphics& Graphics::clear()
@@ -53,6 +54,15 @@ Graphics& Graphics::clear()
 Graphics& Graphics::fill(const Path& path, const Paint& paint)
 {
     return add({ toQt(path), toBrush(paint), path });
+}
+
+Graphics& Graphics::fillRays(const Rays& rays, const Paint& paint)
+{
+    const auto outline = Path::rays(rays);
+    Figure figure { toQt(outline), toBrush(paint), outline };
+    if (paint.kind == Paint::Kind::Flat)
+        figure.rays = rays;
+    return add(std::move(figure));
 }
 
 Graphics& Graphics::stroke(const Path& path, const Paint& paint, double thickness)
@@ -88,6 +98,8 @@ void Graphics::paint(Canvas& canvas) const
             continue;
         if (figure->isRectangle)
             canvas.fillRect(figure->bounds, figure->brush);
+        else if (figure->rays)
+            canvas.fillRays(*figure->rays, figure->brush, figure->area);
         else
             canvas.fillPath(figure->area, figure->brush);
     }

@@ -27,6 +27,10 @@ public:
     Graphics& fill(const Path& path, const Paint& paint);
     Graphics& fillRect(const Rect& rect, const Paint& paint) { return fill(Path::rect(rect), paint); }
 
+    /// Fills the outline of the rays. In a flat colour they are filled in proportion to the pixels that they cover,
+    /// however large they are and however turned, so that a sunburst turns cheaply without a picture of it.
+    Graphics& fillRays(const Rays& rays, const Paint& paint);
+
     /// With round ends and joints.
     Graphics& stroke(const Path& path, const Paint& paint, double thickness);
 

@@ -2,6 +2,8 @@
 
 #include "platform/qt/QtGeometry.h"
 
+#include <numbers>
+
 namespace ombrix {
 
 namespace {
@@ -12,6 +14,113 @@ constexpr int BAND_ROWS = 16;
 /// Below this much width and height together, a shape is smoothed as fast whole, and cutting it costs more.
 constexpr double LEAST_BANDED_SPAN = 160;
 constexpr double FLATTENING = 2;
+
+/// Near their centre, where the rays' edges come within a pixel of one another, the share of a pixel that a ray covers
+/// is worked out from the pixel cut by both edges. Rays or gaps so thin that this centre would be wider than this are
+/// filled as outlines.
+constexpr double WIDEST_CENTRE = 48;
+
+/// The directions of a ray's edges on the device, as unit vectors.
+struct RayEdges {
+    QPointF first;
+    QPointF last;
+};
+
+/// A range of distances from the rays' centre along a row, empty when `from > to`.
+struct Span {
+    double from = -std::numeric_limits<double>::infinity();
+    double to = std::numeric_limits<double>::infinity();
+
+    Span operator&(const Span& other) const { return { std::max(from, other.from), std::min(to, other.to) }; }
+};
+
+/// Where `slope * x + offset` is at least `least`.
+Span atLeast(double slope, double offset, double least)
+{
+    if (slope > 0)
+        return { (least - offset) / slope, Span().to };
+    if (slope < 0)
+        return { Span().from, (least - offset) / slope };
+    return offset >= least ? Span() : Span { 1, 0 };
+}
+
+/// The share of a pixel on the inner side of a straight edge, whose middle lies `distance` inside it, for an edge whose
+/// unit normal is (`along`, `across`), each taken positive.
+double coverage(double distance, double along, double across)
+{
+    const double wider = std::max(along, across);
+    const double narrower = std::min(along, across);
+    const double reach = (wider + narrower) / 2;
+    const double depth = std::abs(distance);
+    double share = 1;
+    if (depth < (wider - narrower) / 2)
+        share = 0.5 + depth / wider;
+    else if (depth < reach)
+        share = 1 - (reach - depth) * (reach - depth) / (2 * wider * narrower);
+    return distance >= 0 ? share : 1 - share;
+}
+
+double coverage(double distance, QPointF normal)
+{
+    return coverage(distance, std::abs(normal.x()), std::abs(normal.y()));
+}
+
+/// The area of the pixel around (`x`, `y`) on the inner sides of two edges through the origin, given by their inward
+/// unit normals.
+double coveredArea(double x, double y, QPointF first, QPointF last)
+{
+    std::vector<QPointF> corners { { x - 0.5, y - 0.5 }, { x + 0.5, y - 0.5 }, { x + 0.5, y + 0.5 },
+        { x - 0.5, y + 0.5 } };
+    for (const auto normal : { first, last }) {
+        const auto distance = [&](double x, double y) { return normal.x() * x + normal.y() * y; };
+        std::vector<QPointF> kept;
+        for (std::size_t index = 0; index < corners.size(); ++index) {
+            const auto from = corners[index];
+            const auto to = corners[(index + 1) % corners.size()];
+            const double fromDistance = distance(from.x(), from.y());
+            const double toDistance = distance(to.x(), to.y());
+            if (fromDistance >= 0)
+                kept.push_back(from);
+            if ((fromDistance >= 0) != (toDistance >= 0))
+                kept.push_back(from + (to - from) * (fromDistance / (fromDistance - toDistance)));
+        }
+        corners = std::move(kept);
+    }
+    double twice = 0;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const auto from = corners[index];
+        const auto to = corners[(index + 1) % corners.size()];
+        twice += from.x() * to.y() - to.x() * from.y();
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The colour at a share of its coverage, premultiplied as it is.
+QRgb covering(QRgb color, double share)
+{
+    const auto weight = static_cast<unsigned>(share * 256 + 0.5);
+    const auto part = [&](unsigned channel) { return (channel * weight) >> 8; };
+    return qRgba(part(qRed(color)), part(qGreen(color)), part(qBlue(color)), part(qAlpha(color)));
+}
+
+/// A turn, a scale the same along both axes, a mirror and a move, and nothing else.
+bool keepsShapes(const QTransform& transform)
+{
+    const double scale = std::hypot(transform.m11(), transform.m12());
+    const double tolerance = 1e-9 * scale;
+    return transform.type() <= QTransform::TxShear && scale > 0
+        && std::abs(std::hypot(transform.m21(), transform.m22()) - scale) <= tolerance
+        && std::abs(transform.m11() * transform.m21() + transform.m12() * transform.m22()) <= tolerance * scale;
+}
+
+/// A picture to fill and draw at once, one for each thread that paints.
+QImage& scratch(QSize size)
+{
+    thread_local QImage image;
+    if (image.width() < size.width() || image.height() < size.height())
+        image = QImage(size.expandedTo(image.size()), QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
 
 /// The part of the polygon on one side of a line across or along the rows, which keeps the winding of every point on
 /// that side, and so the fill whatever its rule.
@@ -115,6 +224,121 @@ void Canvas::fillPath(const QPainterPath& path, const QBrush& brush)
         if (!band.isEmpty())
             _painter.fillPath(band, inDevice);
     }
+    _painter.setWorldTransform(world);
+}
+
+void Canvas::fillRays(const Rays& rays, const QBrush& brush, const QPainterPath& outline)
+{
+    const auto toDevice = _painter.combinedTransform();
+    const double step = 2 * std::numbers::pi / std::max(rays.count, 1);
+    const double sweep = rays.sweep * std::numbers::pi / 180;
+    const double narrowest = std::min(sweep, step - sweep);
+    const double centre = 1 / std::sin(std::max(narrowest, 1e-6) / 2) + 1;
+    if (rays.count < 1 || narrowest <= 0 || sweep >= std::numbers::pi || centre > WIDEST_CENTRE
+        || brush.style() != Qt::SolidPattern || !keepsShapes(toDevice)
+        || _painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        fillPath(outline, brush);
+        return;
+    }
+    const QRgb color = qPremultiply(brush.color().rgba());
+    if (qAlpha(color) == 0)
+        return;
+
+    const double scale = std::hypot(toDevice.m11(), toDevice.m12());
+    const double radius = rays.radius * scale;
+    if (radius < centre + 2) {
+        fillPath(outline, brush);
+        return;
+    }
+    const QPointF middle = toDevice.map(QPointF());
+    const auto area = QRectF(middle - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius))
+                          .adjusted(-1, -1, 1, 1)
+                          .toAlignedRect()
+        & reach().toAlignedRect();
+    if (area.isEmpty())
+        return;
+
+    // Distances are measured clockwise on the device, which a mirror turns about.
+    const double inward = toDevice.determinant() > 0 ? 1 : -1;
+    const auto direction = [&](double degrees) {
+        const double angle = degrees * std::numbers::pi / 180;
+        return (toDevice.map(QPointF(std::sin(angle), -std::cos(angle))) - middle) / scale;
+    };
+    std::vector<RayEdges> edges;
+    for (int ray = 0; ray < rays.count; ++ray) {
+        const double start = rays.start + ray * 360.0 / rays.count;
+        edges.push_back({ direction(start), direction(start + rays.sweep) });
+    }
+    // The inward normals of a ray's edges.
+    const auto firstNormal = [&](const RayEdges& ray) { return QPointF(-ray.first.y(), ray.first.x()) * inward; };
+    const auto lastNormal = [&](const RayEdges& ray) { return QPointF(ray.last.y(), -ray.last.x()) * inward; };
+
+    auto& image = scratch(area.size());
+    for (int top = 0; top < area.height(); ++top) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(top));
+        std::fill_n(row, area.width(), 0);
+        // Pixels are measured from their middles.
+        const double y = area.top() + top + 0.5 - middle.y();
+        const double reached = (radius + 0.5) * (radius + 0.5) - y * y;
+        if (reached <= 0)
+            continue;
+        const double filled = (radius - 0.5) * (radius - 0.5) - y * y;
+        const Span chord { -std::sqrt(reached), std::sqrt(reached) };
+        const Span fullChord = filled > 0 ? Span { -std::sqrt(filled), std::sqrt(filled) } : Span { 1, 0 };
+        const double left = area.left() + 0.5 - middle.x();
+        const auto firstPixel = [&](double x) { return std::max(0, static_cast<int>(std::ceil(x - left))); };
+        const auto lastPixel
+            = [&](double x) { return static_cast<int>(std::min<double>(area.width() - 1, std::floor(x - left))); };
+        const auto edgePixel = [&](const RayEdges& ray, int column) {
+            const double x = left + column;
+            double share = 0;
+            if (x * x + y * y < centre * centre) {
+                share = coveredArea(x, y, firstNormal(ray), lastNormal(ray));
+            } else {
+                const auto first = firstNormal(ray);
+                const auto last = lastNormal(ray);
+                share = coverage(first.x() * x + first.y() * y, first) * coverage(last.x() * x + last.y() * y, last);
+                if (!(x >= fullChord.from && x <= fullChord.to)) {
+                    const double distance = std::hypot(x, y);
+                    share *= coverage(radius - distance, { x / distance, y / distance });
+                }
+            }
+            if (share <= 0)
+                return;
+            // Where rays meet, what each covers adds up.
+            if (row[column])
+                share = std::min(1.0, share + static_cast<double>(qAlpha(row[column])) / qAlpha(color));
+            row[column] = covering(color, share);
+        };
+        for (const auto& ray : edges) {
+            const double firstSlope = -inward * ray.first.y();
+            const double firstOffset = inward * ray.first.x() * y;
+            const double lastSlope = inward * ray.last.y();
+            const double lastOffset = -inward * ray.last.x() * y;
+            const auto reach = atLeast(firstSlope, firstOffset, -0.5) & atLeast(lastSlope, lastOffset, -0.5) & chord;
+            const int from = firstPixel(reach.from);
+            const int to = lastPixel(reach.to);
+            if (from > to)
+                continue;
+            const auto inside = atLeast(firstSlope, firstOffset, 0.5) & atLeast(lastSlope, lastOffset, 0.5) & fullChord;
+            const int fullFrom = std::max(from, firstPixel(inside.from));
+            const int fullTo = std::min(to, lastPixel(inside.to));
+            if (fullFrom > fullTo) {
+                for (int column = from; column <= to; ++column)
+                    edgePixel(ray, column);
+                continue;
+            }
+            for (int column = from; column < fullFrom; ++column)
+                edgePixel(ray, column);
+            std::fill(row + fullFrom, row + fullTo + 1, color);
+            for (int column = fullTo + 1; column <= to; ++column)
+                edgePixel(ray, column);
+        }
+    }
+
+    const auto world = _painter.worldTransform();
+    _painter.setWorldTransform(QTransform());
+    _painter.drawImage(area.topLeft(), image, QRect(QPoint(), area.size()));
     _painter.setWorldTransform(world);
 }
 

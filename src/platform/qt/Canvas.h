@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/Path.h"
+
 #include <QPainter>
 
 #include <optional>
@@ -27,6 +29,11 @@ public:
     /// With smoothed edges, as QPainter::fillPath() would, but a tall area is filled a band of rows at a time. For
     /// colours and gradients: the engine takes up a picture's brush anew for each band, which costs far more.
     void fillPath(const QPainterPath& path, const QBrush& brush);
+
+    /// Rays in a flat colour, drawn upright, turned or scaled alike, are filled row by row from the distance of each
+    /// pixel to their edges, as smoothly as the engine would fill their outline and at a fraction of the cost. Other
+    /// brushes and stretched rays go to fillPath().
+    void fillRays(const Rays& rays, const QBrush& brush, const QPainterPath& outline);
 
 private:
     /// Nothing when the rectangle is turned, or too thin to be moved to whole pixels.

@@ -35,7 +35,10 @@ void draw(Graphics& graphics, const FigureDesign& figure, int frame)
     graphics.clear();
     if (figure.fill) {
         const auto color = figure.fill->at(frame);
-        graphics.fill(outline, figure.gradientEnd ? gradientPaint(figure, color, outline) : flatPaint(color));
+        if (figure.kind == FigureDesign::Kind::Rays && !figure.gradientEnd)
+            graphics.fillRays(figure.raysAt(frame), flatPaint(color));
+        else
+            graphics.fill(outline, figure.gradientEnd ? gradientPaint(figure, color, outline) : flatPaint(color));
     }
     if (figure.stroke)
         graphics.stroke(outline, flatPaint(figure.stroke->at(frame)), figure.lineWidth);

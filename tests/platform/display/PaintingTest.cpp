@@ -353,5 +353,58 @@ TEST(CanvasTest, ATallShapeFilledInBandsLooksAsItWouldFilledWhole)
     }
 }
 
+TEST(CanvasTest, RaysFilledFromTheirEdgesLookAsTheirOutlineFilled)
+{
+    struct Case {
+        const char* name;
+        Rays rays;
+        QColor color;
+        QTransform transform;
+        QRect clip;
+        /// An opaque colour shows where the engine's smoothing of a corner differs, by a few pixels' worth.
+        int tolerance = 20;
+    };
+    const Rays sunburst { .radius = 90, .count = 14, .start = -72.0 / 14, .sweep = 144.0 / 14 };
+    const std::vector<Case> cases {
+        { "upright", sunburst, Qt::black, QTransform::fromTranslate(100.5, 120.25), {} },
+        { "turned and faint", sunburst, QColor(255, 255, 255, 41), QTransform().translate(97.3, 130.6).rotate(17.2), {},
+            2 },
+        { "mirrored and enlarged", { 40, 5, 10, 30 }, Qt::darkBlue, QTransform(-2.5, 0, 0, 2.5, 90, 110), {} },
+        { "beyond the picture", { 700, 9, 3, 20 }, Qt::black, QTransform().translate(-150, 40).rotate(-33), {} },
+        { "clipped", sunburst, Qt::black, QTransform().translate(100, 120).rotate(200), QRect(30, 60, 120, 90) },
+        { "wide rays, thin gaps", { 80, 6, 0, 55 }, Qt::black, QTransform::fromTranslate(100, 125), {} },
+    };
+    for (const auto& [name, rays, color, transform, clip, tolerance] : cases) {
+        const auto outline = toQt(Path::rays(rays));
+        std::array<QImage, 2> images;
+        for (auto& image : images) {
+            image = QImage(200, 250, QImage::Format_RGB32);
+            image.fill(Qt::gray);
+        }
+        for (const bool isFromEdges : { false, true }) {
+            QPainter painter(&images[isFromEdges]);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setTransform(transform);
+            if (!clip.isNull())
+                painter.setClipRect(transform.inverted().mapRect(QRectF(clip)));
+            if (isFromEdges)
+                Canvas(painter).fillRays(rays, color, outline);
+            else
+                painter.fillPath(outline, color);
+            EXPECT_EQ(painter.transform(), transform) << name;
+        }
+        int worst = 0;
+        for (int y = 0; y < images[0].height(); ++y) {
+            for (int x = 0; x < images[0].width(); ++x) {
+                const QColor whole = images[0].pixel(x, y);
+                const QColor filled = images[1].pixel(x, y);
+                worst = std::max({ worst, std::abs(whole.red() - filled.red()),
+                    std::abs(whole.green() - filled.green()), std::abs(whole.blue() - filled.blue()) });
+            }
+        }
+        EXPECT_LE(worst, tolerance) << name;
+    }
+}
+
 }
 }

@@ -79,9 +79,12 @@ FigureDesign readOutline(Element& element, Kind kind)
         figure.height = element.has("r") ? figure.width : element.numberTrack("h");
         break;
     case Kind::Arc:
+    case Kind::Rays:
         figure.radius = element.numberTrack("r");
         figure.start = element.numberTrackOr("start", 0);
         figure.sweep = element.numberTrack("sweep");
+        if (kind == Kind::Rays)
+            figure.count = std::max(0, static_cast<int>(element.number("count")));
         break;
     case Kind::Free:
         figure.freeOutline = parseOutline(element.requiredText("d"), element.variables());
@@ -194,6 +197,7 @@ std::optional<Layer> readDrawing(Element& element)
         { "circle", Kind::Ellipse },
         { "ellipse", Kind::Ellipse },
         { "arc", Kind::Arc },
+        { "rays", Kind::Rays },
         { "path", Kind::Free },
     };
 

@@ -14,26 +14,11 @@ namespace {
 using Vector = std::complex<double>;
 
 constexpr double HALF_TURN = std::numbers::pi;
-constexpr double RADIANS_PER_DEGREE = HALF_TURN / 180;
 constexpr Vector QUARTER_TURN { 0, 1 };
 
 Point toPoint(Vector vector)
 {
     return { vector.real(), vector.imag() };
-}
-
-/// Continues from `from` around `center`, with one curve for each quarter of a circle.
-void appendArc(Path& path, Vector center, Vector from, double sweep)
-{
-    const int pieces = std::max(1, int(std::ceil(std::abs(sweep) / (HALF_TURN / 2))));
-    const Vector handle = QUARTER_TURN * (4.0 / 3 * std::tan(sweep / pieces / 4));
-    Vector spoke = from - center;
-    for (int piece = 0; piece < pieces; ++piece) {
-        const Vector next = spoke * std::polar(1.0, sweep / pieces);
-        path.cubicTo(
-            toPoint(center + spoke + spoke * handle), toPoint(center + next - next * handle), toPoint(center + next));
-        spoke = next;
-    }
 }
 
 class OutlineParser {
@@ -107,7 +92,8 @@ private:
         const double rise = std::sqrt(std::max(radius * radius / std::norm(halfChord) - 1, 0.0));
         const Vector center = _pen + halfChord + halfChord * QUARTER_TURN * (large == clockwise ? -rise : rise);
         const double shortSweep = 2 * std::atan2(1, rise);
-        appendArc(_path, center, _pen, (large ? 2 * HALF_TURN - shortSweep : shortSweep) * (clockwise ? 1 : -1));
+        _path.arcAround(
+            toPoint(center), toPoint(_pen), (large ? 2 * HALF_TURN - shortSweep : shortSweep) * (clockwise ? 1 : -1));
         _pen = to;
     }
 
@@ -133,21 +119,6 @@ private:
     Vector _pen, _start, _origin;
 };
 
-}
-
-Path arcOutline(double radius, double start, double sweep, bool wedge)
-{
-    Path path;
-    if (sweep == 0)
-        return path;
-    const Vector from = std::polar(radius, start * RADIANS_PER_DEGREE) / QUARTER_TURN;
-    path.moveTo(toPoint(from));
-    appendArc(path, {}, from, sweep * RADIANS_PER_DEGREE);
-    if (wedge) {
-        path.lineTo({ 0, 0 });
-        path.close();
-    }
-    return path;
 }
 
 Path parseOutline(std::string_view data, const Variables& variables)

@@ -44,11 +44,18 @@ Path FigureDesign::outlineAt(int frame) const
     case Kind::Ellipse:
         return Path::ellipse(bounds);
     case Kind::Arc:
-        return arcOutline(r, start.at(frame), sweep.at(frame), fill.has_value());
+        return Path::arc(r, start.at(frame), sweep.at(frame), fill.has_value());
+    case Kind::Rays:
+        return Path::rays(raysAt(frame));
     case Kind::Free:
         break;
     }
     return freeOutline;
+}
+
+Rays FigureDesign::raysAt(int frame) const
+{
+    return { std::max(radius.at(frame), 0.0), count, start.at(frame), sweep.at(frame) };
 }
 
 bool Layer::moves() const

@@ -18,12 +18,13 @@ struct Timeline;
 
 /// A filled or stroked outline.
 struct FigureDesign {
-    enum class Kind { Rectangle, Ellipse, Arc, Free };
+    enum class Kind { Rectangle, Ellipse, Arc, Rays, Free };
 
     Kind kind = Kind::Free;
     Point anchor; ///< Where the origin lies in the figure's box, from (0, 0) to (1, 1).
     Track<double> width, height, radius;
-    Track<double> start, sweep; ///< Of an arc: degrees, clockwise from the top.
+    Track<double> start, sweep; ///< Of an arc or the first ray: degrees, clockwise from the top.
+    int count = 0; ///< Of rays.
     Path freeOutline;
 
     std::optional<Track<Rgba>> fill, stroke;
@@ -33,6 +34,7 @@ struct FigureDesign {
 
     bool isKeyed() const;
     Path outlineAt(int frame) const;
+    Rays raysAt(int frame) const;
 };
 
 struct TextDesign {
