@@ -110,8 +110,20 @@ void PvpScreen::createHeader()
 
 void PvpScreen::drawOffCanvas()
 {
-    _sideMenu = add<SideMenuOffCanvasView>();
+    // The menu is hidden until it slides in, so it is built in the next frame, or at once if it is opened first: the
+    // screen's first frame need not pay for it.
+    _sideMenu = nullptr;
+    on(Event::FRAME, this, &PvpScreen::buildSideMenu);
+}
+
+void PvpScreen::buildSideMenu()
+{
+    off(Event::FRAME, this, &PvpScreen::buildSideMenu);
+    if (_sideMenu)
+        return;
+    _sideMenu = make<SideMenuOffCanvasView>();
     _sideMenu->setScale(_currentScale);
+    addChildAt(_sideMenu, 0);
 }
 
 void PvpScreen::drawBackground()
@@ -203,6 +215,7 @@ void PvpScreen::removedFromStage()
 {
     BaseScreen::removedFromStage();
     off(Event::FRAME, this, &PvpScreen::redraw);
+    off(Event::FRAME, this, &PvpScreen::buildSideMenu);
     _transition.stop();
     _menuBackUtil.removeListener();
     _presenter->stopPvpUpdate();
@@ -332,6 +345,7 @@ void PvpScreen::onHeaderTapped(const TouchEvent& touch)
 
 void PvpScreen::openSideMenu()
 {
+    buildSideMenu();
     _presenter->stopPvpUpdate();
     _container->setTouchChildren(false);
     _sideMenu->open(slidingObjects(), _scrollController);

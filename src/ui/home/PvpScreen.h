@@ -38,6 +38,8 @@ private:
 
     void createHeader() override;
     void drawOffCanvas() override;
+    /// Lies beneath all the rest, which slides aside to show it.
+    void buildSideMenu();
     void drawBackground() override;
     void drawHeader() override;
     void drawContent() override;
