@@ -48,7 +48,6 @@ private:
 
     void drawButtons();
     void drawNewFriendsBadge();
-    void stretchMiddleCloud();
 
     void redraw();
     /// Returns whether there is anybody to suggest.
