@@ -60,8 +60,10 @@ void DisplayObject::place(Point& member, Point value)
 
 void DisplayObject::setScale(double x, double y)
 {
-    if (_scale9Grid && _scale != Point { x, y })
+    if (_scale9Grid && _scale != Point { x, y }) {
         ++_paint.revision;
+        ++_paint.slicedRescales;
+    }
     place(_scale, { x, y });
 }
 

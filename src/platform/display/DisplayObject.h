@@ -24,8 +24,9 @@ public:
     /// What tools and error messages call this kind of object.
     virtual std::string className() const;
 
-    /// Names what the object shows where every object that names the same shows the same, as an untouched instance
-    /// of a symbol that only draws does; null otherwise. Its cached picture may then be one made ahead.
+    /// Names what the object shows where every object that names the same shows the same at the same transform, as an
+    /// untouched instance of a symbol that only draws does, however its nine-slice grid is stretched; null otherwise.
+    /// Its cached picture may then be one made ahead.
     virtual const void* look() const { return nullptr; }
 
     Sprite* parent() const { return _parent; }
@@ -163,8 +164,8 @@ protected:
     /// To be called after anything has changed that ownBounds() or paint() depend on.
     void invalidate();
 
-    /// Grows with each change to what the object or its descendants paint.
-    unsigned paintRevision() const { return _paint.revision; }
+    /// Grows with each change to what the object or its descendants paint, other than a change of its own scale.
+    unsigned paintRevision() const { return _paint.revision - _paint.slicedRescales; }
 
 private:
     friend class DamageTracker;

@@ -23,6 +23,8 @@ struct PaintState {
 
     /// Counts the changes that spoil the cached bitmap.
     unsigned revision = 0;
+    /// Of those, the changes of scale of an object with a nine-slice grid, which change how it is drawn but not what.
+    unsigned slicedRescales = 0;
     Ref<PaintCache> cache;
 };
 

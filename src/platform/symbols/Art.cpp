@@ -17,6 +17,7 @@
 #include <future>
 #include <list>
 #include <map>
+#include <memory>
 
 namespace ombrix {
 
@@ -72,6 +73,8 @@ public:
         std::map<std::pair<std::string, Color>, Ref<Picture>> pictures;
     };
 
+    /// Only reads the drawing: it is parsed where it is drawn, most often on a drawing thread, so that a screen that
+    /// makes much art does not parse it all on the app's thread.
     Picture(const std::string& source, Color color)
         : _isRound(source.starts_with("flag/"))
     {
@@ -79,7 +82,7 @@ public:
         QFile file(assetsDirectory() / "art" / (source + ".svg"));
         if (file.open(QIODevice::ReadOnly))
             _drawing = file.readAll().replace("currentColor", toQColor(color).name().toLatin1());
-        if (_drawing.isEmpty() || !_renderer.load(_drawing))
+        if (_drawing.isEmpty())
             throw SymbolError(fmt::format("the art \"{}\" was not baked", source));
     }
 
@@ -147,11 +150,14 @@ private:
             _underway.erase(underway);
             return image;
         }
-        return render(_renderer, side, _isRound);
+        if (!_renderer)
+            _renderer = std::make_unique<QSvgRenderer>(_drawing);
+        return render(*_renderer, side, _isRound);
     }
 
     QByteArray _drawing;
-    QSvgRenderer _renderer;
+    /// Parsed at the first size that is drawn on the app's thread.
+    std::unique_ptr<QSvgRenderer> _renderer;
     bool _isRound;
     std::list<QImage> _recent;
     std::map<int, std::future<QImage>> _underway;

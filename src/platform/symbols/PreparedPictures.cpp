@@ -21,23 +21,33 @@ bool isSameScale(const QTransform& one, const QTransform& other)
 
 }
 
-void PreparedPictures::prepare(
-    std::string_view symbol, double scale, std::span<const std::string_view> parts, Point origin)
+void PreparedPictures::prepare(std::string_view symbol, double scale, std::span<const std::string_view> parts,
+    Point origin, const Arrangement& arrange)
 {
     const auto& stage = Stage::instance();
     const double resolution = stage.resolution() * scale;
-    const auto toDevice = QTransform::fromScale(resolution, resolution);
+    const auto toStageDevice = QTransform::fromScale(resolution, resolution);
     const auto whole = make<MovieClip>(symbol);
-    std::vector<std::pair<const void*, Ref<const MovieClip>>> clips;
+    if (arrange)
+        arrange(*whole);
+    struct Clip {
+        const void* look;
+        Ref<const MovieClip> clip;
+        QTransform toDevice;
+    };
+    std::vector<Clip> clips;
     const auto take = [&](Ref<const MovieClip> clip) {
         const auto* look = clip->look();
+        // As the part lies in the symbol, apart from where.
+        const auto within = clip->globalMatrix();
+        const auto toDevice = QTransform(within.a, within.b, within.c, within.d, 0, 0) * toStageDevice;
         if (!look || std::ranges::find(_underway, look) != _underway.end()
             || std::ranges::any_of(_pictures, [&](const Prepared& prepared) {
                    return prepared.look == look && isSameScale(prepared.picture->transform, toDevice);
                }))
             return;
         _underway.push_back(look);
-        clips.emplace_back(look, std::move(clip));
+        clips.push_back({ look, std::move(clip), toDevice });
     };
     if (parts.empty())
         take(whole);
@@ -54,14 +64,14 @@ void PreparedPictures::prepare(
     const auto pictures = std::make_shared<std::vector<PaintCache>>(clips.size());
     const WeakRef<PreparedPictures> self = retain(this);
     EventLoop::instance().runInBackground(
-        [clips, pictures, toDevice, originPixel, device] {
+        [clips, pictures, originPixel, device] {
             for (std::size_t index = 0; index < clips.size(); ++index)
-                (*pictures)[index] = Renderer::picture(*clips[index].second, toDevice, originPixel, device);
+                (*pictures)[index] = Renderer::picture(*clips[index].clip, clips[index].toDevice, originPixel, device);
         },
         [self, whole, clips, pictures] {
             const auto prepared = self.lock();
             for (std::size_t index = 0; prepared && index < clips.size(); ++index) {
-                const auto* look = clips[index].first;
+                const auto* look = clips[index].look;
                 std::erase(prepared->_underway, look);
                 if (auto& picture = (*pictures)[index]; !picture.image.isNull())
                     prepared->_pictures.push_back({ look, whole, std::make_shared<PaintCache>(std::move(picture)) });

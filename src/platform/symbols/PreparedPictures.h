@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 #include "base/Scope.h"
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -21,11 +22,15 @@ struct PaintCache;
 /// (see DisplayObject::look()) takes the picture at its first paint, where the transform and the pixels match.
 class PreparedPictures : public Singleton<PreparedPictures> {
 public:
+    /// Arranges the clip of a symbol as the screen will, before its parts are pictured.
+    using Arrangement = std::function<void(MovieClip& symbol)>;
+
     /// Pictures the clips at those paths within the symbol, or where none are named the symbol itself, as the stage
-    /// would paint them at `scale` times its resolution with their origin at that point of the stage; each unless it is
-    /// pictured so already, or holds anything but drawings. Throws SymbolError.
-    void prepare(
-        std::string_view symbol, double scale, std::span<const std::string_view> parts = {}, Point origin = {});
+    /// would paint them at `scale` times its resolution, at their own scale within the symbol, with their origin at
+    /// that point of the stage; each unless it is pictured so already, or holds anything but drawings. Throws
+    /// SymbolError.
+    void prepare(std::string_view symbol, double scale, std::span<const std::string_view> parts = {}, Point origin = {},
+        const Arrangement& arrange = {});
 
     /// A picture of the look at that transform, without translation, which holds those pixels; null if none.
     Ref<PaintCache> find(const void* look, const QTransform& toDevice, const QRect& needed) const;

@@ -48,7 +48,8 @@ constexpr Point MENU_ZONE_END { -200, 100 };
 
 constexpr auto BACKGROUND = "home.DefaultBackgroundView";
 constexpr auto FRAME = "home.CloudPvpFrame";
-constexpr std::array<std::string_view, 3> BACKGROUND_CLOUDS = { "leftCloud", "rightCloud", "lowerCloud" };
+constexpr std::array<std::string_view, 4> BACKGROUND_CLOUDS
+    = { "leftCloud", "rightCloud", "lowerCloud", "middleCloud" };
 constexpr std::array<std::string_view, 1> FRAME_CLOUDS = { "frameCloud" };
 /// What the first frame writes in: the header, the buttons, the rows and the side menu.
 constexpr std::array<std::string_view, 7> TEXT_SYMBOLS = { "home.HomeHeader", BACKGROUND, FRAME,
@@ -66,6 +67,17 @@ void showCount(Sprite& badge, int count)
     badge.textField("notificationNumber")->setText(std::to_string(count));
 }
 
+/// Stretches the background's middle cloud down to the screen's bottom edge, on a screen taller than the background.
+void stretchMiddleCloud(MovieClip& background, double scale)
+{
+    const auto cloud = background.child("middleCloud");
+    const double growth = UIUtils::currentHeight() / scale - cloud->bounds().bottom();
+    if (growth <= 0)
+        return;
+    cloud->setHeight(cloud->height() + growth);
+    cloud->moveBy(0, growth / 2);
+}
+
 /// Null where no advertising shows.
 Ref<MobileAdManager> adManager()
 {
@@ -79,7 +91,8 @@ void PvpScreen::preparePictures()
 {
     // The background and the frame both show at the scale of the screen's width, and each cloud is pictured whole.
     const double scale = UIUtils::widthScale();
-    PreparedPictures::instance().prepare(BACKGROUND, scale, BACKGROUND_CLOUDS);
+    PreparedPictures::instance().prepare(BACKGROUND, scale, BACKGROUND_CLOUDS, {},
+        [scale](MovieClip& background) { stretchMiddleCloud(background, scale); });
     PreparedPictures::instance().prepare(FRAME, scale, FRAME_CLOUDS);
     for (const auto symbol : TEXT_SYMBOLS)
         Fonts::instance().prepare(SymbolLibrary::instance().textFormats(symbol));
@@ -110,8 +123,20 @@ void PvpScreen::createHeader()
 
 void PvpScreen::drawOffCanvas()
 {
-    _sideMenu = add<SideMenuOffCanvasView>();
+    // The menu is hidden until it slides in, so it is built in the next frame, or at once if it is opened first: the
+    // screen's first frame need not pay for it.
+    _sideMenu = nullptr;
+    on(Event::FRAME, this, &PvpScreen::buildSideMenu);
+}
+
+void PvpScreen::buildSideMenu()
+{
+    off(Event::FRAME, this, &PvpScreen::buildSideMenu);
+    if (_sideMenu)
+        return;
+    _sideMenu = make<SideMenuOffCanvasView>();
     _sideMenu->setScale(_currentScale);
+    addChildAt(_sideMenu, 0);
 }
 
 void PvpScreen::drawBackground()
@@ -149,7 +174,7 @@ void PvpScreen::drawContent()
 
     drawPvps(false);
     drawButtons();
-    stretchMiddleCloud();
+    stretchMiddleCloud(*_cloudBackground, _currentScale);
     displayAd();
 }
 
@@ -176,16 +201,6 @@ void PvpScreen::drawNewFriendsBadge()
     showCount(*_cloudBackground->child("notifBadge"), _presenter->getNotificationNewBadgesCount());
 }
 
-void PvpScreen::stretchMiddleCloud()
-{
-    const auto cloud = _cloudBackground->child("middleCloud");
-    const double growth = UIUtils::currentHeight() / _currentScale - cloud->bounds().bottom();
-    if (growth <= 0)
-        return;
-    cloud->setHeight(cloud->height() + growth);
-    cloud->moveBy(0, growth / 2);
-}
-
 void PvpScreen::enableScrollController()
 {
     _scrollController = make<ScrollController>();
@@ -203,6 +218,7 @@ void PvpScreen::removedFromStage()
 {
     BaseScreen::removedFromStage();
     off(Event::FRAME, this, &PvpScreen::redraw);
+    off(Event::FRAME, this, &PvpScreen::buildSideMenu);
     _transition.stop();
     _menuBackUtil.removeListener();
     _presenter->stopPvpUpdate();
@@ -332,6 +348,7 @@ void PvpScreen::onHeaderTapped(const TouchEvent& touch)
 
 void PvpScreen::openSideMenu()
 {
+    buildSideMenu();
     _presenter->stopPvpUpdate();
     _container->setTouchChildren(false);
     _sideMenu->open(slidingObjects(), _scrollController);

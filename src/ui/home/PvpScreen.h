@@ -38,6 +38,8 @@ private:
 
     void createHeader() override;
     void drawOffCanvas() override;
+    /// Lies beneath all the rest, which slides aside to show it.
+    void buildSideMenu();
     void drawBackground() override;
     void drawHeader() override;
     void drawContent() override;
@@ -46,7 +48,6 @@ private:
 
     void drawButtons();
     void drawNewFriendsBadge();
-    void stretchMiddleCloud();
 
     void redraw();
     /// Returns whether there is anybody to suggest.

@@ -18,6 +18,9 @@ constexpr auto SYMBOLS = R"(
     <symbol name="Sign">
       <group name="band"><rect w="200" h="60" fill="red"/></group>
       <text name="word" sample="Hello" style="body" w="200"/>
+    </symbol>
+    <symbol name="Pillow">
+      <group name="middle" slice="20 20 160 60"><rect w="200" h="100" r="20" fill="red"/></group>
     </symbol>)";
 
 constexpr auto RAYS = "test.Rays";
@@ -30,9 +33,10 @@ protected:
         load(SYMBOLS);
     }
 
-    static void prepare(const std::string& symbol, std::vector<std::string_view> parts = {})
+    static void prepare(const std::string& symbol, std::vector<std::string_view> parts = {},
+        const PreparedPictures::Arrangement& arrange = {})
     {
-        PreparedPictures::instance().prepare(symbol, 1, parts);
+        PreparedPictures::instance().prepare(symbol, 1, parts, {}, arrange);
         EventLoop::instance().runFor(0);
     }
 
@@ -107,6 +111,35 @@ TEST_F(PreparedPicturesTest, OnlyAnUntouchedClipThatOnlyDrawsTakesAPreparedPictu
         change(*clip);
         EXPECT_FALSE(pictureOf(*clip)) << touch;
     }
+}
+
+TEST_F(PreparedPicturesTest, APartStretchedByItsNineSliceGridIsPicturedAtTheStretchThatTheScreenGivesIt)
+{
+    const auto stretch = [](MovieClip& pillow) { pillow.child("middle")->setHeight(300); };
+    prepare("test.Pillow", { "middle" }, stretch);
+
+    const auto pillow = stage().add<MovieClip>("test.Pillow");
+    stretch(*pillow);
+    const auto middle = pillow->child("middle");
+    const auto picture = PreparedPictures::instance().find(
+        middle->look(), QTransform::fromScale(1, middle->scaleY()), QRect(0, 0, 1, 1));
+    ASSERT_TRUE(picture);
+    // Stretched, with a margin for smoothing.
+    EXPECT_GE(picture->image.height(), 300);
+    EXPECT_LT(picture->image.height(), 310);
+    EXPECT_FALSE(PreparedPictures::instance().find(middle->look(), {}, QRect(0, 0, 1, 1))) << "unstretched";
+
+    frames();
+    const auto first = grabStage();
+    const auto drawn = drawing();
+    const QPoint inside { 100, 250 };
+    // In a round corner, which keeps its shape where the middle stretches.
+    const QPoint corner { 3, 15 };
+    const QPoint below { 100, 350 };
+    for (const auto point : { inside, corner, below })
+        EXPECT_EQ(first.pixel(point), drawn.pixel(point)) << point.x() << " " << point.y();
+    EXPECT_EQ(first.pixel(corner), first.pixel(inside));
+    EXPECT_NE(first.pixel(below), first.pixel(inside));
 }
 
 }

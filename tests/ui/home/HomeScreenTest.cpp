@@ -333,6 +333,15 @@ TEST_F(HomeScreenTest, TheSideMenuEndsInPlaceHoweverFastItIsToggledAndTheListGoe
     EXPECT_TRUE(Stage::instance().keyDown(Key::Back)) << "The key is the phone's again";
 }
 
+TEST_F(HomeScreenTest, TheSideMenuOpensFromTheScreensFirstFrame)
+{
+    PvpController::instance().showPvpList();
+    tapMovingMenuButton();
+    wait(500);
+    EXPECT_EQ(headerOffset(), MENU_WIDTH);
+    EXPECT_TRUE(shows("settingsButton"));
+}
+
 TEST_F(HomeScreenTest, PlayOpensTheTappedMatchAndIgnoresTapsMeanwhile)
 {
     const auto cleo = startMatch("cleo");
