@@ -6,6 +6,7 @@
 #include "platform/symbols/format/SymbolReader.h"
 
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -32,7 +33,16 @@ void bakeArt(const SymbolReader& reader, const fs::path& nodeModules, BakedFolde
 {
     ArtPackages packages(nodeModules);
     for (const auto& [name, place] : reader.artInUse()) {
-        if (!folder.bake(name + ".svg", nodeModules, std::bind_front(&ArtPackages::svg, &packages, name)))
+        // The game parses art only as it draws it, so a drawing that cannot be read would only show blank.
+        bool isReadable = true;
+        const bool isFound = folder.bake(name + ".svg", nodeModules, [&]() -> std::optional<std::string> {
+            auto document = packages.svg(name);
+            isReadable = !document || pugi::xml_document().load_string(document->c_str());
+            return isReadable ? document : std::nullopt;
+        });
+        if (!isReadable)
+            faults.push_back(fmt::format("{}: the art \"{}\" is no well-formed drawing", place, name));
+        else if (!isFound)
             faults.push_back(fmt::format("{}: there is no art \"{}\"", place, name));
     }
     folder.prune();
