@@ -2,6 +2,8 @@
 
 #include "platform/qt/QtGeometry.h"
 
+#include <array>
+#include <cstring>
 #include <numbers>
 
 namespace ombrix {
@@ -101,6 +103,59 @@ QRgb covering(QRgb color, double share)
     const auto weight = static_cast<unsigned>(share * 256 + 0.5);
     const auto part = [&](unsigned channel) { return (channel * weight) >> 8; };
     return qRgba(part(qRed(color)), part(qGreen(color)), part(qBlue(color)), part(qAlpha(color)));
+}
+
+/// A ray's pixels on one row: those it touches, and within them those it covers whole, none when `fullFrom > fullTo`.
+struct RaySpan {
+    const RayEdges* ray;
+    int from;
+    int to;
+    int fullFrom;
+    int fullTo;
+};
+
+/// Each of the four channels times `alpha` out of 255, rounded as the engine rounds them.
+QRgb byteMultiplied(QRgb pixel, unsigned alpha)
+{
+    unsigned redBlue = (pixel & 0xff00ff) * alpha;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    unsigned alphaGreen = ((pixel >> 8) & 0xff00ff) * alpha;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return redBlue | alphaGreen;
+}
+
+/// A premultiplied colour over a pixel, as the engine blends it.
+void blendPixel(QRgb& pixel, QRgb color)
+{
+    if (color)
+        pixel = color + byteMultiplied(pixel, 255 - qAlpha(color));
+}
+
+/// Four pixels' channels, and the same widened so that their products fit.
+using FourPixels = std::uint8_t __attribute__((vector_size(16)));
+using WideFourPixels = std::uint16_t __attribute__((vector_size(32)));
+
+/// A run of pixels under one colour, four at a time on the processor's vector unit.
+void blendColor(QRgb* pixels, int count, QRgb color)
+{
+    const unsigned rest = 255 - qAlpha(color);
+    int index = 0;
+    if (count >= 4) {
+        const std::array<QRgb, 4> colors { color, color, color, color };
+        FourPixels colorBytes;
+        std::memcpy(&colorBytes, colors.data(), sizeof colorBytes);
+        const WideFourPixels weight = WideFourPixels {} + static_cast<std::uint16_t>(rest);
+        for (; index + 4 <= count; index += 4) {
+            FourPixels bytes;
+            std::memcpy(&bytes, pixels + index, sizeof bytes);
+            WideFourPixels product = __builtin_convertvector(bytes, WideFourPixels) * weight;
+            product = (product + (product >> 8) + 0x80) >> 8;
+            const FourPixels blended = __builtin_convertvector(product, FourPixels) + colorBytes;
+            std::memcpy(pixels + index, &blended, sizeof blended);
+        }
+    }
+    for (; index < count; ++index)
+        pixels[index] = color + byteMultiplied(pixels[index], rest);
 }
 
 /// A turn, a scale the same along both axes, a mirror and a move, and nothing else.
@@ -251,9 +306,9 @@ void Canvas::fillRays(const Rays& rays, const QBrush& brush, const QPainterPath&
         return;
     }
     const QPointF middle = toDevice.map(QPointF());
-    const auto area = QRectF(middle - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius))
-                          .adjusted(-1, -1, 1, 1)
-                          .toAlignedRect()
+    auto area = QRectF(middle - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius))
+                    .adjusted(-1, -1, 1, 1)
+                    .toAlignedRect()
         & reach().toAlignedRect();
     if (area.isEmpty())
         return;
@@ -273,13 +328,26 @@ void Canvas::fillRays(const Rays& rays, const QBrush& brush, const QPainterPath&
     const auto firstNormal = [&](const RayEdges& ray) { return QPointF(-ray.first.y(), ray.first.x()) * inward; };
     const auto lastNormal = [&](const RayEdges& ray) { return QPointF(ray.last.y(), -ray.last.x()) * inward; };
 
-    auto& image = scratch(area.size());
+    // Where nothing lies between the rays and the device's pixels, the rays are blended straight onto them, row by
+    // row, and the pixels between them are left alone; otherwise they are filled into a picture, which is then drawn.
+    const auto target = pixelsToBlend(area);
+    if (area.isEmpty())
+        return;
+    auto& image = scratch(target ? QSize(area.width(), 1) : area.size());
+    if (target)
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(0)), area.width(), 0);
+    // Beyond this distance from the centre, the pixels that one ray touches on a row are more than a pixel away from
+    // those of any other, so that each is covered by one ray at most.
+    const double apart = centre + 2;
+    std::vector<RaySpan> spans;
+    spans.reserve(edges.size());
     for (int top = 0; top < area.height(); ++top) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(top));
-        std::fill_n(row, area.width(), 0);
         // Pixels are measured from their middles.
         const double y = area.top() + top + 0.5 - middle.y();
         const double reached = (radius + 0.5) * (radius + 0.5) - y * y;
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(target ? 0 : top));
+        if (!target)
+            std::fill_n(row, area.width(), 0);
         if (reached <= 0)
             continue;
         const double filled = (radius - 0.5) * (radius - 0.5) - y * y;
@@ -289,27 +357,21 @@ void Canvas::fillRays(const Rays& rays, const QBrush& brush, const QPainterPath&
         const auto firstPixel = [&](double x) { return std::max(0, static_cast<int>(std::ceil(x - left))); };
         const auto lastPixel
             = [&](double x) { return static_cast<int>(std::min<double>(area.width() - 1, std::floor(x - left))); };
-        const auto edgePixel = [&](const RayEdges& ray, int column) {
+        const auto edgeShare = [&](const RayEdges& ray, int column) {
             const double x = left + column;
-            double share = 0;
-            if (x * x + y * y < centre * centre) {
-                share = coveredArea(x, y, firstNormal(ray), lastNormal(ray));
-            } else {
-                const auto first = firstNormal(ray);
-                const auto last = lastNormal(ray);
-                share = coverage(first.x() * x + first.y() * y, first) * coverage(last.x() * x + last.y() * y, last);
-                if (!(x >= fullChord.from && x <= fullChord.to)) {
-                    const double distance = std::hypot(x, y);
-                    share *= coverage(radius - distance, { x / distance, y / distance });
-                }
+            const auto first = firstNormal(ray);
+            const auto last = lastNormal(ray);
+            if (x * x + y * y < centre * centre)
+                return coveredArea(x, y, first, last);
+            double share = coverage(first.x() * x + first.y() * y, first) * coverage(last.x() * x + last.y() * y, last);
+            if (!(x >= fullChord.from && x <= fullChord.to)) {
+                const double distance = std::hypot(x, y);
+                share *= coverage(radius - distance, { x / distance, y / distance });
             }
-            if (share <= 0)
-                return;
-            // Where rays meet, what each covers adds up.
-            if (row[column])
-                share = std::min(1.0, share + static_cast<double>(qAlpha(row[column])) / qAlpha(color));
-            row[column] = covering(color, share);
+            return share;
         };
+
+        spans.clear();
         for (const auto& ray : edges) {
             const double firstSlope = -inward * ray.first.y();
             const double firstOffset = inward * ray.first.x() * y;
@@ -323,23 +385,84 @@ void Canvas::fillRays(const Rays& rays, const QBrush& brush, const QPainterPath&
             const auto inside = atLeast(firstSlope, firstOffset, 0.5) & atLeast(lastSlope, lastOffset, 0.5) & fullChord;
             const int fullFrom = std::max(from, firstPixel(inside.from));
             const int fullTo = std::min(to, lastPixel(inside.to));
-            if (fullFrom > fullTo) {
-                for (int column = from; column <= to; ++column)
-                    edgePixel(ray, column);
-                continue;
+            if (fullFrom > fullTo)
+                spans.push_back({ &ray, from, to, to + 1, to });
+            else
+                spans.push_back({ &ray, from, to, fullFrom, fullTo });
+        }
+
+        if (target && std::abs(y) >= apart) {
+            auto* pixels = target->row(area.top() + top) + area.left();
+            for (const auto& span : spans) {
+                const auto edgePixel = [&](int column) {
+                    if (const double share = edgeShare(*span.ray, column); share > 0)
+                        blendPixel(pixels[column], covering(color, share));
+                };
+                for (int column = span.from; column < span.fullFrom; ++column)
+                    edgePixel(column);
+                if (span.fullFrom <= span.fullTo)
+                    blendColor(pixels + span.fullFrom, span.fullTo - span.fullFrom + 1, color);
+                for (int column = std::max(span.fullFrom, span.fullTo + 1); column <= span.to; ++column)
+                    edgePixel(column);
             }
-            for (int column = from; column < fullFrom; ++column)
-                edgePixel(ray, column);
-            std::fill(row + fullFrom, row + fullTo + 1, color);
-            for (int column = fullTo + 1; column <= to; ++column)
-                edgePixel(ray, column);
+            continue;
+        }
+
+        const auto edgePixel = [&](const RayEdges& ray, int column) {
+            double share = edgeShare(ray, column);
+            if (share <= 0)
+                return;
+            // Where rays meet, what each covers adds up.
+            if (row[column])
+                share = std::min(1.0, share + static_cast<double>(qAlpha(row[column])) / qAlpha(color));
+            row[column] = covering(color, share);
+        };
+        int leftmost = area.width();
+        int rightmost = -1;
+        for (const auto& span : spans) {
+            leftmost = std::min(leftmost, span.from);
+            rightmost = std::max(rightmost, span.to);
+            for (int column = span.from; column < span.fullFrom; ++column)
+                edgePixel(*span.ray, column);
+            if (span.fullFrom <= span.fullTo)
+                std::fill(row + span.fullFrom, row + span.fullTo + 1, color);
+            for (int column = std::max(span.fullFrom, span.fullTo + 1); column <= span.to; ++column)
+                edgePixel(*span.ray, column);
+        }
+        if (target && leftmost <= rightmost) {
+            auto* pixels = target->row(area.top() + top) + area.left();
+            for (int column = leftmost; column <= rightmost; ++column)
+                blendPixel(pixels[column], std::exchange(row[column], 0));
         }
     }
+    if (target)
+        return;
 
     const auto world = _painter.worldTransform();
     _painter.setWorldTransform(QTransform());
     _painter.drawImage(area.topLeft(), image, QRect(QPoint(), area.size()));
     _painter.setWorldTransform(world);
+}
+
+std::optional<Canvas::Pixels> Canvas::pixelsToBlend(QRect& area) const
+{
+    auto* device = _painter.device();
+    if (device->devType() != QInternal::Image || _painter.opacity() < 1)
+        return std::nullopt;
+    const auto& image = *static_cast<const QImage*>(device);
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        return std::nullopt;
+    // Only a clip of whole pixels in one upright rectangle is simple enough to keep to by hand.
+    const auto world = _painter.worldTransform();
+    _painter.setWorldTransform(QTransform());
+    const bool isOnPixels = _painter.deviceTransform().isIdentity();
+    const auto clip = isOnPixels && _painter.hasClipping() ? _painter.clipRegion() : QRegion(image.rect());
+    _painter.setWorldTransform(world);
+    if (!isOnPixels || clip.rectCount() != 1)
+        return std::nullopt;
+    area &= clip.boundingRect() & image.rect();
+    // The bits that the engine paints into, which a copy of the image may share but no longer detaches from.
+    return Pixels { const_cast<uchar*>(image.constBits()), image.bytesPerLine() };
 }
 
 void Canvas::drawImage(const QRectF& target, const QImage& image)

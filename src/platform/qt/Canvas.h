@@ -36,6 +36,18 @@ public:
     void fillRays(const Rays& rays, const QBrush& brush, const QPainterPath& outline);
 
 private:
+    /// Rows of the device's pixels, as the engine would blend them.
+    struct Pixels {
+        uchar* bits;
+        qsizetype bytesPerLine;
+
+        QRgb* row(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
+    };
+
+    /// The device's pixels, where painting onto them needs no clip, opacity or transform of the engine's; the area is
+    /// then cut down to the clip.
+    std::optional<Pixels> pixelsToBlend(QRect& area) const;
+
     /// Nothing when the rectangle is turned, or too thin to be moved to whole pixels.
     std::optional<QRectF> snapped(const QRectF& rect) const;
 

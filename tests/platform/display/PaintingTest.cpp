@@ -360,9 +360,14 @@ TEST(CanvasTest, RaysFilledFromTheirEdgesLookAsTheirOutlineFilled)
         Rays rays;
         QColor color;
         QTransform transform;
+        /// On the picture. Unless it is upright, the clip is the rectangle around it in the rays' own units, and so
+        /// turns with them.
         QRect clip;
         /// An opaque colour shows where the engine's smoothing of a corner differs, by a few pixels' worth.
         int tolerance = 20;
+        bool isClipUpright = false;
+        QImage::Format format = QImage::Format_RGB32;
+        double opacity = 1;
     };
     const Rays sunburst { .radius = 90, .count = 14, .start = -72.0 / 14, .sweep = 144.0 / 14 };
     const std::vector<Case> cases {
@@ -373,19 +378,28 @@ TEST(CanvasTest, RaysFilledFromTheirEdgesLookAsTheirOutlineFilled)
         { "beyond the picture", { 700, 9, 3, 20 }, Qt::black, QTransform().translate(-150, 40).rotate(-33), {} },
         { "clipped", sunburst, Qt::black, QTransform().translate(100, 120).rotate(200), QRect(30, 60, 120, 90) },
         { "wide rays, thin gaps", { 80, 6, 0, 55 }, Qt::black, QTransform::fromTranslate(100, 125), {} },
+        { "clipped upright", sunburst, QColor(255, 255, 255, 41), QTransform().translate(100.5, 120).rotate(-40),
+            QRect(20, 30, 150, 70), 2, true },
+        { "onto a translucent picture", sunburst, QColor(255, 255, 255, 41), QTransform().translate(96, 131).rotate(8),
+            {}, 3, false, QImage::Format_ARGB32_Premultiplied },
+        { "faded", sunburst, Qt::black, QTransform().translate(100, 120).rotate(30), {}, 20, false,
+            QImage::Format_RGB32, 0.4 },
     };
-    for (const auto& [name, rays, color, transform, clip, tolerance] : cases) {
+    for (const auto& [name, rays, color, transform, clip, tolerance, isClipUpright, format, opacity] : cases) {
         const auto outline = toQt(Path::rays(rays));
         std::array<QImage, 2> images;
         for (auto& image : images) {
-            image = QImage(200, 250, QImage::Format_RGB32);
-            image.fill(Qt::gray);
+            image = QImage(200, 250, format);
+            image.fill(format == QImage::Format_RGB32 ? QColor(Qt::gray) : QColor(128, 128, 128, 160));
         }
         for (const bool isFromEdges : { false, true }) {
             QPainter painter(&images[isFromEdges]);
             painter.setRenderHint(QPainter::Antialiasing);
+            painter.setOpacity(opacity);
+            if (!clip.isNull() && isClipUpright)
+                painter.setClipRect(clip);
             painter.setTransform(transform);
-            if (!clip.isNull())
+            if (!clip.isNull() && !isClipUpright)
                 painter.setClipRect(transform.inverted().mapRect(QRectF(clip)));
             if (isFromEdges)
                 Canvas(painter).fillRays(rays, color, outline);
@@ -396,10 +410,11 @@ TEST(CanvasTest, RaysFilledFromTheirEdgesLookAsTheirOutlineFilled)
         int worst = 0;
         for (int y = 0; y < images[0].height(); ++y) {
             for (int x = 0; x < images[0].width(); ++x) {
-                const QColor whole = images[0].pixel(x, y);
-                const QColor filled = images[1].pixel(x, y);
-                worst = std::max({ worst, std::abs(whole.red() - filled.red()),
-                    std::abs(whole.green() - filled.green()), std::abs(whole.blue() - filled.blue()) });
+                const QRgb whole = images[0].pixel(x, y);
+                const QRgb filled = images[1].pixel(x, y);
+                worst
+                    = std::max({ worst, std::abs(qRed(whole) - qRed(filled)), std::abs(qGreen(whole) - qGreen(filled)),
+                        std::abs(qBlue(whole) - qBlue(filled)), std::abs(qAlpha(whole) - qAlpha(filled)) });
             }
         }
         EXPECT_LE(worst, tolerance) << name;
