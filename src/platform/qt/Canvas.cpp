@@ -2,8 +2,11 @@
 
 #include "platform/qt/QtGeometry.h"
 
+#include <QThreadPool>
+
 #include <array>
 #include <cstring>
+#include <latch>
 #include <numbers>
 
 namespace ombrix {
@@ -21,6 +24,9 @@ constexpr double FLATTENING = 2;
 /// is worked out from the pixel cut by both edges. Rays or gaps so thin that this centre would be wider than this are
 /// filled as outlines.
 constexpr double WIDEST_CENTRE = 48;
+/// Rays over fewer rows are filled by the painting thread alone, and those over more by up to this many threads.
+constexpr int LEAST_SHARED_ROWS = 128;
+constexpr int MOST_RAY_BANDS = 4;
 
 /// The directions of a ray's edges on the device, as unit vectors.
 struct RayEdges {
@@ -333,23 +339,18 @@ void Canvas::fillRays(const Rays& rays, const QBrush& brush, const QPainterPath&
     const auto target = pixelsToBlend(area);
     if (area.isEmpty())
         return;
-    auto& image = scratch(target ? QSize(area.width(), 1) : area.size());
-    if (target)
-        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(0)), area.width(), 0);
     // Beyond this distance from the centre, the pixels that one ray touches on a row are more than a pixel away from
     // those of any other, so that each is covered by one ray at most.
     const double apart = centre + 2;
-    std::vector<RaySpan> spans;
-    spans.reserve(edges.size());
-    for (int top = 0; top < area.height(); ++top) {
+    // Into `row` go the rays where they may share pixels, and on a picture all of them.
+    const auto fillRow = [&](int top, QRgb* row, std::vector<RaySpan>& spans) {
         // Pixels are measured from their middles.
         const double y = area.top() + top + 0.5 - middle.y();
         const double reached = (radius + 0.5) * (radius + 0.5) - y * y;
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(target ? 0 : top));
         if (!target)
             std::fill_n(row, area.width(), 0);
         if (reached <= 0)
-            continue;
+            return;
         const double filled = (radius - 0.5) * (radius - 0.5) - y * y;
         const Span chord { -std::sqrt(reached), std::sqrt(reached) };
         const Span fullChord = filled > 0 ? Span { -std::sqrt(filled), std::sqrt(filled) } : Span { 1, 0 };
@@ -405,7 +406,7 @@ void Canvas::fillRays(const Rays& rays, const QBrush& brush, const QPainterPath&
                 for (int column = std::max(span.fullFrom, span.fullTo + 1); column <= span.to; ++column)
                     edgePixel(column);
             }
-            continue;
+            return;
         }
 
         const auto edgePixel = [&](const RayEdges& ray, int column) {
@@ -434,14 +435,40 @@ void Canvas::fillRays(const Rays& rays, const QBrush& brush, const QPainterPath&
             for (int column = leftmost; column <= rightmost; ++column)
                 blendPixel(pixels[column], std::exchange(row[column], 0));
         }
-    }
-    if (target)
-        return;
+    };
 
-    const auto world = _painter.worldTransform();
-    _painter.setWorldTransform(QTransform());
-    _painter.drawImage(area.topLeft(), image, QRect(QPoint(), area.size()));
-    _painter.setWorldTransform(world);
+    if (!target) {
+        auto& image = scratch(area.size());
+        std::vector<RaySpan> spans;
+        for (int top = 0; top < area.height(); ++top)
+            fillRow(top, reinterpret_cast<QRgb*>(image.scanLine(top)), spans);
+        const auto world = _painter.worldTransform();
+        _painter.setWorldTransform(QTransform());
+        _painter.drawImage(area.topLeft(), image, QRect(QPoint(), area.size()));
+        _painter.setWorldTransform(world);
+        return;
+    }
+
+    // Rows apart touch pixels apart, so the rows are shared out among Qt's pool, which the engine's own large fills use
+    // too; the rows of each band are taken in turn, so that the bands cost about the same.
+    auto& pool = *QThreadPool::globalInstance();
+    const int bands = area.height() < LEAST_SHARED_ROWS ? 1 : std::clamp(pool.maxThreadCount(), 1, MOST_RAY_BANDS);
+    const auto fillBand = [&](int band) {
+        std::vector<QRgb> row(area.width(), 0);
+        std::vector<RaySpan> spans;
+        spans.reserve(edges.size());
+        for (int top = band; top < area.height(); top += bands)
+            fillRow(top, row.data(), spans);
+    };
+    std::latch others(bands - 1);
+    for (int band = 1; band < bands; ++band) {
+        pool.start([&, band] {
+            fillBand(band);
+            others.count_down();
+        });
+    }
+    fillBand(0);
+    others.wait();
 }
 
 std::optional<Canvas::Pixels> Canvas::pixelsToBlend(QRect& area) const
