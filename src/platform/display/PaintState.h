@@ -23,6 +23,8 @@ struct PaintState {
 
     /// Counts the changes that spoil the cached bitmap.
     unsigned revision = 0;
+    /// The last Stage::damageCount() that found it changed.
+    unsigned changedAt = 0;
     Ref<PaintCache> cache;
 };
 
