@@ -21,6 +21,8 @@ constexpr qint64 LARGEST_CACHE = 1920 * 1920;
 constexpr double SCALE_STEPS = 1 << 16;
 /// A smaller opaque rectangle hides too little to be worth what it adds to the work of looking for what is hidden.
 constexpr int SMALLEST_COVER = 32 * 32;
+/// An object's own drawing is kept to what shows of it where that saves at least one part in this many of its pixels.
+constexpr qint64 LEAST_SAVING_PARTS = 4;
 /// Further out than this, an area is taken to cover nothing.
 constexpr double FARTHEST_EDGE = 1e8;
 
@@ -117,10 +119,14 @@ void Renderer::draw(const DisplayObject& object, const QTransform& parentToDevic
 QRegion Renderer::leaveOutHidden(std::span<const DisplayObject* const> layers, const QTransform& parentToDevice)
 {
     _hidden.clear();
-    Cover cover { .device = { _painter.device()->width(), _painter.device()->height() }, .hidden = &_hidden };
+    _shownOwn.clear();
+    Cover cover { .device = { _painter.device()->width(), _painter.device()->height() },
+        .hidden = &_hidden,
+        .shownOwn = &_shownOwn };
     for (const auto* layer : layers | std::views::reverse)
         findHidden(*layer, parentToDevice, 1, _clip, cover);
     std::ranges::sort(_hidden);
+    std::ranges::sort(_shownOwn, {}, &std::pair<const DisplayObject*, QRect>::first);
     return QRegion(_clip).subtracted(cover.covered);
 }
 
@@ -166,6 +172,13 @@ void Renderer::findHiddenWithin(
         return;
     for (const auto& child : object.childSpan() | std::views::reverse)
         findHidden(*child, toDevice, opacity, clip, cover);
+    if (const auto own = pixelsAround(toDevice.mapRect(toQt(object.ownBounds()))) & clip;
+        cover.shownOwn && !own.isEmpty() && cover.covered.intersects(own)) {
+        const auto shown = QRegion(own).subtracted(cover.covered).boundingRect();
+        const auto size = [](const QRect& rect) { return qint64(rect.width()) * rect.height(); };
+        if (size(shown) * LEAST_SAVING_PARTS <= size(own) * (LEAST_SAVING_PARTS - 1))
+            cover.shownOwn->emplace_back(&object, shown);
+    }
     const auto area = pixelsWithin(toDevice.mapRect(toQt(object.opaqueArea()))) & clip;
     if (opacity >= 1 && area.width() * area.height() >= SMALLEST_COVER)
         cover.covered += area;
@@ -174,6 +187,12 @@ void Renderer::findHiddenWithin(
 bool Renderer::isHidden(const DisplayObject& object) const
 {
     return !_hidden.empty() && std::ranges::binary_search(_hidden, &object);
+}
+
+const QRect* Renderer::shownOwn(const DisplayObject& object) const
+{
+    const auto found = std::ranges::lower_bound(_shownOwn, &object, {}, &std::pair<const DisplayObject*, QRect>::first);
+    return found != _shownOwn.end() && found->first == &object ? &found->second : nullptr;
 }
 
 void Renderer::drawInPlace(const DisplayObject& object, const QTransform& toDevice)
@@ -357,11 +376,16 @@ void Renderer::drawSliced(const Job& job)
 
 void Renderer::drawContent(const Job& job)
 {
-    if (!job.object.ownBounds().isEmpty()) {
+    const auto paintOwn = [&] {
         use(job.toDevice, job.opacity);
         Canvas canvas(_painter);
         job.object.paint(canvas);
-    }
+    };
+    // Only an object with a drawing of its own has a part that shows; an empty one leaves the drawing out.
+    if (const auto* shown = shownOwn(job.object))
+        clipped(QRectF(*shown), {}, paintOwn);
+    else if (!job.object.ownBounds().isEmpty())
+        paintOwn();
     for (const auto& child : job.object.childSpan())
         draw(*child, job.toDevice, job.opacity);
 }

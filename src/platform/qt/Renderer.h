@@ -41,8 +41,8 @@ public:
     void draw(const DisplayObject& object, const QTransform& parentToDevice, double opacity = 1);
 
     /// Looks ahead at what these objects will paint, drawn in this order, and has the draws that follow leave out each
-    /// object, and each descendant, that opaque rectangles drawn after it hide entirely. Returns what of the clip none
-    /// of them covers with one.
+    /// object, and each descendant, that opaque rectangles drawn after it hide entirely, and keep an object's own
+    /// drawing to what they leave of it where that is much less. Returns what of the clip none of them covers with one.
     QRegion leaveOutHidden(std::span<const DisplayObject* const> layers, const QTransform& parentToDevice);
 
     /// Paints it regardless of its own placement, opacity and visibility.
@@ -76,6 +76,7 @@ private:
         QSize device;
         QRegion covered;
         std::vector<const DisplayObject*>* hidden = nullptr;
+        std::vector<std::pair<const DisplayObject*, QRect>>* shownOwn = nullptr;
     };
 
     /// Visits the object as draw() would, but its children from the top down and then the object itself: notes it as
@@ -92,6 +93,8 @@ private:
     /// What a picture of that area of the job covers with opaque rectangles, in the picture's pixels.
     static QRegion opaqueIn(const Job& atOrigin, const QRect& area);
     bool isHidden(const DisplayObject& object) const;
+    /// The part of the device that the object's own drawing may still show in, if it was found to be much smaller.
+    const QRect* shownOwn(const DisplayObject& object) const;
 
     /// The pixels that the job can touch, and those of them that lie within the clip.
     static QRect extent(const Job& job);
@@ -112,6 +115,8 @@ private:
     Caches _caches;
     /// Sorted.
     std::vector<const DisplayObject*> _hidden;
+    /// Sorted by object.
+    std::vector<std::pair<const DisplayObject*, QRect>> _shownOwn;
 
     /// Undoes what the painter adds of itself: a window's pixel ratio and offset.
     QTransform _fromDevice;

@@ -261,6 +261,7 @@ TEST_F(PaintingTest, WhatOpaqueRectanglesHideWhollyIsNotPaintedAgain)
     const Case cases[] = {
         { "of two bands that meet", [](Sprite&, Shape&) {}, true },
         { "that is cached", [](Sprite& cover, Shape&) { cover.setCacheAsBitmap(true); }, true },
+        { "of one band, over half of it", [](Sprite&, Shape& lower) { lower.graphics().clear(); }, false },
         { "of two bands a fifth of a pixel apart",
             [](Sprite&, Shape& lower) {
                 lower.graphics().clear().fillRect({ 0, 60.6, 120, 60 }, BLUE);
