@@ -16,9 +16,11 @@ constexpr std::size_t MOST_AREAS = 6;
 
 }
 
-std::vector<Rect> DamageTracker::collect(const std::vector<const DisplayObject*>& layers, const Rect& screen)
+std::vector<Rect> DamageTracker::collect(
+    const std::vector<const DisplayObject*>& layers, const Rect& screen, unsigned count)
 {
     DamageTracker tracker;
+    tracker._count = count;
     for (const auto* layer : layers)
         tracker.visit(*layer, {}, screen);
     return std::move(tracker._areas);
@@ -29,6 +31,7 @@ void DamageTracker::visit(const DisplayObject& object, const Matrix& parentToSta
     auto& state = object._paint;
     if (!state.hasChanged && !state.hasChangedWithin)
         return;
+    state.changedAt = _count;
 
     const auto before = std::exchange(state.shown, object.paintedBounds());
     if (std::exchange(state.hasChanged, false) || object._scale9Grid) {

@@ -11,8 +11,9 @@ class DisplayObject;
 /// Works out which areas of the stage look different since it was last asked. It visits only the branches that changed.
 class DamageTracker {
 public:
-    /// A few rectangles within `screen` that do not overlap.
-    static std::vector<Rect> collect(const std::vector<const DisplayObject*>& layers, const Rect& screen);
+    /// A few rectangles within `screen` that do not overlap. What changed is marked as changed at `count`.
+    static std::vector<Rect> collect(
+        const std::vector<const DisplayObject*>& layers, const Rect& screen, unsigned count);
 
 private:
     /// `clip` is empty below an object whose whole area counts already.
@@ -21,6 +22,7 @@ private:
     void merge(Rect area);
 
     std::vector<Rect> _areas;
+    unsigned _count = 0;
 };
 
 }

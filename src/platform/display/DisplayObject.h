@@ -147,6 +147,10 @@ protected:
     virtual void paint(Canvas&) const { }
     virtual bool hitsOwn(Point point) const { return ownBounds().contains(point); }
 
+    /// An upright rectangle that paint() covers with opaque paint, so that nothing beneath it shows there; empty where
+    /// there is none. Painting leaves out what such rectangles above it hide.
+    virtual Rect opaqueArea() const { return {}; }
+
     /// What the object lets through as a mask.
     virtual std::vector<Path> ownOutlines() const;
 

@@ -47,6 +47,7 @@ Graphics& Graphics::clear()
 {
     _figures.clear();
     _bounds = {};
+    _opaqueArea = {};
     _object.invalidate();
     return *this;
 }
@@ -74,6 +75,10 @@ Graphics& Graphics::stroke(const Path& path, const Paint& paint, double thicknes
 Graphics& Graphics::add(Figure figure)
 {
     _bounds = _bounds.united(fromQt(figure.bounds));
+    const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+    if (figure.isRectangle && figure.brush.style() == Qt::SolidPattern && figure.brush.color().alpha() == 255
+        && area(fromQt(figure.bounds)) > area(_opaqueArea))
+        _opaqueArea = fromQt(figure.bounds);
     _figures.push_back(std::make_shared<Figure>(std::move(figure)));
     _object.invalidate();
     return *this;

@@ -36,6 +36,8 @@ public:
 
     std::size_t numFigures() const { return _figures.size(); }
     Rect bounds() const { return _bounds; }
+    /// The largest of the upright rectangles that are filled with one opaque colour; empty where there is none.
+    Rect opaqueArea() const { return _opaqueArea; }
     bool contains(Point point) const;
     std::vector<Path> outlines() const;
     void paint(Canvas& canvas) const;
@@ -48,6 +50,7 @@ private:
     DisplayObject& _object;
     std::vector<Ref<const Figure>> _figures;
     Rect _bounds;
+    Rect _opaqueArea;
 };
 
 }

@@ -25,6 +25,8 @@ struct PaintState {
     unsigned revision = 0;
     /// Of those, the changes of scale of an object with a nine-slice grid, which change how it is drawn but not what.
     unsigned slicedRescales = 0;
+    /// The last Stage::damageCount() that found it changed.
+    unsigned changedAt = 0;
     Ref<PaintCache> cache;
 };
 

@@ -21,6 +21,7 @@ protected:
     Rect ownBounds() const override { return _graphics.bounds(); }
     void paint(Canvas& canvas) const override { _graphics.paint(canvas); }
     bool hitsOwn(Point point) const override { return _graphics.contains(point); }
+    Rect opaqueArea() const override { return _graphics.opaqueArea(); }
     std::vector<Path> ownOutlines() const override { return _graphics.outlines(); }
     bool overlapsItself() const override { return _graphics.numFigures() > 1; }
 

@@ -136,7 +136,8 @@ void Stage::turnDevice(Orientation orientation)
 
 void Stage::reportDamage()
 {
-    if (const auto areas = DamageTracker::collect({ this, _nativeLayer.get() }, ownBounds()); !areas.empty())
+    if (const auto areas = DamageTracker::collect({ this, _nativeLayer.get() }, ownBounds(), ++_damageCount);
+        !areas.empty())
         damaged.dispatch(areas);
 }
 

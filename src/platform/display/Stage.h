@@ -79,6 +79,10 @@ public:
     /// The areas to paint again, at the end of a frame in which something visible changed.
     Signal<std::vector<Rect>> damaged;
 
+    /// Counts the looks for what changed, one at the end of each frame: an object whose PaintState::changedAt is not
+    /// this one has held still since the last paint.
+    unsigned damageCount() const { return _damageCount; }
+
 private:
     friend class Sprite;
 
@@ -92,6 +96,7 @@ private:
     Color _color = 0xFFFFFF;
     Orientation _orientation = Orientation::Default;
     double _resolution = 1;
+    unsigned _damageCount = 0;
     WeakRef<DisplayObject> _focus;
     Ref<Sprite> _nativeLayer = make<Sprite>();
     TouchRouter _touches { *this };

@@ -1,9 +1,13 @@
 #include "platform/qt/Renderer.h"
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/QtGeometry.h"
 #include "platform/symbols/PreparedPictures.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace ombrix {
 
@@ -15,10 +19,35 @@ constexpr int BLEED = 2;
 constexpr qint64 LARGEST_CACHE = 1920 * 1920;
 /// A turning picture is painted at a scale rounded to this many steps per unit.
 constexpr double SCALE_STEPS = 1 << 16;
+/// A smaller opaque rectangle hides too little to be worth what it adds to the work of looking for what is hidden.
+constexpr int SMALLEST_COVER = 32 * 32;
+/// An object's own drawing is kept to what shows of it where that saves at least one part in this many of its pixels.
+constexpr qint64 LEAST_SAVING_PARTS = 4;
+/// Further out than this, an area is taken to cover nothing.
+constexpr double FARTHEST_EDGE = 1e8;
 
 QRect pixelsAround(const QRectF& area)
 {
     return area.isEmpty() ? QRect() : toPixels(area).adjusted(-BLEED, -BLEED, BLEED, BLEED);
+}
+
+/// The pixels that the area covers wholly.
+QRect pixelsWithin(const QRectF& area)
+{
+    constexpr double NOISE = 1e-6;
+    if (area.isEmpty()
+        || !(std::abs(area.left()) + std::abs(area.right()) + std::abs(area.top()) + std::abs(area.bottom())
+            < FARTHEST_EDGE))
+        return {};
+    const auto inwards = [](double edge) { return static_cast<int>(std::ceil(edge - NOISE)); };
+    const auto outwards = [](double edge) { return static_cast<int>(std::floor(edge + NOISE)); };
+    return { QPoint(inwards(area.left()), inwards(area.top())),
+        QPoint(outwards(area.right()) - 1, outwards(area.bottom()) - 1) };
+}
+
+bool contains(const QRegion& region, const QRect& rect)
+{
+    return region.boundingRect().contains(rect) && QRegion(rect).subtracted(region).isEmpty();
 }
 
 QTransform withTranslation(const QTransform& transform, QPointF translation)
@@ -83,8 +112,87 @@ Renderer::~Renderer()
 
 void Renderer::draw(const DisplayObject& object, const QTransform& parentToDevice, double opacity)
 {
-    if (pixelsAround(parentToDevice.mapRect(toQt(object.paintedBounds()))).intersects(_clip))
+    if (pixelsAround(parentToDevice.mapRect(toQt(object.paintedBounds()))).intersects(_clip) && !isHidden(object))
         drawMasked({ object, toQt(object.matrix()) * parentToDevice, opacity * std::min(object.alpha(), 1.0) });
+}
+
+QRegion Renderer::leaveOutHidden(std::span<const DisplayObject* const> layers, const QTransform& parentToDevice)
+{
+    _hidden.clear();
+    _shownOwn.clear();
+    Cover cover { .device = { _painter.device()->width(), _painter.device()->height() },
+        .hidden = &_hidden,
+        .shownOwn = &_shownOwn };
+    for (const auto* layer : layers | std::views::reverse)
+        findHidden(*layer, parentToDevice, 1, _clip, cover);
+    std::ranges::sort(_hidden);
+    std::ranges::sort(_shownOwn, {}, &std::pair<const DisplayObject*, QRect>::first);
+    return QRegion(_clip).subtracted(cover.covered);
+}
+
+void Renderer::findHidden(
+    const DisplayObject& object, const QTransform& parentToDevice, double opacity, const QRect& clip, Cover& cover)
+{
+    const auto area = pixelsAround(parentToDevice.mapRect(toQt(object.paintedBounds()))) & clip;
+    if (area.isEmpty())
+        return;
+    if (contains(cover.covered, area)) {
+        if (cover.hidden)
+            cover.hidden->push_back(&object);
+        return;
+    }
+    // What a mask lets through is taken to cover nothing.
+    auto toDevice = toQt(object.matrix()) * parentToDevice;
+    if (object.mask() || toDevice.type() > QTransform::TxScale)
+        return;
+
+    auto inner = clip;
+    if (const auto& window = object.scrollRect()) {
+        inner &= toPixels(toDevice.mapRect(toQt(*window)));
+        toDevice = withTranslation(toDevice, originPixel(toDevice));
+    }
+    const double alpha = opacity * std::min(object.alpha(), 1.0);
+    if (object._isCached) {
+        if (const auto* picture = currentPicture({ object, toDevice, alpha }, cover.device)) {
+            if (alpha >= 1)
+                cover.covered += picture->opaque.translated(originPixel(toDevice) + picture->offset) & inner;
+            return;
+        }
+        // Whether from its picture or not, it is drawn on whole pixels.
+        toDevice = withTranslation(toDevice, originPixel(toDevice));
+    }
+    findHiddenWithin(object, toDevice, alpha, inner, cover);
+}
+
+void Renderer::findHiddenWithin(
+    const DisplayObject& object, const QTransform& toDevice, double opacity, const QRect& clip, Cover& cover)
+{
+    // What a tint or a grid changes the look of is taken to cover nothing.
+    if (object.tint() || object._scale9Grid)
+        return;
+    for (const auto& child : object.childSpan() | std::views::reverse)
+        findHidden(*child, toDevice, opacity, clip, cover);
+    if (const auto own = pixelsAround(toDevice.mapRect(toQt(object.ownBounds()))) & clip;
+        cover.shownOwn && !own.isEmpty() && cover.covered.intersects(own)) {
+        const auto shown = QRegion(own).subtracted(cover.covered).boundingRect();
+        const auto size = [](const QRect& rect) { return qint64(rect.width()) * rect.height(); };
+        if (size(shown) * LEAST_SAVING_PARTS <= size(own) * (LEAST_SAVING_PARTS - 1))
+            cover.shownOwn->emplace_back(&object, shown);
+    }
+    const auto area = pixelsWithin(toDevice.mapRect(toQt(object.opaqueArea()))) & clip;
+    if (opacity >= 1 && area.width() * area.height() >= SMALLEST_COVER)
+        cover.covered += area;
+}
+
+bool Renderer::isHidden(const DisplayObject& object) const
+{
+    return !_hidden.empty() && std::ranges::binary_search(_hidden, &object);
+}
+
+const QRect* Renderer::shownOwn(const DisplayObject& object) const
+{
+    const auto found = std::ranges::lower_bound(_shownOwn, &object, {}, &std::pair<const DisplayObject*, QRect>::first);
+    return found != _shownOwn.end() && found->first == &object ? &found->second : nullptr;
 }
 
 void Renderer::drawInPlace(const DisplayObject& object, const QTransform& toDevice)
@@ -141,18 +249,23 @@ void Renderer::drawCached(const Job& job)
     const auto needed
         = isTurned ? extent(atOrigin) : shownExtent(atOrigin, origin, { device->width(), device->height() });
     auto& cache = object._paint.cache;
-    if (!cache || cache->transform != atOrigin.toDevice || cache->revision != object._paint.revision
-        || !(cache->image.isNull() || QRect(cache->offset, cache->image.size()).contains(needed))) {
+    bool waits = false;
+    if (!servesAsItIs(object, atOrigin.toDevice, needed)) {
         // Whatever has just changed is likely to change again, so its picture waits for the next time it is painted,
-        // unless one was made ahead of what it shows.
+        // unless one was made ahead of what it shows. What has held still since the last paint at the same scale,
+        // such as a row that was bound a while ago and scrolls into view, is pictured at once.
+        waits = (cache && cache->transform != atOrigin.toDevice)
+            || object._paint.changedAt == Stage::instance().damageCount();
         cache = PreparedPictures::instance().find(object.look(), atOrigin.toDevice, needed);
         if (!cache)
             cache = std::make_shared<PaintCache>(atOrigin.toDevice, object._paint.revision);
         cache->revision = object._paint.revision;
-    } else if (cache->image.isNull()) {
+    }
+    if (cache->image.isNull() && !waits) {
         if (const auto area = pictureArea(atOrigin, needed)) {
             cache->image = layer(*area, atOrigin, &Renderer::drawBlended, _caches);
             cache->offset = area->topLeft();
+            cache->opaque = opaqueIn(atOrigin, *area);
         }
     }
 
@@ -168,6 +281,31 @@ void Renderer::drawCached(const Job& job)
     } else {
         blit(cache->image, origin + cache->offset, job.opacity);
     }
+}
+
+bool Renderer::servesAsItIs(const DisplayObject& object, const QTransform& atOrigin, const QRect& needed)
+{
+    const auto& cache = object._paint.cache;
+    return cache && cache->transform == atOrigin && cache->revision == object._paint.revision
+        && (cache->image.isNull() || QRect(cache->offset, cache->image.size()).contains(needed));
+}
+
+const PaintCache* Renderer::currentPicture(const Job& job, QSize device)
+{
+    const Job atOrigin { job.object, withTranslation(job.toDevice, {}), 1 };
+    const auto& cache = job.object._paint.cache;
+    if (!servesAsItIs(job.object, atOrigin.toDevice, shownExtent(atOrigin, originPixel(job.toDevice), device))
+        || cache->image.isNull())
+        return nullptr;
+    return cache.get();
+}
+
+QRegion Renderer::opaqueIn(const Job& atOrigin, const QRect& area)
+{
+    Cover cover { .device = area.size() };
+    findHiddenWithin(atOrigin.object, atOrigin.toDevice * QTransform::fromTranslate(-area.x(), -area.y()), 1,
+        QRect(QPoint(), area.size()), cover);
+    return cover.covered;
 }
 
 std::optional<QRect> Renderer::pictureArea(const Job& atOrigin, const QRect& needed)
@@ -188,6 +326,7 @@ PaintCache Renderer::picture(const DisplayObject& object, const QTransform& toDe
     if (const auto area = pictureArea(atOrigin, shownExtent(atOrigin, origin, device))) {
         picture.image = layer(*area, atOrigin, &Renderer::drawBlended, Caches::Fresh);
         picture.offset = area->topLeft();
+        picture.opaque = opaqueIn(atOrigin, *area);
     }
     return picture;
 }
@@ -237,11 +376,16 @@ void Renderer::drawSliced(const Job& job)
 
 void Renderer::drawContent(const Job& job)
 {
-    if (!job.object.ownBounds().isEmpty()) {
+    const auto paintOwn = [&] {
         use(job.toDevice, job.opacity);
         Canvas canvas(_painter);
         job.object.paint(canvas);
-    }
+    };
+    // Only an object with a drawing of its own has a part that shows; an empty one leaves the drawing out.
+    if (const auto* shown = shownOwn(job.object))
+        clipped(QRectF(*shown), {}, paintOwn);
+    else if (!job.object.ownBounds().isEmpty())
+        paintOwn();
     for (const auto& child : job.object.childSpan())
         draw(*child, job.toDevice, job.opacity);
 }

@@ -3,9 +3,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace ombrix {
 
@@ -18,6 +21,8 @@ struct PaintCache {
     unsigned revision = 0;
     QImage image;
     QPoint offset;
+    /// The pixels of the image that its opaque rectangles cover, in the image's coordinates.
+    QRegion opaque;
 };
 
 /// Paints display objects within one rectangle of a paint device. All its transforms lead to the device's real pixels.
@@ -34,6 +39,11 @@ public:
 
     /// Paints the object as its parent would.
     void draw(const DisplayObject& object, const QTransform& parentToDevice, double opacity = 1);
+
+    /// Looks ahead at what these objects will paint, drawn in this order, and has the draws that follow leave out each
+    /// object, and each descendant, that opaque rectangles drawn after it hide entirely, and keep an object's own
+    /// drawing to what they leave of it where that is much less. Returns what of the clip none of them covers with one.
+    QRegion leaveOutHidden(std::span<const DisplayObject* const> layers, const QTransform& parentToDevice);
 
     /// Paints it regardless of its own placement, opacity and visibility.
     void drawInPlace(const DisplayObject& object, const QTransform& toDevice);
@@ -60,6 +70,32 @@ private:
 
     static QPainterPath outline(const DisplayObject& mask);
 
+    /// What a look ahead has found so far: the pixels that opaque rectangles cover, and where it notes them, the
+    /// objects that those hide.
+    struct Cover {
+        QSize device;
+        QRegion covered;
+        std::vector<const DisplayObject*>* hidden = nullptr;
+        std::vector<std::pair<const DisplayObject*, QRect>>* shownOwn = nullptr;
+    };
+
+    /// Visits the object as draw() would, but its children from the top down and then the object itself: notes it as
+    /// hidden where all that it would paint is covered, and adds the opaque rectangles that it paints.
+    static void findHidden(
+        const DisplayObject& object, const QTransform& parentToDevice, double opacity, const QRect& clip, Cover& cover);
+    /// The same, of the object's content once its placement, mask, scrolling and picture have been seen to.
+    static void findHiddenWithin(
+        const DisplayObject& object, const QTransform& toDevice, double opacity, const QRect& clip, Cover& cover);
+    /// Whether the object's cached picture, made or still to make, serves as it is at that transform for that area.
+    static bool servesAsItIs(const DisplayObject& object, const QTransform& atOrigin, const QRect& needed);
+    /// The picture that a cached object will be drawn from as it is, if it has one, on a device of that size.
+    static const PaintCache* currentPicture(const Job& job, QSize device);
+    /// What a picture of that area of the job covers with opaque rectangles, in the picture's pixels.
+    static QRegion opaqueIn(const Job& atOrigin, const QRect& area);
+    bool isHidden(const DisplayObject& object) const;
+    /// The part of the device that the object's own drawing may still show in, if it was found to be much smaller.
+    const QRect* shownOwn(const DisplayObject& object) const;
+
     /// The pixels that the job can touch, and those of them that lie within the clip.
     static QRect extent(const Job& job);
     QRect visibleExtent(const Job& job) const { return extent(job) & _clip; }
@@ -77,6 +113,10 @@ private:
     QPainter& _painter;
     QRect _clip;
     Caches _caches;
+    /// Sorted.
+    std::vector<const DisplayObject*> _hidden;
+    /// Sorted by object.
+    std::vector<std::pair<const DisplayObject*, QRect>> _shownOwn;
 
     /// Undoes what the painter adds of itself: a window's pixel ratio and offset.
     QTransform _fromDevice;

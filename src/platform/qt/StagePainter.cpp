@@ -5,6 +5,8 @@
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/Renderer.h"
 
+#include <array>
+
 namespace ombrix {
 
 namespace {
@@ -26,7 +28,9 @@ void paintStage(QPainter& painter, const QRegion& region)
         if (clip.isEmpty())
             continue;
         Renderer renderer(painter, clip, Renderer::Caches::Use);
-        Canvas(painter).fillRect(clip, toQColor(stage.color()));
+        const std::array<const DisplayObject*, 2> layers { &stage, &stage.nativeLayer() };
+        for (const auto& bare : renderer.leaveOutHidden(layers, stageToDevice))
+            Canvas(painter).fillRect(bare, toQColor(stage.color()));
         renderer.draw(stage, stageToDevice);
         renderer.draw(stage.nativeLayer(), stageToDevice);
     }

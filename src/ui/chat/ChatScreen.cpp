@@ -123,6 +123,8 @@ void ChatScreen::drawContent()
 {
     _background = add<MovieClip>("chat.DefaultBackground");
     _background->setScale(_currentScale);
+    // The list scrolls under its edge, and its curve would be drawn anew in every frame.
+    _background->setCacheAsBitmap(true);
     _background->setY(headerBottom());
     const double whiteTop = _background->bounds().bottom();
     add<Shape>(Rect { 0, 0, UIUtils::currentWidth(), UIUtils::currentHeight() - whiteTop }, WHITE)->setY(whiteTop);
@@ -135,6 +137,7 @@ void ChatScreen::drawContent()
 
     const auto fade = add<MovieClip>("chat.ScrollFade");
     fade->setScale(_currentScale);
+    fade->setCacheAsBitmap(true);
     fade->setY(_background->y() + FADE_BELOW_BACKGROUND * _currentScale);
 }
 

@@ -222,6 +222,87 @@ TEST_F(PaintingTest, APictureTooLargeToKeepWholeFollowsWhatComesIntoView)
     }
 }
 
+TEST_F(PaintingTest, ACachedRowThatHeldStillIsPicturedAtOnceAsItScrollsIntoView)
+{
+    const auto list = stage().add<Sprite>();
+    list->setScrollRect(Rect { 0, 0, 200, 200 });
+    const auto row = list->add<Sprite>();
+    row->setY(300);
+    const auto drawing = row->add<CountedShape>(Rect { 0, 0, 100, 50 }, RED);
+    row->setCacheAsBitmap(true);
+    settle();
+    EXPECT_EQ(drawing->paintCount(), 0);
+
+    const auto scrollTo = [&](double y) {
+        list->setScrollRect(Rect { 0, y, 200, 200 });
+        return at(windowAfterFrames(), 50, 320 - y);
+    };
+    EXPECT_EQ(scrollTo(200), RED);
+    EXPECT_EQ(scrollTo(210), RED);
+    EXPECT_EQ(drawing->paintCount(), 1);
+
+    // What has just changed is drawn as it is, and pictured once it holds still.
+    drawing->graphics().clear().fillRect({ 0, 0, 100, 50 }, BLUE);
+    EXPECT_EQ(scrollTo(220), BLUE);
+    EXPECT_EQ(drawing->paintCount(), 2);
+    EXPECT_EQ(scrollTo(230), BLUE);
+    EXPECT_EQ(scrollTo(240), BLUE);
+    EXPECT_EQ(drawing->paintCount(), 3);
+}
+
+TEST_F(PaintingTest, WhatOpaqueRectanglesHideWhollyIsNotPaintedAgain)
+{
+    // A red square under a cover of two blue bands, in a frame that is all repainted.
+    struct Case {
+        const char* cover;
+        std::function<void(Sprite& cover, Shape& lower)> alter;
+        bool hides;
+    };
+    const Case cases[] = {
+        { "of two bands that meet", [](Sprite&, Shape&) {}, true },
+        { "that is cached", [](Sprite& cover, Shape&) { cover.setCacheAsBitmap(true); }, true },
+        { "of one band, over half of it", [](Sprite&, Shape& lower) { lower.graphics().clear(); }, false },
+        { "of two bands a fifth of a pixel apart",
+            [](Sprite&, Shape& lower) {
+                lower.graphics().clear().fillRect({ 0, 60.6, 120, 60 }, BLUE);
+            },
+            false },
+        { "that lets a little through",
+            [](Sprite&, Shape& lower) {
+                lower.graphics().clear().fillRect({ 0, 60, 120, 60 }, Paint(BLUE, 0.9));
+            },
+            false },
+        { "that is faded", [](Sprite& cover, Shape&) { cover.setAlpha(0.9); }, false },
+        { "that is masked",
+            [](Sprite& cover, Shape&) {
+                cover.setMask(cover.add<Shape>(Path::circle({ 60, 60 }, 60)));
+            },
+            false },
+        { "that is scrolled partly away",
+            [](Sprite& cover, Shape&) {
+                cover.setScrollRect(Rect { 0, 0, 120, 100 });
+            },
+            false },
+    };
+    for (const auto& [name, alter, hides] : cases) {
+        stage().removeChildren();
+        const auto square = stage().add<CountedShape>(Rect { 10, 10, 100, 100 }, RED);
+        const auto cover = stage().add<Sprite>();
+        cover->add<Shape>(Rect { 0, 0, 120, 60.4 }, BLUE);
+        alter(*cover, *cover->add<Shape>(Rect { 0, 60, 120, 60 }, BLUE));
+        const auto dirt = stage().add<Shape>(Rect { 0, 0, 200, 200 }, Paint(0x000000, 0));
+        settle();
+
+        const int paints = square->paintCount();
+        dirt->moveBy(1, 0);
+        const auto window = windowAfterFrames();
+        EXPECT_EQ(square->paintCount() == paints, hides) << "under a cover " << name;
+        const auto fresh = make<BitmapData>(window.width(), window.height(), WHITE);
+        fresh->draw(stage());
+        EXPECT_TRUE(looksTheSame(window, fresh->pixels().image())) << "under a cover " << name;
+    }
+}
+
 TEST_F(PaintingTest, RepaintingTheDamageAlwaysEqualsAFreshPainting)
 {
     constexpr double SIDE = 200;
