@@ -4,6 +4,7 @@
 #include "platform/qt/Pixels.h"
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/StagePainter.h"
+#include "support/Pictures.h"
 #include "support/StageTest.h"
 
 #include <random>
@@ -420,16 +421,7 @@ TEST(CanvasTest, ATallShapeFilledInBandsLooksAsItWouldFilledWhole)
                 painter.fillPath(path, brush);
             EXPECT_EQ(painter.transform(), transform) << name;
         }
-        int worst = 0;
-        for (int y = 0; y < images[0].height(); ++y) {
-            for (int x = 0; x < images[0].width(); ++x) {
-                const QColor whole = images[0].pixel(x, y);
-                const QColor banded = images[1].pixel(x, y);
-                worst = std::max({ worst, std::abs(whole.red() - banded.red()),
-                    std::abs(whole.green() - banded.green()), std::abs(whole.blue() - banded.blue()) });
-            }
-        }
-        EXPECT_LE(worst, tolerance) << name;
+        EXPECT_LE(worstDifference(images[0], images[1]), tolerance) << name;
         EXPECT_NE(images[1].pixel(100, 120), images[1].pixel(0, 249)) << name << " painted nothing there";
     }
 }
@@ -488,17 +480,7 @@ TEST(CanvasTest, RaysFilledFromTheirEdgesLookAsTheirOutlineFilled)
                 painter.fillPath(outline, color);
             EXPECT_EQ(painter.transform(), transform) << name;
         }
-        int worst = 0;
-        for (int y = 0; y < images[0].height(); ++y) {
-            for (int x = 0; x < images[0].width(); ++x) {
-                const QRgb whole = images[0].pixel(x, y);
-                const QRgb filled = images[1].pixel(x, y);
-                worst
-                    = std::max({ worst, std::abs(qRed(whole) - qRed(filled)), std::abs(qGreen(whole) - qGreen(filled)),
-                        std::abs(qBlue(whole) - qBlue(filled)), std::abs(qAlpha(whole) - qAlpha(filled)) });
-            }
-        }
-        EXPECT_LE(worst, tolerance) << name;
+        EXPECT_LE(worstDifference(images[0], images[1]), tolerance) << name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/qt/Pixels.h"
 #include "platform/symbols/Art.h"
 #include "platform/symbols/SymbolError.h"
+#include "support/Pictures.h"
 
 namespace ombrix {
 namespace {
@@ -130,12 +131,6 @@ TEST_F(SymbolFormatTest, ArtLooksAsDrawnWhileItGrowsAndIsDrawnExactlyOnceItStand
         const auto bitmap = make<BitmapData>(200, 200);
         bitmap->draw(art, Matrix::scaling(scale, scale).then(Matrix::translation(100, 100)));
         return bitmap->pixels().image();
-    };
-    const auto worstDifference = [](const QImage& a, const QImage& b) {
-        int worst = 0;
-        for (qsizetype byte = 0; byte < a.sizeInBytes(); ++byte)
-            worst = std::max(worst, std::abs(int(a.constBits()[byte]) - int(b.constBits()[byte])));
-        return worst;
     };
     const auto growing = make<Art>("flag/fr", 100);
     for (const double scale : { 1.0, 1.04, 1.08, 1.12, 1.16, 1.5, 1.7 }) {
