@@ -14,6 +14,25 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Refers to suitcases from a table of its own, so that a load can leave theirs out.
+struct Tag : KivModel {
+    using KivModel::KivModel;
+
+    static const ModelKind& modelKind()
+    {
+        static const auto kind = ModelKind::describe<Tag, KivModel>({
+            { "suitcase", &Tag::suitcase },
+            { "spares", &Tag::spares },
+        });
+        return kind;
+    }
+
+    const ModelKind& kind() const override { return modelKind(); }
+
+    Ref<Suitcase> suitcase;
+    std::vector<Ref<Suitcase>> spares;
+};
+
 class LocalDatabaseTest : public PlatformTest {
 protected:
     static LocalDatabase& database() { return LocalDatabase::instance(); }
@@ -96,6 +115,38 @@ TEST_F(LocalDatabaseTest, AReferenceThatLeadsNowhereEmptiesTheCache)
     }
 }
 
+TEST_F(LocalDatabaseTest, TheRecordsOfATableLeftOutOfTheLoadAreReadWhenALoadedRecordRefersToThem)
+{
+    for (const std::string id : { "1", "2" }) {
+        const auto tag = Kiv::store().getOrCreateModel<Tag>(id);
+        tag->suitcase = make<Suitcase>("s" + id);
+        tag->suitcase->twin = make<Suitcase>("twin" + id);
+        tag->suitcase->twin->twin = tag->suitcase;
+        tag->spares = { make<Suitcase>("a" + id), make<Suitcase>("b" + id) };
+        Kiv::store().updateModel(tag);
+    }
+    write("loose");
+    const auto load = [this] {
+        settle();
+        restart();
+        ReflectUtils::registerKinds<Suitcase, Tag>();
+        await(ModelDatabaseService::loadModelsFromDatabase({ "table_Suitcase" }));
+        return Kiv::store().getModel<Tag>("2");
+    };
+
+    const auto tag = load();
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->suitcase->twin->twin, tag->suitcase);
+    EXPECT_THAT(mapped(tag->spares, &Suitcase::id), ElementsAre("a2", "b2"));
+    EXPECT_EQ(tag->_state, ModelState::STATE_IDLE);
+    EXPECT_FALSE(Kiv::store().getModel<Suitcase>("loose"));
+
+    // A record whose child is gone spoils the whole cache.
+    execute("DELETE FROM table_Suitcase WHERE id = 'b1'");
+    EXPECT_FALSE(load());
+    EXPECT_FALSE(Kiv::storage().exists("data.db"));
+}
+
 TEST_F(LocalDatabaseTest, ADamagedListIsSkipped)
 {
     write("1", "kept");
@@ -132,6 +183,9 @@ TEST_F(LocalDatabaseTest, SelectsSortsAndDeletesRows)
         ElementsAre("3", "1"));
     EXPECT_THAT(ids(database().getSortedEntriesWithValue("table_Suitcase", "id", 2, "id")), ElementsAre("2"));
     EXPECT_THAT(ids(database().getSortedEntries("table_Suitcase", "label", false, 2)), ElementsAre("2", "3"));
+    // A column named twice holds the later cell.
+    EXPECT_EQ(
+        toJsonText(await(database().executeStatement("SELECT 1 AS a, 2 AS b, 3 AS a")).at(0)), R"({"a":3,"b":2})");
 }
 
 }

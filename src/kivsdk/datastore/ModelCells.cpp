@@ -9,10 +9,12 @@ namespace ombrix::ModelCells {
 
 namespace {
 
+constexpr std::string_view EMPTY_LIST = "empty^[]";
+
 std::string encodeList(std::string_view tag, const std::vector<std::string>& items)
 {
     if (items.empty())
-        return "empty^[]";
+        return std::string(EMPTY_LIST);
     const auto quoted = mapped(items, [](const std::string& item) { return toJsonText(item); });
     return fmt::format("{}[{}]", tag, fmt::join(quoted, ", "));
 }
@@ -63,14 +65,20 @@ std::optional<Json> decodePlain(const ModelField& field, const Json& cell)
     }
     if (field.type == FieldType::Flag)
         return std::make_optional<Json>(toText(cell) == "1");
-    if (field.type == FieldType::DynamicObject && cell.is_string())
-        return std::make_optional(parseJson(toText(cell)).value_or(cell));
+    if (field.type == FieldType::DynamicObject && cell.is_string()) {
+        auto parsed = parseJson(cell.get_ref<const std::string&>());
+        return parsed ? std::move(parsed) : std::make_optional(cell);
+    }
     return std::make_optional(cell);
 }
 
 std::optional<std::vector<std::string>> decodeList(const Json& cell)
 {
-    const auto text = toText(cell);
+    const auto copy = cell.is_string() ? std::string() : toText(cell);
+    const std::string_view text = cell.is_string() ? cell.get_ref<const std::string&>() : copy;
+    // Most lists of a record are empty, and need no parse.
+    if (text == EMPTY_LIST)
+        return std::make_optional<std::vector<std::string>>();
     const auto list = parseJson(text.substr(text.find('^') + 1));
     return list && list->is_array() ? std::make_optional(toTexts(*list)) : std::nullopt;
 }
