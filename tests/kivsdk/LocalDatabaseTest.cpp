@@ -1,6 +1,7 @@
 #include "kivsdk/datastore/LocalDatabase.h"
 
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/datastore/ModelCells.h"
 #include "kivsdk/datastore/ModelDatabaseService.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/natives/IStorageManager.h"
@@ -145,6 +146,27 @@ TEST_F(LocalDatabaseTest, TheRecordsOfATableLeftOutOfTheLoadAreReadWhenALoadedRe
     execute("DELETE FROM table_Suitcase WHERE id = 'b1'");
     EXPECT_FALSE(load());
     EXPECT_FALSE(Kiv::storage().exists("data.db"));
+}
+
+TEST(ModelCellsTest, ReadsTheListsThatItWritesAndNoDamagedOne)
+{
+    using Items = std::vector<std::string>;
+    const std::pair<Json, std::optional<Items>> cells[] = {
+        { "empty^[]", Items() },
+        { "model^[\"table_KivApp|Ombrix\", \"table_KivApp|x]y\"]",
+            Items { "table_KivApp|Ombrix", "table_KivApp|x]y" } },
+        { R"(basic^["a \"quoted\" \\ place", "\u00e9t\u00e9"])", Items { "a \"quoted\" \\ place", "\u00e9t\u00e9" } },
+        { "basic^[\"caf\u00e9\", \"ok\"]", Items { "caf\u00e9", "ok" } },
+        { R"(basic^[ "spaced" ,"out" ])", Items { "spaced", "out" } },
+        { R"(basic^["a" "b"])", std::nullopt },
+        { R"(basic^["a",])", std::nullopt },
+        { R"(basic^["a"]])", std::nullopt },
+        { R"(basic^["a)", std::nullopt },
+        { R"(basic^{"a": 1})", std::nullopt },
+        { 5, std::nullopt },
+    };
+    for (const auto& [cell, items] : cells)
+        EXPECT_EQ(ModelCells::decodeList(cell), items) << toJsonText(cell);
 }
 
 TEST_F(LocalDatabaseTest, ADamagedListIsSkipped)

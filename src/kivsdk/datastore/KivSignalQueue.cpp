@@ -16,19 +16,19 @@ KivSignalQueue::KivSignalQueue()
 
 bool KivSignalQueue::queueSignalWithValue(AnyModelSignal& signal, const Ref<KivModel>& value)
 {
-    return queue(&dynamic_cast<SignalBase&>(signal), value, [&signal, value] { signal.dispatchModel(value); });
+    return queue({ &signal.base(), &signal, {} }, value);
 }
 
 bool KivSignalQueue::queueSignalWithValue(Signal<>& signal)
 {
-    return queue(&signal, nullptr, [&signal] { signal.dispatch(); });
+    return queue({ &signal, nullptr, [&signal] { signal.dispatch(); } }, nullptr);
 }
 
 bool KivSignalQueue::signalIsQueued(const SignalBase& signal, const Ref<KivModel>& value) const
 {
     const auto place = _batch.placeOfValue.find(value.get());
     return place != _batch.placeOfValue.end()
-        && std::ranges::count(_batch.signalsByValue[place->second], &signal, &Queued::signal) > 0;
+        && std::ranges::count(_batch.signalsByValue[place->second].signals, &signal, &Queued::signal) > 0;
 }
 
 void KivSignalQueue::releaseSignalDispatchQueue()
@@ -37,9 +37,13 @@ void KivSignalQueue::releaseSignalDispatchQueue()
         const auto batch = std::exchange(_batch, {});
         if (!batch.kinds.empty())
             preQueue.dispatch(batch.kinds);
-        for (const auto& signals : batch.signalsByValue) {
-            for (const auto& queued : signals)
-                queued.dispatch();
+        for (const auto& [value, signals] : batch.signalsByValue) {
+            for (const auto& queued : signals) {
+                if (queued.modelSignal)
+                    queued.modelSignal->dispatchModel(value);
+                else
+                    queued.dispatch();
+            }
         }
         if (!batch.kinds.empty())
             postQueue.dispatch(batch.kinds);
@@ -51,18 +55,20 @@ void KivSignalQueue::purgeSignalDispatchQueue()
     std::exchange(_batch, {});
 }
 
-bool KivSignalQueue::queue(const SignalBase* signal, const Ref<KivModel>& value, std::function<void()> dispatch)
+bool KivSignalQueue::queue(Queued queued, const Ref<KivModel>& value)
 {
-    if (signalIsQueued(*signal, value))
-        return true;
-
     const auto [place, isNewValue] = _batch.placeOfValue.emplace(value.get(), _batch.signalsByValue.size());
     if (isNewValue) {
-        _batch.signalsByValue.emplace_back();
+        // A record added by the store has three signals.
+        _batch.signalsByValue.push_back({ value, {} });
+        _batch.signalsByValue.back().signals.reserve(3);
         if (value)
             appendUnique(_batch.kinds, &value->kind());
     }
-    _batch.signalsByValue[place->second].push_back({ signal, std::move(dispatch) });
+    auto& signals = _batch.signalsByValue[place->second].signals;
+    if (std::ranges::count(signals, queued.signal, &Queued::signal) > 0)
+        return true;
+    signals.push_back(std::move(queued));
     return false;
 }
 

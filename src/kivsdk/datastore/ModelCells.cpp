@@ -11,6 +11,34 @@ namespace {
 
 constexpr std::string_view EMPTY_LIST = "empty^[]";
 
+/// The texts of a list as encodeList() writes them, read without a parse: a start-up reads thousands. Nothing when
+/// the list holds anything but printable ASCII outside of an escape, which only a parse can read.
+std::optional<std::vector<std::string>> readPlainList(std::string_view list)
+{
+    if (list.size() < 2 || list.front() != '[' || list.back() != ']')
+        return std::nullopt;
+    const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+    std::vector<std::string> items;
+    std::size_t at = list.find_first_not_of(' ', 1);
+    while (list[at] != ']') {
+        if (list[at] != '"')
+            return std::nullopt;
+        const auto end = std::find_if_not(list.begin() + static_cast<std::ptrdiff_t>(at) + 1, list.end(), isPlain);
+        if (end == list.end() || *end != '"')
+            return std::nullopt;
+        const auto close = static_cast<std::size_t>(end - list.begin());
+        items.emplace_back(list.substr(at + 1, close - at - 1));
+        at = list.find_first_not_of(' ', close + 1);
+        if (list[at] == ',') {
+            at = list.find_first_not_of(' ', at + 1);
+            if (list[at] != '"')
+                return std::nullopt;
+        } else if (list[at] != ']')
+            return std::nullopt;
+    }
+    return at + 1 == list.size() ? std::make_optional(std::move(items)) : std::nullopt;
+}
+
 std::string encodeList(std::string_view tag, const std::vector<std::string>& items)
 {
     if (items.empty())
@@ -79,7 +107,10 @@ std::optional<std::vector<std::string>> decodeList(const Json& cell)
     // Most lists of a record are empty, and need no parse.
     if (text == EMPTY_LIST)
         return std::make_optional<std::vector<std::string>>();
-    const auto list = parseJson(text.substr(text.find('^') + 1));
+    const auto items = text.substr(text.find('^') + 1);
+    if (auto plain = readPlainList(items))
+        return plain;
+    const auto list = parseJson(items);
     return list && list->is_array() ? std::make_optional(toTexts(*list)) : std::nullopt;
 }
 

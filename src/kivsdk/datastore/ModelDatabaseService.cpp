@@ -284,13 +284,11 @@ Acquired rebuild(const Json& data, const Ref<AllRows>& allRows)
         KivLogger::error("could not find model type " + textAt(data, "fullTypeName"));
         return Acquired::failed(INVALID_TYPE);
     }
-    auto& store = Store::instance();
-    const auto& id = textIn(data, "id", spare);
-    if (auto cached = store.getModel(*kind, id))
-        return { std::move(cached), std::nullopt, {} };
-
     // Entered before its fields are read, so that a child that refers back to it finds it.
-    const auto model = store.getOrCreateModel(*kind, id);
+    bool isNew = false;
+    const auto model = Store::instance().getOrCreateModel(*kind, textIn(data, "id", spare), &isNew);
+    if (!isNew)
+        return { model, std::nullopt, {} };
     RecordRebuilder rebuilder(model, allRows);
     const auto ownLeftOut = allRows ? std::set<std::string>() : model->doNotParse();
     const auto& leftOut = allRows ? allRows->leftOut(*model) : ownLeftOut;
