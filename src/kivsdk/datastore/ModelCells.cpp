@@ -91,8 +91,12 @@ std::optional<Json> decodePlain(const ModelField& field, const Json& cell)
         const auto secret = Secrets::instance().unseal(toText(cell));
         return secret ? std::make_optional<Json>(*secret) : std::nullopt;
     }
-    if (field.type == FieldType::Flag)
-        return std::make_optional<Json>(toText(cell) == "1");
+    if (field.type == FieldType::Flag) {
+        // As toText(cell) == "1" would tell, without writing the number out.
+        const bool isSet = cell.is_number() ? cell.get<double>() == 1
+                                            : cell.is_string() && cell.get_ref<const std::string&>() == "1";
+        return std::make_optional<Json>(isSet);
+    }
     if (field.type == FieldType::DynamicObject && cell.is_string()) {
         auto parsed = parseJson(cell.get_ref<const std::string&>());
         return parsed ? std::move(parsed) : std::make_optional(cell);

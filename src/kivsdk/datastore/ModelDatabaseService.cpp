@@ -70,7 +70,8 @@ private:
     std::string_view idOf(const Json& row)
     {
         const Json& id = member(row, "id");
-        return id.is_string() ? std::string_view(id.get_ref<const std::string&>()) : _otherIds.emplace_back(toText(id));
+        return id.is_string() ? std::string_view(id.get_ref<const std::string&>())
+                              : _otherIds.emplace_back(textAt(row, "id"));
     }
 
     std::map<std::string, Either<Rows>> _answers;
@@ -95,11 +96,17 @@ struct Acquired {
 
 Acquired rebuild(const Json& data, const Ref<AllRows>& allRows);
 
+/// A cell's text, as toText() gives it, without a copy when it is a text already.
+const std::string& textIn(const Json& cell, std::string& spare)
+{
+    return cell.is_string() ? cell.get_ref<const std::string&>() : (spare = toText(cell));
+}
+
 /// A member's text, as textAt() gives it, without a copy when it is a text already.
 const std::string& textIn(const Json& row, std::string_view name, std::string& spare)
 {
     const Json& value = member(row, name);
-    return value.is_string() ? value.get_ref<const std::string&>() : (spare = toText(value));
+    return value.is_string() ? value.get_ref<const std::string&>() : (spare = textAt(row, name));
 }
 
 /// Finds the cells of a row. Its columns mostly come in the order of the kind's fields, so each search starts after
@@ -130,12 +137,11 @@ private:
     std::size_t _next = 0;
 };
 
-Acquired acquireChild(const std::string& referenceText, const Ref<AllRows>& allRows)
+Acquired acquireChild(std::string_view referenceText, const Ref<AllRows>& allRows)
 {
-    const std::string_view text = referenceText;
-    const auto bar = text.find('|');
-    const auto table = text.substr(0, bar);
-    const auto id = bar == std::string_view::npos ? std::string_view() : text.substr(bar + 1);
+    const auto bar = referenceText.find('|');
+    const auto table = referenceText.substr(0, bar);
+    const auto id = bar == std::string_view::npos ? std::string_view() : referenceText.substr(bar + 1);
     if (const auto* row = allRows ? allRows->find(table, id) : nullptr)
         return rebuild(*row, allRows);
 
@@ -163,8 +169,10 @@ public:
 
     void restore(const ModelField& field, const Json& cell)
     {
-        if (field.type == FieldType::Record)
-            return restoreChild(field, toText(cell));
+        if (field.type == FieldType::Record) {
+            std::string spare;
+            return restoreChild(field, textIn(cell, spare));
+        }
         if (field.type == FieldType::RecordList || field.type == FieldType::TextList)
             return restoreList(field, cell);
         if (auto value = ModelCells::decodePlain(field, cell))
@@ -193,7 +201,7 @@ public:
     }
 
 private:
-    void restoreChild(const ModelField& field, const std::string& reference)
+    void restoreChild(const ModelField& field, std::string_view reference)
     {
         const auto child = acquireChild(reference, _allRows);
         if (child.isPending()) {
