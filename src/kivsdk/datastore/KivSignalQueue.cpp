@@ -26,9 +26,8 @@ bool KivSignalQueue::queueSignalWithValue(Signal<>& signal)
 
 bool KivSignalQueue::signalIsQueued(const SignalBase& signal, const Ref<KivModel>& value) const
 {
-    const auto place = _batch.placeOfValue.find(value.get());
-    return place != _batch.placeOfValue.end()
-        && std::ranges::count(_batch.signalsByValue[place->second].signals, &signal, &Queued::signal) > 0;
+    const auto place = placeOf(value.get());
+    return place && std::ranges::count(_batch.signalsByValue[*place].signals, &signal, &Queued::signal) > 0;
 }
 
 void KivSignalQueue::releaseSignalDispatchQueue()
@@ -55,17 +54,29 @@ void KivSignalQueue::purgeSignalDispatchQueue()
     std::exchange(_batch, {});
 }
 
+std::optional<std::size_t> KivSignalQueue::placeOf(const KivModel* value) const
+{
+    const auto place = value ? std::make_optional(value->_placeInSignalQueue) : _batch.placeOfNothing;
+    const bool isThere
+        = place && *place < _batch.signalsByValue.size() && _batch.signalsByValue[*place].value.get() == value;
+    return isThere ? place : std::nullopt;
+}
+
 bool KivSignalQueue::queue(Queued queued, const Ref<KivModel>& value)
 {
-    const auto [place, isNewValue] = _batch.placeOfValue.emplace(value.get(), _batch.signalsByValue.size());
-    if (isNewValue) {
+    auto place = placeOf(value.get());
+    if (!place) {
+        place = _batch.signalsByValue.size();
+        if (value) {
+            value->_placeInSignalQueue = *place;
+            appendUnique(_batch.kinds, &value->kind());
+        } else
+            _batch.placeOfNothing = place;
         // A record added by the store has three signals.
         _batch.signalsByValue.push_back({ value, {} });
         _batch.signalsByValue.back().signals.reserve(3);
-        if (value)
-            appendUnique(_batch.kinds, &value->kind());
     }
-    auto& signals = _batch.signalsByValue[place->second].signals;
+    auto& signals = _batch.signalsByValue[*place].signals;
     if (std::ranges::count(signals, queued.signal, &Queued::signal) > 0)
         return true;
     signals.push_back(std::move(queued));

@@ -3,7 +3,7 @@
 #include "base/Scope.h"
 #include "kivsdk/core/KivModel.h"
 
-#include <unordered_map>
+#include <optional>
 
 namespace ombrix {
 
@@ -53,9 +53,14 @@ private:
 
     struct Batch {
         std::vector<ValueSignals> signalsByValue;
-        std::unordered_map<const KivModel*, std::size_t> placeOfValue;
+        /// Those of no record. A record knows its own place, which saves a look-up for each of the thousands that a
+        /// start-up queues.
+        std::optional<std::size_t> placeOfNothing;
         Kinds kinds;
     };
+
+    /// Nothing when the value has no signals in the batch.
+    std::optional<std::size_t> placeOf(const KivModel* value) const;
 
     bool queue(Queued queued, const Ref<KivModel>& value);
 
