@@ -7,6 +7,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <set>
+
 namespace ombrix {
 
 namespace {
@@ -114,10 +116,25 @@ SqlConnection::Rows SqlConnection::run(const std::string& sql, const Json& param
     }
 
     Rows rows;
+    std::vector<std::string> columns;
+    bool areColumnsDistinct = true;
     while (statement.executeStep()) {
+        if (columns.empty()) {
+            for (int column = 0; column < statement.getColumnCount(); ++column)
+                columns.emplace_back(statement.getColumnName(column));
+            areColumnsDistinct = std::set(columns.begin(), columns.end()).size() == columns.size();
+        }
+        // A start-up reads tens of thousands of rows: each is laid out in one go, not looked up cell by cell.
         auto& row = rows.emplace_back(Json::object());
-        for (int column = 0; column < statement.getColumnCount(); ++column)
-            row[statement.getColumnName(column)] = readCell(statement.getColumn(column));
+        auto& cells = row.get_ref<Json::object_t&>();
+        cells.reserve(columns.size());
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            auto cell = readCell(statement.getColumn(static_cast<int>(column)));
+            if (areColumnsDistinct)
+                cells.emplace_back(columns[column], std::move(cell));
+            else
+                row[columns[column]] = std::move(cell);
+        }
     }
     return rows;
 }

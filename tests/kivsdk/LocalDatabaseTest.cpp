@@ -1,6 +1,7 @@
 #include "kivsdk/datastore/LocalDatabase.h"
 
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/datastore/ModelCells.h"
 #include "kivsdk/datastore/ModelDatabaseService.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/natives/IStorageManager.h"
@@ -13,6 +14,25 @@ namespace ombrix {
 namespace {
 
 using testing::ElementsAre;
+
+/// Refers to suitcases from a table of its own, so that a load can leave theirs out.
+struct Tag : KivModel {
+    using KivModel::KivModel;
+
+    static const ModelKind& modelKind()
+    {
+        static const auto kind = ModelKind::describe<Tag, KivModel>({
+            { "suitcase", &Tag::suitcase },
+            { "spares", &Tag::spares },
+        });
+        return kind;
+    }
+
+    const ModelKind& kind() const override { return modelKind(); }
+
+    Ref<Suitcase> suitcase;
+    std::vector<Ref<Suitcase>> spares;
+};
 
 class LocalDatabaseTest : public PlatformTest {
 protected:
@@ -96,6 +116,59 @@ TEST_F(LocalDatabaseTest, AReferenceThatLeadsNowhereEmptiesTheCache)
     }
 }
 
+TEST_F(LocalDatabaseTest, TheRecordsOfATableLeftOutOfTheLoadAreReadWhenALoadedRecordRefersToThem)
+{
+    for (const std::string id : { "1", "2" }) {
+        const auto tag = Kiv::store().getOrCreateModel<Tag>(id);
+        tag->suitcase = make<Suitcase>("s" + id);
+        tag->suitcase->twin = make<Suitcase>("twin" + id);
+        tag->suitcase->twin->twin = tag->suitcase;
+        tag->spares = { make<Suitcase>("a" + id), make<Suitcase>("b" + id) };
+        Kiv::store().updateModel(tag);
+    }
+    write("loose");
+    const auto load = [this] {
+        settle();
+        restart();
+        ReflectUtils::registerKinds<Suitcase, Tag>();
+        await(ModelDatabaseService::loadModelsFromDatabase({ "table_Suitcase" }));
+        return Kiv::store().getModel<Tag>("2");
+    };
+
+    const auto tag = load();
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->suitcase->twin->twin, tag->suitcase);
+    EXPECT_THAT(mapped(tag->spares, &Suitcase::id), ElementsAre("a2", "b2"));
+    EXPECT_EQ(tag->_state, ModelState::STATE_IDLE);
+    EXPECT_FALSE(Kiv::store().getModel<Suitcase>("loose"));
+
+    // A record whose child is gone spoils the whole cache.
+    execute("DELETE FROM table_Suitcase WHERE id = 'b1'");
+    EXPECT_FALSE(load());
+    EXPECT_FALSE(Kiv::storage().exists("data.db"));
+}
+
+TEST(ModelCellsTest, ReadsTheListsThatItWritesAndNoDamagedOne)
+{
+    using Items = std::vector<std::string>;
+    const std::pair<Json, std::optional<Items>> cells[] = {
+        { "empty^[]", Items() },
+        { "model^[\"table_KivApp|Ombrix\", \"table_KivApp|x]y\"]",
+            Items { "table_KivApp|Ombrix", "table_KivApp|x]y" } },
+        { R"(basic^["a \"quoted\" \\ place", "\u00e9t\u00e9"])", Items { "a \"quoted\" \\ place", "\u00e9t\u00e9" } },
+        { "basic^[\"caf\u00e9\", \"ok\"]", Items { "caf\u00e9", "ok" } },
+        { R"(basic^[ "spaced" ,"out" ])", Items { "spaced", "out" } },
+        { R"(basic^["a" "b"])", std::nullopt },
+        { R"(basic^["a",])", std::nullopt },
+        { R"(basic^["a"]])", std::nullopt },
+        { R"(basic^["a)", std::nullopt },
+        { R"(basic^{"a": 1})", std::nullopt },
+        { 5, std::nullopt },
+    };
+    for (const auto& [cell, items] : cells)
+        EXPECT_EQ(ModelCells::decodeList(cell), items) << toJsonText(cell);
+}
+
 TEST_F(LocalDatabaseTest, ADamagedListIsSkipped)
 {
     write("1", "kept");
@@ -132,6 +205,9 @@ TEST_F(LocalDatabaseTest, SelectsSortsAndDeletesRows)
         ElementsAre("3", "1"));
     EXPECT_THAT(ids(database().getSortedEntriesWithValue("table_Suitcase", "id", 2, "id")), ElementsAre("2"));
     EXPECT_THAT(ids(database().getSortedEntries("table_Suitcase", "label", false, 2)), ElementsAre("2", "3"));
+    // A column named twice holds the later cell.
+    EXPECT_EQ(
+        toJsonText(await(database().executeStatement("SELECT 1 AS a, 2 AS b, 3 AS a")).at(0)), R"({"a":3,"b":2})");
 }
 
 }

@@ -47,7 +47,7 @@ struct Library : Singleton<Library> {
     std::string meId;
     TriggerFuture<Ref<KivMe>> configured;
     TriggerFuture<Unit> initialize;
-    Signal<Json> dataLoaded;
+    Signal<const Json&> dataLoaded;
 };
 
 struct ConnectionStatus : Singleton<ConnectionStatus> {
@@ -151,7 +151,7 @@ void Kiv::setRefresh(bool isEnabled)
     client().setClientRefresh(isEnabled);
 }
 
-Signal<Json>& Kiv::dataLoaded()
+Signal<const Json&>& Kiv::dataLoaded()
 {
     return library().dataLoaded;
 }

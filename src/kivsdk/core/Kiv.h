@@ -76,7 +76,7 @@ public:
     static void setRefresh(bool isEnabled);
 
     /// Carries each answer of a client initialisation or refresh.
-    static Signal<Json>& dataLoaded();
+    static Signal<const Json&>& dataLoaded();
 
     /// Null while nobody is logged in.
     static Ref<KivMe> me();

@@ -138,6 +138,7 @@ protected:
 
 private:
     friend class Store;
+    friend class KivSignalQueue;
 
     static bool hasNews(const Ref<KivModel>& child) { return child && child->_state != ModelState::STATE_IDLE; }
 
@@ -148,6 +149,9 @@ private:
 
     std::unique_ptr<Signal<Ref<KivModel>>> _updated;
     std::unique_ptr<Signal<Ref<KivModel>>> _removed;
+
+    /// Where the record's signals last waited in the signal queue, which checks that they still do.
+    std::size_t _placeInSignalQueue = 0;
 };
 
 }

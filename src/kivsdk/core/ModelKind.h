@@ -10,12 +10,14 @@ class AnyModelSignal {
 public:
     virtual ~AnyModelSignal() = default;
     virtual void dispatchModel(const Ref<KivModel>& model) = 0;
+    virtual const SignalBase& base() const = 0;
 };
 
 template<class Model>
 class ModelSignal final : public AnyModelSignal, public Signal<Ref<Model>> {
 public:
     void dispatchModel(const Ref<KivModel>& model) override { this->dispatch(std::static_pointer_cast<Model>(model)); }
+    const SignalBase& base() const override { return *this; }
 };
 
 /// Describes a class of records once. Its table of fields drives the database, look-up by name and the cutting of

@@ -16,19 +16,18 @@ KivSignalQueue::KivSignalQueue()
 
 bool KivSignalQueue::queueSignalWithValue(AnyModelSignal& signal, const Ref<KivModel>& value)
 {
-    return queue(&dynamic_cast<SignalBase&>(signal), value, [&signal, value] { signal.dispatchModel(value); });
+    return queue({ &signal.base(), &signal, {} }, value);
 }
 
 bool KivSignalQueue::queueSignalWithValue(Signal<>& signal)
 {
-    return queue(&signal, nullptr, [&signal] { signal.dispatch(); });
+    return queue({ &signal, nullptr, [&signal] { signal.dispatch(); } }, nullptr);
 }
 
 bool KivSignalQueue::signalIsQueued(const SignalBase& signal, const Ref<KivModel>& value) const
 {
-    const auto place = _batch.placeOfValue.find(value.get());
-    return place != _batch.placeOfValue.end()
-        && std::ranges::count(_batch.signalsByValue[place->second], &signal, &Queued::signal) > 0;
+    const auto place = placeOf(value.get());
+    return place && std::ranges::count(_batch.signalsByValue[*place].signals, &signal, &Queued::signal) > 0;
 }
 
 void KivSignalQueue::releaseSignalDispatchQueue()
@@ -37,9 +36,13 @@ void KivSignalQueue::releaseSignalDispatchQueue()
         const auto batch = std::exchange(_batch, {});
         if (!batch.kinds.empty())
             preQueue.dispatch(batch.kinds);
-        for (const auto& signals : batch.signalsByValue) {
-            for (const auto& queued : signals)
-                queued.dispatch();
+        for (const auto& [value, signals] : batch.signalsByValue) {
+            for (const auto& queued : signals) {
+                if (queued.modelSignal)
+                    queued.modelSignal->dispatchModel(value);
+                else
+                    queued.dispatch();
+            }
         }
         if (!batch.kinds.empty())
             postQueue.dispatch(batch.kinds);
@@ -51,18 +54,32 @@ void KivSignalQueue::purgeSignalDispatchQueue()
     std::exchange(_batch, {});
 }
 
-bool KivSignalQueue::queue(const SignalBase* signal, const Ref<KivModel>& value, std::function<void()> dispatch)
+std::optional<std::size_t> KivSignalQueue::placeOf(const KivModel* value) const
 {
-    if (signalIsQueued(*signal, value))
-        return true;
+    const auto place = value ? std::make_optional(value->_placeInSignalQueue) : _batch.placeOfNothing;
+    const bool isThere
+        = place && *place < _batch.signalsByValue.size() && _batch.signalsByValue[*place].value.get() == value;
+    return isThere ? place : std::nullopt;
+}
 
-    const auto [place, isNewValue] = _batch.placeOfValue.emplace(value.get(), _batch.signalsByValue.size());
-    if (isNewValue) {
-        _batch.signalsByValue.emplace_back();
-        if (value)
+bool KivSignalQueue::queue(Queued queued, const Ref<KivModel>& value)
+{
+    auto place = placeOf(value.get());
+    if (!place) {
+        place = _batch.signalsByValue.size();
+        if (value) {
+            value->_placeInSignalQueue = *place;
             appendUnique(_batch.kinds, &value->kind());
+        } else
+            _batch.placeOfNothing = place;
+        // A record added by the store has three signals.
+        _batch.signalsByValue.push_back({ value, {} });
+        _batch.signalsByValue.back().signals.reserve(3);
     }
-    _batch.signalsByValue[place->second].push_back({ signal, std::move(dispatch) });
+    auto& signals = _batch.signalsByValue[*place].signals;
+    if (std::ranges::count(signals, queued.signal, &Queued::signal) > 0)
+        return true;
+    signals.push_back(std::move(queued));
     return false;
 }
 

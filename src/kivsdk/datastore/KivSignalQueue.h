@@ -3,7 +3,7 @@
 #include "base/Scope.h"
 #include "kivsdk/core/KivModel.h"
 
-#include <unordered_map>
+#include <optional>
 
 namespace ombrix {
 
@@ -19,7 +19,7 @@ public:
     template<class Model>
     bool queueSignalWithValue(Signal<Ref<Model>>& signal, const std::type_identity_t<Ref<Model>>& value)
     {
-        return queue(&signal, value, [&signal, value] { signal.dispatch(value); });
+        return queue({ &signal, nullptr, [&signal, value] { signal.dispatch(value); } }, value);
     }
 
     bool queueSignalWithValue(AnyModelSignal& signal, const Ref<KivModel>& value);
@@ -40,16 +40,29 @@ public:
 private:
     struct Queued {
         const SignalBase* signal;
+        /// Carries the record of its entry, which needs no function of its own: a start-up queues tens of
+        /// thousands. Any other signal is dispatched through `dispatch`.
+        AnyModelSignal* modelSignal;
         std::function<void()> dispatch;
     };
 
+    struct ValueSignals {
+        Ref<KivModel> value;
+        std::vector<Queued> signals;
+    };
+
     struct Batch {
-        std::vector<std::vector<Queued>> signalsByValue;
-        std::unordered_map<const KivModel*, std::size_t> placeOfValue;
+        std::vector<ValueSignals> signalsByValue;
+        /// Those of no record. A record knows its own place, which saves a look-up for each of the thousands that a
+        /// start-up queues.
+        std::optional<std::size_t> placeOfNothing;
         Kinds kinds;
     };
 
-    bool queue(const SignalBase* signal, const Ref<KivModel>& value, std::function<void()> dispatch);
+    /// Nothing when the value has no signals in the batch.
+    std::optional<std::size_t> placeOf(const KivModel* value) const;
+
+    bool queue(Queued queued, const Ref<KivModel>& value);
 
     Batch _batch;
 };

@@ -9,10 +9,40 @@ namespace ombrix::ModelCells {
 
 namespace {
 
+constexpr std::string_view EMPTY_LIST = "empty^[]";
+
+/// The texts of a list as encodeList() writes them, read without a parse: a start-up reads thousands. Nothing when
+/// the list holds anything but printable ASCII outside of an escape, which only a parse can read.
+std::optional<std::vector<std::string>> readPlainList(std::string_view list)
+{
+    if (list.size() < 2 || list.front() != '[' || list.back() != ']')
+        return std::nullopt;
+    const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+    std::vector<std::string> items;
+    std::size_t at = list.find_first_not_of(' ', 1);
+    while (list[at] != ']') {
+        if (list[at] != '"')
+            return std::nullopt;
+        const auto end = std::find_if_not(list.begin() + static_cast<std::ptrdiff_t>(at) + 1, list.end(), isPlain);
+        if (end == list.end() || *end != '"')
+            return std::nullopt;
+        const auto close = static_cast<std::size_t>(end - list.begin());
+        items.emplace_back(list.substr(at + 1, close - at - 1));
+        at = list.find_first_not_of(' ', close + 1);
+        if (list[at] == ',') {
+            at = list.find_first_not_of(' ', at + 1);
+            if (list[at] != '"')
+                return std::nullopt;
+        } else if (list[at] != ']')
+            return std::nullopt;
+    }
+    return at + 1 == list.size() ? std::make_optional(std::move(items)) : std::nullopt;
+}
+
 std::string encodeList(std::string_view tag, const std::vector<std::string>& items)
 {
     if (items.empty())
-        return "empty^[]";
+        return std::string(EMPTY_LIST);
     const auto quoted = mapped(items, [](const std::string& item) { return toJsonText(item); });
     return fmt::format("{}[{}]", tag, fmt::join(quoted, ", "));
 }
@@ -61,17 +91,30 @@ std::optional<Json> decodePlain(const ModelField& field, const Json& cell)
         const auto secret = Secrets::instance().unseal(toText(cell));
         return secret ? std::make_optional<Json>(*secret) : std::nullopt;
     }
-    if (field.type == FieldType::Flag)
-        return std::make_optional<Json>(toText(cell) == "1");
-    if (field.type == FieldType::DynamicObject && cell.is_string())
-        return std::make_optional(parseJson(toText(cell)).value_or(cell));
+    if (field.type == FieldType::Flag) {
+        // As toText(cell) == "1" would tell, without writing the number out.
+        const bool isSet = cell.is_number() ? cell.get<double>() == 1
+                                            : cell.is_string() && cell.get_ref<const std::string&>() == "1";
+        return std::make_optional<Json>(isSet);
+    }
+    if (field.type == FieldType::DynamicObject && cell.is_string()) {
+        auto parsed = parseJson(cell.get_ref<const std::string&>());
+        return parsed ? std::move(parsed) : std::make_optional(cell);
+    }
     return std::make_optional(cell);
 }
 
 std::optional<std::vector<std::string>> decodeList(const Json& cell)
 {
-    const auto text = toText(cell);
-    const auto list = parseJson(text.substr(text.find('^') + 1));
+    const auto copy = cell.is_string() ? std::string() : toText(cell);
+    const std::string_view text = cell.is_string() ? cell.get_ref<const std::string&>() : copy;
+    // Most lists of a record are empty, and need no parse.
+    if (text == EMPTY_LIST)
+        return std::make_optional<std::vector<std::string>>();
+    const auto items = text.substr(text.find('^') + 1);
+    if (auto plain = readPlainList(items))
+        return plain;
+    const auto list = parseJson(items);
     return list && list->is_array() ? std::make_optional(toTexts(*list)) : std::nullopt;
 }
 

@@ -3,24 +3,18 @@
 #include "base/Future.h"
 #include "kivsdk/core/KivModel.h"
 
-#include <unordered_map>
-
 namespace ombrix {
 
 /// Turns the rows of the local database back into records of the Store.
 class ModelDatabaseService {
 public:
-    /// Rows by table, then by id.
-    using AllRows = std::map<std::string, std::unordered_map<std::string, Json>>;
-
     /// Loads every table but the excluded ones. It always succeeds: when anything is amiss, or there is nothing to
     /// load, it purges the store and the database first.
     static Future<Unit> loadModelsFromDatabase(const std::vector<std::string>& exclusions = {});
 
-    /// Rebuilds a record and those that it refers to, whose rows come from `fullModelData` or else from the database.
-    /// A record that cannot be rebuilt is removed.
-    static Future<Ref<KivModel>> modelFromSqlResponse(
-        const Json& data, const Ref<const AllRows>& fullModelData = nullptr);
+    /// Rebuilds a record and those that it refers to, whose rows come from the database. A record that cannot be
+    /// rebuilt is removed.
+    static Future<Ref<KivModel>> modelFromSqlResponse(const Json& data);
 };
 
 }

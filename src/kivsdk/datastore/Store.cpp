@@ -31,10 +31,24 @@ Ref<KivModel> Store::getModel(const ModelKind& kind, const std::string& id) cons
     return model == models->second.end() ? nullptr : model->second;
 }
 
-Ref<KivModel> Store::getOrCreateModel(const ModelKind& kind, const std::string& id)
+Ref<KivModel> Store::getOrCreateModel(const ModelKind& kind, const std::string& id, bool* isNew)
 {
-    auto cached = getModel(kind, id);
-    return cached ? cached : updateModel(kind.create(id));
+    // One look-up finds the record or the place for it: a start-up enters tens of thousands.
+    auto& models = _models[&kind];
+    const auto place = models.lower_bound(id);
+    if (isNew)
+        *isNew = place == models.end() || place->first != id;
+    if (place != models.end() && place->first == id)
+        return place->second;
+
+    auto model = kind.create(id);
+    if (model->_state == ModelState::STATE_CHANGED || model->_state == ModelState::STATE_SUBCHANGE) {
+        models.emplace_hint(place, model->id(), model);
+        queue(ADDED, model);
+        queue(CHANGED, model);
+    }
+    model->_isGarbage = false;
+    return model;
 }
 
 std::string Store::idOf(const Json& record, std::string_view name)

@@ -39,8 +39,8 @@ public:
         return std::static_pointer_cast<Model>(getModel(Model::modelKind(), id));
     }
 
-    /// A record that is not cached yet is entered, and so announced as added.
-    Ref<KivModel> getOrCreateModel(const ModelKind& kind, const std::string& id);
+    /// A record that is not cached yet is entered, and so announced as added; `isNew` tells which it was.
+    Ref<KivModel> getOrCreateModel(const ModelKind& kind, const std::string& id, bool* isNew = nullptr);
 
     template<class Model>
     Ref<Model> getOrCreateModel(const std::string& id)

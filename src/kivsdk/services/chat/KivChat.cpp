@@ -54,9 +54,11 @@ bool KivChat::hasMore() const
 
 TriggerFuture<Unit> KivChat::initialization()
 {
-    if (_latest && _latest->followsGap() && _messagesInitialized.isComplete())
-        _messagesInitialized = {};
-    return _messagesInitialized;
+    if (!_messagesInitialized)
+        _messagesInitialized = TriggerFuture<Unit>::completed();
+    if (_latest && _latest->followsGap() && _messagesInitialized->isComplete())
+        _messagesInitialized = TriggerFuture<Unit>();
+    return *_messagesInitialized;
 }
 
 Ref<KivMessage> KivChat::pushPending(const Ref<KivMessage>& msg)

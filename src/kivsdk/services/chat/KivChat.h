@@ -94,7 +94,8 @@ private:
     void advanceLatest(const Ref<KivMessage>& message, bool isMine);
     void queue(Signal<Ref<KivChat>>& signal);
 
-    TriggerFuture<Unit> _messagesInitialized = TriggerFuture<Unit>::completed();
+    /// Made at first use: most chats are never opened, and a start-up restores thousands.
+    std::optional<TriggerFuture<Unit>> _messagesInitialized;
 
     /// The latest time known when the present run of sends began. Nothing up to it can be a copy of one of them.
     double _latestBeforeSending = 0;

@@ -89,8 +89,9 @@ Future<Json> ClientService::clientInit(std::vector<std::string> fields, const st
         { "timezoneOffset", _timezoneOffset },
     };
     Kiv::tools().describeDevice(data);
-    return KivSDKRequest::call("/client/init", data).map(this, [this](const Json& answer) {
-        return apply(answer, true);
+    // The answer of a player with many contacts is large: the caller gets the same one, not a copy.
+    return KivSDKRequest::call("/client/init", data).mapResult(this, [this](const Either<Json>& answer) {
+        return answer.isLeft() || apply(answer.getRight(), true) ? answer : Either<Json>::Right(nullptr);
     });
 }
 
@@ -139,11 +140,11 @@ bool ClientService::requestChanges()
     return true;
 }
 
-Json ClientService::apply(const Json& answer, bool wipeOut)
+bool ClientService::apply(const Json& answer, bool wipeOut)
 {
     if (!Kiv::me()) {
         KivLogger::error("must be logged in to process a client/init or refresh");
-        return nullptr;
+        return false;
     }
 
     if (wipeOut)
@@ -163,7 +164,7 @@ Json ClientService::apply(const Json& answer, bool wipeOut)
     Kiv::signalQueue().releaseSignalDispatchQueue();
     if (_isRefreshEnabled)
         _refreshTimer.start();
-    return answer;
+    return true;
 }
 
 }

@@ -34,7 +34,8 @@ public:
 private:
     void init() override;
     bool requestChanges();
-    Json apply(const Json& answer, bool wipeOut);
+    /// False when nobody is logged in to take the answer.
+    bool apply(const Json& answer, bool wipeOut);
 
     std::string _latestUpdateTime;
     bool _isRefreshEnabled = false;
