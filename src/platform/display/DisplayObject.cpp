@@ -3,6 +3,8 @@
 #include "base/TypeName.h"
 #include "platform/display/FrameClock.h"
 #include "platform/display/Stage.h"
+#include "platform/qt/QtGeometry.h"
+#include "platform/qt/Renderer.h"
 
 #include <cmath>
 #include <ranges>
@@ -283,6 +285,16 @@ void DisplayObject::setCacheAsBitmap(bool isCached)
 void DisplayObject::setCacheAsTurningBitmap(bool isCached)
 {
     cacheAsBitmap(isCached, isCached);
+}
+
+bool DisplayObject::prepareBitmap() const
+{
+    const auto* stage = this->stage();
+    if (!stage || !_isCached)
+        return false;
+    const double resolution = stage->resolution();
+    const QSize device(qCeil(stage->stageWidth() * resolution), qCeil(stage->stageHeight() * resolution));
+    return Renderer::prepare(*this, toQt(globalMatrix()) * QTransform::fromScale(resolution, resolution), device);
 }
 
 void DisplayObject::cacheAsBitmap(bool isCached, bool turns)

@@ -123,6 +123,11 @@ public:
     /// price of edges a little softer while it is turned.
     void setCacheAsTurningBitmap(bool isCached);
 
+    /// Pictures a cached object on the stage now, as the stage would paint it where it lies, unless its picture serves
+    /// already: a row out of sight, say, in a frame with time to spare, so that it costs nothing as it scrolls in.
+    /// Returns whether it drew.
+    bool prepareBitmap() const;
+
     // Input.
 
     /// When false, touches pass through the object, though not through its children.

@@ -283,6 +283,25 @@ void Renderer::drawCached(const Job& job)
     }
 }
 
+bool Renderer::prepare(const DisplayObject& object, const QTransform& toDevice, QSize device)
+{
+    // A turned picture is made at the object's scale, and so serves at any turn.
+    const bool isTurned = object._cacheTurns && toDevice.type() > QTransform::TxScale;
+    const Job atOrigin { object, isTurned ? upright(toDevice) : withTranslation(toDevice, {}), 1 };
+    const auto needed = isTurned ? extent(atOrigin) : shownExtent(atOrigin, originPixel(toDevice), device);
+    if (!object._isCached)
+        return false;
+    const auto area = pictureArea(atOrigin, needed);
+    if (!area || area->isEmpty() || servesAsItIs(object, atOrigin.toDevice, *area))
+        return false;
+    auto cache = std::make_shared<PaintCache>(atOrigin.toDevice, object._paint.revision);
+    cache->image = layer(*area, atOrigin, &Renderer::drawBlended, Caches::Use);
+    cache->offset = area->topLeft();
+    cache->opaque = opaqueIn(atOrigin, *area);
+    object._paint.cache = std::move(cache);
+    return true;
+}
+
 bool Renderer::servesAsItIs(const DisplayObject& object, const QTransform& atOrigin, const QRect& needed)
 {
     const auto& cache = object._paint.cache;

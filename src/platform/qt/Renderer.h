@@ -48,6 +48,11 @@ public:
     /// Paints it regardless of its own placement, opacity and visibility.
     void drawInPlace(const DisplayObject& object, const QTransform& toDevice);
 
+    /// Makes the picture that a cached object would be drawn from at `toDevice` on a device of that size, unless the
+    /// one it has serves: all of it, wherever it lies, so that it serves once the object has moved into sight. Returns
+    /// whether it drew.
+    static bool prepare(const DisplayObject& object, const QTransform& toDevice, QSize device);
+
     /// The picture that a cached object keeps of itself, drawn at `toDevice` with its origin at `origin` on a device of
     /// that size; without an image where it is too large to keep. `toDevice` holds no translation. It touches nothing
     /// but the object and its descendants, so it may be made off the app's thread.

@@ -29,6 +29,9 @@ constexpr double DELETE_LEFT = 150;
 /// a frame, so that a long list shows at once. They are all bound long before a flick can bring one into sight.
 constexpr double SIGHT_MARGIN = 300;
 constexpr std::size_t ROWS_BOUND_PER_FRAME = 8;
+/// Once all are bound, the rows are pictured over the frames after, nearest to the view first, so that none costs a
+/// frame of a flick its drawing as it scrolls in.
+constexpr std::size_t ROWS_PICTURED_PER_FRAME = 2;
 
 constexpr double PANEL_HEIGHT = 126;
 /// The rows close over a folding panel once it is lower than this.
@@ -105,10 +108,7 @@ void PvpListView::bind(const PvpListPresenter::Rows& models)
             _unboundRows.emplace_back(row, models[position]);
     }
     closePanelAtOnce();
-    if (_unboundRows.empty())
-        off(Event::FRAME, this, &PvpListView::bindFurtherRows);
-    else
-        on(Event::FRAME, this, &PvpListView::bindFurtherRows);
+    on(Event::FRAME, this, &PvpListView::readyFurtherRows);
 }
 
 bool PvpListView::isInSight(std::size_t position) const
@@ -121,14 +121,29 @@ bool PvpListView::isInSight(std::size_t position) const
     return bottom > -SIGHT_MARGIN && top < stage->stageHeight() + SIGHT_MARGIN;
 }
 
-void PvpListView::bindFurtherRows()
+void PvpListView::readyFurtherRows()
 {
-    const auto count = std::min(ROWS_BOUND_PER_FRAME, _unboundRows.size());
-    for (const auto& [row, model] : std::span(_unboundRows).first(count))
-        row->setModel(model);
-    _unboundRows.erase(_unboundRows.begin(), _unboundRows.begin() + static_cast<std::ptrdiff_t>(count));
-    if (_unboundRows.empty())
-        off(Event::FRAME, this, &PvpListView::bindFurtherRows);
+    if (!_unboundRows.empty()) {
+        const auto count = std::min(ROWS_BOUND_PER_FRAME, _unboundRows.size());
+        for (const auto& [row, model] : std::span(_unboundRows).first(count))
+            row->setModel(model);
+        _unboundRows.erase(_unboundRows.begin(), _unboundRows.begin() + static_cast<std::ptrdiff_t>(count));
+        return;
+    }
+    const auto* stage = this->stage();
+    if (!stage)
+        return;
+    const double middle = stage->stageHeight() / 2;
+    std::vector<std::pair<double, const PvpElementView*>> byDistance;
+    for (const auto& row : shownRows())
+        byDistance.emplace_back(std::abs(row->localToGlobal({ 0, PvpElementView::HEIGHT / 2 }).y - middle), row.get());
+    std::ranges::sort(byDistance, {}, &std::pair<double, const PvpElementView*>::first);
+    std::size_t pictured = 0;
+    for (const auto& [distance, row] : byDistance) {
+        if (row->prepareBitmap() && ++pictured == ROWS_PICTURED_PER_FRAME)
+            return;
+    }
+    off(Event::FRAME, this, &PvpListView::readyFurtherRows);
 }
 
 Ref<PvpElementView> PvpListView::makeRow()

@@ -30,7 +30,8 @@ private:
     void init() override;
     Ref<PvpElementView> makeRow();
     bool isInSight(std::size_t position) const;
-    void bindFurtherRows();
+    /// Binds a few of the rows out of sight, or once all are bound pictures a few, until none is left.
+    void readyFurtherRows();
     std::vector<Ref<PvpElementView>> shownRows() const;
     /// Leaves `gap` under the selected row.
     void stackRows(double gap = 0);

@@ -251,6 +251,42 @@ TEST_F(PaintingTest, ACachedRowThatHeldStillIsPicturedAtOnceAsItScrollsIntoView)
     EXPECT_EQ(drawing->paintCount(), 3);
 }
 
+TEST_F(PaintingTest, ARowPicturedAheadShowsAsItWouldHaveBeenDrawnWithoutDrawingAgain)
+{
+    // Two alike rows side by side below the view of a list that is scaled: only the left one is pictured ahead.
+    const auto list = stage().add<Sprite>();
+    list->setScale(1.5);
+    list->setScrollRect(Rect { 0, 0, 200, 200 });
+    std::vector<Ref<CountedShape>> drawings;
+    std::vector<Ref<Sprite>> rows;
+    for (const double x : { 0.0, 100.0 }) {
+        const auto row = list->add<Sprite>();
+        row->setPosition({ x + 0.3, 300.6 });
+        const auto drawing = row->add<CountedShape>(Rect { 0, 0, 80, 50 }, RED);
+        drawing->graphics().fill(Path::circle({ 40, 25 }, 20), BLUE);
+        row->setCacheAsBitmap(true);
+        rows.push_back(row);
+        drawings.push_back(drawing);
+    }
+    settle();
+    EXPECT_FALSE(stage().add<Sprite>()->prepareBitmap()) << "uncached";
+    EXPECT_FALSE(make<Sprite>()->prepareBitmap()) << "off the stage";
+
+    EXPECT_TRUE(rows[0]->prepareBitmap());
+    EXPECT_FALSE(rows[0]->prepareBitmap()) << "pictured already";
+    EXPECT_EQ(drawings[0]->paintCount(), 1);
+
+    list->setScrollRect(Rect { 0, 250, 200, 200 });
+    const auto window = windowAfterFrames(2);
+    EXPECT_EQ(drawings[0]->paintCount(), 1);
+    EXPECT_EQ(window.copy(0, 60, 150, 120), window.copy(150, 60, 150, 120));
+    EXPECT_EQ(at(window, 60, 120), BLUE);
+
+    // A change spoils the picture, which is made again.
+    drawings[0]->graphics().fillRect({ 0, 0, 10, 10 }, BLUE);
+    EXPECT_TRUE(rows[0]->prepareBitmap());
+}
+
 TEST_F(PaintingTest, WhatOpaqueRectanglesHideWhollyIsNotPaintedAgain)
 {
     // A red square under a cover of two blue bands, in a frame that is all repainted.

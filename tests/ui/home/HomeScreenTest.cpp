@@ -178,6 +178,10 @@ TEST_F(HomeScreenTest, ALongListShowsEveryMatchDownToItsEnd)
     }
     comeBackAfter(0);
     EXPECT_EQ(rows(), shown);
+    // While the list holds still, the rows are pictured, so that a flick brings in none that is still to draw.
+    wait(500);
+    for (const auto& row : rowViews())
+        EXPECT_FALSE(row->prepareBitmap()) << "not pictured yet";
 
     for (int flick = 0; flick < 3; ++flick) {
         drag({ MIDDLE_X, 1000 }, { MIDDLE_X, 300 }, 200);
