@@ -279,7 +279,7 @@ void Renderer::drawCached(const Job& job)
         _painter.drawImage(QPointF(), cache->image);
         _painter.setRenderHint(QPainter::Antialiasing);
     } else {
-        blit(cache->image, origin + cache->offset, job.opacity);
+        blit(cache->image, origin + cache->offset, job.opacity, cache->opaque);
     }
 }
 
@@ -438,10 +438,21 @@ QImage Renderer::layer(const QRect& area, const Job& job, void (Renderer::*step)
     return image;
 }
 
-void Renderer::blit(const QImage& image, QPoint position, double opacity)
+void Renderer::blit(const QImage& image, QPoint position, double opacity, const QRegion& opaque)
 {
     use({}, opacity);
-    _painter.drawImage(position, image);
+    const auto shown = _clip.translated(-position) & image.rect();
+    const auto copied = opacity >= 1 ? opaque & shown : QRegion();
+    if (copied.isEmpty())
+        return _painter.drawImage(position, image);
+
+    // Where the picture is opaque, its pixels are copied as they are, which costs a fraction of blending them: the same
+    // pixels, seen as having no alpha.
+    const QImage solid(image.constBits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32);
+    for (const auto& rect : copied)
+        _painter.drawImage(position + rect.topLeft(), solid, rect);
+    for (const auto& rect : QRegion(shown).subtracted(copied))
+        _painter.drawImage(position + rect.topLeft(), image, rect);
 }
 
 void Renderer::clipped(const QRectF& rect, const QTransform& toDevice, const std::function<void()>& paint)

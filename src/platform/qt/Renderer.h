@@ -111,7 +111,9 @@ private:
 
     /// A picture of that area, in which the job has gone on from that step, fully opaque.
     static QImage layer(const QRect& area, const Job& job, void (Renderer::*step)(const Job&), Caches caches);
-    void blit(const QImage& image, QPoint position, double opacity);
+    /// Draws the picture with its top left corner at that pixel. `opaque` names pixels of it that are known to be
+    /// opaque.
+    void blit(const QImage& image, QPoint position, double opacity, const QRegion& opaque = {});
     void clipped(const QRectF& rect, const QTransform& toDevice, const std::function<void()>& paint);
     void use(const QTransform& toDevice, double opacity);
 
