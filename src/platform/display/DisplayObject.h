@@ -118,6 +118,7 @@ public:
 
     /// Paints the object from a picture at the screen's resolution for as long as nothing in it changes.
     void setCacheAsBitmap(bool isCached);
+    bool isCachedAsBitmap() const { return _isCached; }
 
     /// The same, and the picture also serves while the object turns: far cheaper for a large drawing that spins, at the
     /// price of edges a little softer while it is turned.

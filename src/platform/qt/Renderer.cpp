@@ -252,8 +252,9 @@ void Renderer::drawCached(const Job& job)
     bool waits = false;
     if (!servesAsItIs(object, atOrigin.toDevice, needed)) {
         // Whatever has just changed is likely to change again, so its picture waits for the next time it is painted,
-        // unless one was made ahead of what it shows. What has held still since the last paint at the same scale,
-        // such as a row that was bound a while ago and scrolls into view, is pictured at once.
+        // unless one was made ahead of what it shows, or for another clip of the same look. What has held still since
+        // the last paint at the same scale, such as a row that was bound a while ago and scrolls into view, is
+        // pictured at once.
         waits = (cache && cache->transform != atOrigin.toDevice)
             || object._paint.changedAt == Stage::instance().damageCount();
         cache = PreparedPictures::instance().find(object.look(), atOrigin.toDevice, needed);
@@ -266,6 +267,9 @@ void Renderer::drawCached(const Job& job)
             cache->image = layer(*area, atOrigin, &Renderer::drawBlended, _caches);
             cache->offset = area->topLeft();
             cache->opaque = opaqueIn(atOrigin, *area);
+            // Only the whole drawing serves another clip, which may show more of it.
+            if (const auto* look = object.look(); look && area == extent(atOrigin))
+                PreparedPictures::instance().share(look, cache);
         }
     }
 

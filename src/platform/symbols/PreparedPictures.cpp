@@ -83,16 +83,30 @@ Ref<PaintCache> PreparedPictures::find(const void* look, const QTransform& toDev
 {
     if (!look)
         return nullptr;
+    const auto serves = [&](const PaintCache& picture) {
+        return isSameScale(picture.transform, toDevice) && QRect(picture.offset, picture.image.size()).contains(needed);
+    };
+    const auto copy = [&](const PaintCache& picture) {
+        // The image itself is shared, not copied.
+        auto found = std::make_shared<PaintCache>(picture);
+        found->transform = toDevice;
+        return found;
+    };
     for (const auto& [prepared, symbol, picture] : _pictures) {
-        if (prepared == look && isSameScale(picture->transform, toDevice)
-            && QRect(picture->offset, picture->image.size()).contains(needed)) {
-            // The image itself is shared, not copied.
-            auto found = std::make_shared<PaintCache>(*picture);
-            found->transform = toDevice;
-            return found;
-        }
+        if (prepared == look && serves(*picture))
+            return copy(*picture);
+    }
+    for (const auto& [shared, weak] : _shared) {
+        if (const auto picture = weak.lock(); shared == look && picture && serves(*picture))
+            return copy(*picture);
     }
     return nullptr;
+}
+
+void PreparedPictures::share(const void* look, const Ref<const PaintCache>& picture)
+{
+    std::erase_if(_shared, [](const auto& entry) { return entry.second.expired(); });
+    _shared.emplace_back(look, picture);
 }
 
 }

@@ -35,6 +35,10 @@ public:
     /// A picture of the look at that transform, without translation, which holds those pixels; null if none.
     Ref<PaintCache> find(const void* look, const QTransform& toDevice, const QRect& needed) const;
 
+    /// Lends a picture just made of an untouched clip to the other clips of its look at its scale, for as long as the
+    /// clip keeps it: the grounds of a list's rows that share a height are pictured once between them.
+    void share(const void* look, const Ref<const PaintCache>& picture);
+
 private:
     struct Prepared {
         const void* look;
@@ -43,6 +47,7 @@ private:
     };
 
     std::vector<Prepared> _pictures;
+    std::vector<std::pair<const void*, WeakRef<const PaintCache>>> _shared;
     std::vector<const void*> _underway;
 };
 

@@ -42,6 +42,9 @@ constexpr Point DISABLED_NOTICE_PLACE { 30, 80 };
 constexpr Point STARTER_PLACE { 20, 70 };
 /// So near the top, the page before is fetched.
 constexpr double FETCH_ZONE = 100;
+/// Above and below the view, in views, rows keep their pictures: so a row is pictured before it scrolls in, and its
+/// picture serves from its first frame in view.
+constexpr double PICTURED_MARGIN = 0.5;
 
 constexpr double INPUT_WIDTH = 340;
 constexpr Color INPUT_COLOR = 0x4F5656;
@@ -216,6 +219,7 @@ void ChatScreen::placeRows(const std::vector<ChatMessageViewModel>& rows, bool i
         _listEnd->removeFromParent();
 
     double y = 0;
+    _rowsInOrder.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& [key, isArriving] = placed[i];
         auto& view = _rowViews[key];
@@ -224,6 +228,7 @@ void ChatScreen::placeRows(const std::vector<ChatMessageViewModel>& rows, bool i
         _messageContainer->addChildAt(view, static_cast<int>(i));
         view->setY(y);
         y += view->height() + ROW_GAP;
+        _rowsInOrder.push_back(view);
     }
     // Keeps the last footer off the edge of the list.
     _listEnd = _messageContainer->add<Shape>(Rect { 0, y, 1, LIST_BOTTOM_ROOM }, Paint(0x000000, 0));
@@ -249,6 +254,8 @@ Ref<MovieClip> ChatScreen::showNotice(const char* symbol, Point place)
     _drawnRows.clear();
     _firstMessageTime.reset();
     _rowViews.clear();
+    _rowsInOrder.clear();
+    _picturedRows.clear();
     _listEnd = nullptr;
     _messageContainer->removeChildren();
     const auto notice = _messageContainer->add<MovieClip>(symbol);
@@ -293,6 +300,29 @@ void ChatScreen::onScrolled()
 {
     if (_scrollController->scrollPosition().y < FETCH_ZONE)
         _presenter->fetchOldMessage();
+    pictureRowsNearView();
+}
+
+void ChatScreen::pictureRowsNearView()
+{
+    std::vector<Ref<DisplayObject>> near;
+    if (_scrollController && _scrollController->isAttached()) {
+        const double height = _scrollController->containerViewport().height / _currentScale;
+        const double top = _scrollController->scrollPosition().y - PICTURED_MARGIN * height;
+        const double bottom = top + (1 + 2 * PICTURED_MARGIN) * height;
+        const auto first = std::ranges::partition_point(
+            _rowsInOrder, [&](const Ref<DisplayObject>& row) { return row->y() + row->height() < top; });
+        const auto end = std::ranges::partition_point(
+            first, _rowsInOrder.end(), [&](const Ref<DisplayObject>& row) { return row->y() <= bottom; });
+        near.assign(first, end);
+    }
+    for (const auto& row : _picturedRows) {
+        if (std::ranges::find(near, row) == near.end())
+            row->setCacheAsBitmap(false);
+    }
+    for (const auto& row : near)
+        row->setCacheAsBitmap(true);
+    _picturedRows = std::move(near);
 }
 
 void ChatScreen::rememberDistanceFromBottom()
@@ -311,8 +341,8 @@ void ChatScreen::synchroniseScrolling(bool toBottom)
     const bool fits
         = _scrollController->contentRect().bottom() * _currentScale <= _scrollController->containerViewport().height;
     if (_drawnRows.empty() || fits)
-        return _scrollController->scrollToTop();
-    if (toBottom || _distanceFromBottom == 0.0)
+        _scrollController->scrollToTop();
+    else if (toBottom || _distanceFromBottom == 0.0)
         _scrollController->scrollToBottom();
     else if (_distanceFromBottom) {
         // A list that only just outgrows its view, as the keyboard comes up, moves no further than its end.
@@ -320,6 +350,7 @@ void ChatScreen::synchroniseScrolling(bool toBottom)
         const double lowest = bottom - _scrollController->containerViewport().height / _currentScale;
         _scrollController->scrollTo({ 0, std::clamp(bottom - *_distanceFromBottom, 0.0, lowest) });
     }
+    pictureRowsNearView();
 }
 
 void ChatScreen::drawFooter()

@@ -45,6 +45,8 @@ private:
     bool isDrawnAlready(const std::vector<ChatMessageViewModel>& rows) const;
 
     void onScrolled();
+    /// Gives the rows in and about the view a picture of themselves, and takes it from those that left.
+    void pictureRowsNearView();
     void rememberDistanceFromBottom();
     void synchroniseScrolling(bool toBottom = false);
     double listTop() const;
@@ -79,6 +81,10 @@ private:
 
     std::vector<ChatMessageViewModel> _drawnRows;
     std::map<RowKey, Ref<DisplayObject>> _rowViews;
+    /// The views from the top down, and of them those that paint from a picture. A picture of each row would take
+    /// hundreds of megabytes, while drawing its text and curves anew as it scrolls takes most of a frame.
+    std::vector<Ref<DisplayObject>> _rowsInOrder;
+    std::vector<Ref<DisplayObject>> _picturedRows;
     /// Room below the last row.
     Ref<Shape> _listEnd;
     bool _isNoticeShown = false;

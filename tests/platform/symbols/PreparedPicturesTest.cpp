@@ -142,5 +142,48 @@ TEST_F(PreparedPicturesTest, APartStretchedByItsNineSliceGridIsPicturedAtTheStre
     EXPECT_NE(first.pixel(below), first.pixel(inside));
 }
 
+TEST_F(PreparedPicturesTest, ClipsOfOneLookAtOneStretchShowThePictureThatTheFirstOfThemTookWhileItKeepsIt)
+{
+    const auto place = [](double y, double height) {
+        const auto pillow = stage().add<MovieClip>("test.Pillow");
+        pillow->setY(y);
+        pillow->child("middle")->setHeight(height);
+        return pillow;
+    };
+    const auto shared = [](const MovieClip& pillow) {
+        const auto middle = pillow.child("middle");
+        return PreparedPictures::instance().find(
+            middle->look(), QTransform::fromScale(1, middle->scaleY()), QRect(0, 0, 1, 1));
+    };
+    auto first = place(0, 300);
+    EXPECT_FALSE(shared(*first));
+    // Just made, it is drawn directly; moved, it is pictured.
+    frames();
+    grabStage();
+    EXPECT_FALSE(shared(*first));
+    first->setY(10);
+    frames();
+    grabStage();
+    const auto picture = shared(*first);
+    ASSERT_TRUE(picture);
+
+    const auto second = place(400, 300);
+    const auto shorter = place(800, 200);
+    EXPECT_EQ(shared(*second)->image.cacheKey(), picture->image.cacheKey());
+    EXPECT_FALSE(shared(*shorter)) << "at another stretch";
+    frames();
+    const auto shown = grabStage();
+    const auto drawn = drawing();
+    // Inside, in a round corner and below the second; and inside the shorter one.
+    for (const auto point : { QPoint(100, 650), QPoint(3, 415), QPoint(100, 750), QPoint(100, 200), QPoint(100, 950) })
+        EXPECT_EQ(shown.pixel(point), drawn.pixel(point)) << point.x() << " " << point.y();
+
+    first->removeFromParent();
+    first = nullptr;
+    frames();
+    grabStage();
+    EXPECT_FALSE(shared(*second)) << "once the clip that took it has let it go";
+}
+
 }
 }

@@ -249,6 +249,34 @@ TEST_F(ChatScreenTest, AnOlderPageOfTheSameDayKeepsTheView)
     EXPECT_LT(oldFirst.y, footerTop());
 }
 
+TEST_F(ChatScreenTest, OnlyTheRowsInAndAboutTheViewKeepAPictureOfThemselves)
+{
+    for (int i = 1; i <= 20; ++i) {
+        later(60);
+        say(bob, contactId, "Message " + std::to_string(i));
+    }
+    openChat();
+    const auto checkPictures = [&](const char* where) {
+        for (const auto& row : rowViews()) {
+            const auto bounds = row->stageBounds();
+            if (bounds.bottom() > 0 && bounds.y < footerTop())
+                EXPECT_TRUE(row->isCachedAsBitmap()) << where << ": a row in view, at " << bounds.y;
+        }
+    };
+    checkPictures("at the end");
+    EXPECT_FALSE(rowViews().front()->isCachedAsBitmap());
+    EXPECT_TRUE(rowViews().back()->isCachedAsBitmap());
+
+    for (int flick = 0; flick < 3; ++flick) {
+        drag({ 320, 300 }, { 320, 1000 }, 300);
+        wait(2000);
+    }
+    ASSERT_GT(rowViews().front()->stageBounds().y, 0) << "the list shows its first row";
+    checkPictures("at the start");
+    EXPECT_TRUE(rowViews().front()->isCachedAsBitmap());
+    EXPECT_FALSE(rowViews().back()->isCachedAsBitmap());
+}
+
 TEST_F(ChatScreenTest, SmileysArePicturesAndOtherMarkupIsPlainText)
 {
     say(bob, contactId, "I <smiley name=\"_heart big\"/> it");
