@@ -47,6 +47,8 @@ private:
     void onScrolled();
     /// Gives the rows in and about the view a picture of themselves, and takes it from those that left.
     void pictureRowsNearView();
+    /// Pictures a few of those rows that have none yet, until all have one.
+    void pictureRowsAhead();
     void rememberDistanceFromBottom();
     void synchroniseScrolling(bool toBottom = false);
     double listTop() const;

@@ -261,8 +261,12 @@ TEST_F(ChatScreenTest, OnlyTheRowsInAndAboutTheViewKeepAPictureOfThemselves)
             const auto bounds = row->stageBounds();
             if (bounds.bottom() > 0 && bounds.y < footerTop())
                 EXPECT_TRUE(row->isCachedAsBitmap()) << where << ": a row in view, at " << bounds.y;
+            // Those about the view are pictured while the list holds still, before they scroll in.
+            else if (row->isCachedAsBitmap())
+                EXPECT_FALSE(row->prepareBitmap()) << where << ": a row still to picture, at " << bounds.y;
         }
     };
+    wait(500);
     checkPictures("at the end");
     EXPECT_FALSE(rowViews().front()->isCachedAsBitmap());
     EXPECT_TRUE(rowViews().back()->isCachedAsBitmap());
