@@ -34,6 +34,8 @@ void DamageTracker::visit(const DisplayObject& object, const Matrix& parentToSta
     state.changedAt = _count;
 
     const auto before = std::exchange(state.shown, object.paintedBounds());
+    if (state.hasChanged || object._scale9Grid || !state.vacated.isEmpty())
+        state.ownChangedAt = _count;
     if (std::exchange(state.hasChanged, false) || object._scale9Grid) {
         add(before, parentToStage, clip);
         add(state.shown, parentToStage, clip);

@@ -25,8 +25,10 @@ struct PaintState {
     unsigned revision = 0;
     /// Of those, the changes of scale of an object with a nine-slice grid, which change how it is drawn but not what.
     unsigned slicedRescales = 0;
-    /// The last Stage::damageCount() that found it changed.
+    /// The last Stage::damageCount() that found it or something within it changed.
     unsigned changedAt = 0;
+    /// The last that found a change of its own: of its placement or drawing, or a child added or removed.
+    unsigned ownChangedAt = 0;
     Ref<PaintCache> cache;
 };
 

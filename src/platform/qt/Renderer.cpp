@@ -6,7 +6,10 @@
 #include "platform/qt/QtGeometry.h"
 #include "platform/symbols/PreparedPictures.h"
 
+#include <QThreadPool>
 #include <algorithm>
+#include <cstring>
+#include <latch>
 #include <ranges>
 
 namespace ombrix {
@@ -23,6 +26,9 @@ constexpr double SCALE_STEPS = 1 << 16;
 constexpr int SMALLEST_COVER = 32 * 32;
 /// An object's own drawing is kept to what shows of it where that saves at least one part in this many of its pixels.
 constexpr qint64 LEAST_SAVING_PARTS = 4;
+/// A picture of fewer rows is copied by the painting thread alone, and one of more by up to this many threads.
+constexpr int LEAST_SHARED_ROWS = 128;
+constexpr int MOST_COPY_BANDS = 4;
 /// Further out than this, an area is taken to cover nothing.
 constexpr double FARTHEST_EDGE = 1e8;
 
@@ -112,17 +118,29 @@ Renderer::~Renderer()
 
 void Renderer::draw(const DisplayObject& object, const QTransform& parentToDevice, double opacity)
 {
+    if (_hasStopped || (_hasStopped = &object == _stopBefore))
+        return;
+    if (_startAt) {
+        if (&object == _startAt)
+            _startAt = nullptr;
+        else if (std::ranges::find(_startPath, &object) == _startPath.end())
+            return;
+    }
     if (pixelsAround(parentToDevice.mapRect(toQt(object.paintedBounds()))).intersects(_clip) && !isHidden(object))
         drawMasked({ object, toQt(object.matrix()) * parentToDevice, opacity * std::min(object.alpha(), 1.0) });
 }
 
-QRegion Renderer::leaveOutHidden(std::span<const DisplayObject* const> layers, const QTransform& parentToDevice)
+QRegion Renderer::leaveOutHidden(
+    std::span<const DisplayObject* const> layers, const QTransform& parentToDevice, const DisplayObject* change)
 {
     _hidden.clear();
     _shownOwn.clear();
+    _coveredFrom.reset();
     Cover cover { .device = { _painter.device()->width(), _painter.device()->height() },
         .hidden = &_hidden,
-        .shownOwn = &_shownOwn };
+        .shownOwn = &_shownOwn,
+        .noteAfter = change,
+        .noted = &_coveredFrom };
     for (const auto* layer : layers | std::views::reverse)
         findHidden(*layer, parentToDevice, 1, _clip, cover);
     std::ranges::sort(_hidden);
@@ -133,6 +151,12 @@ QRegion Renderer::leaveOutHidden(std::span<const DisplayObject* const> layers, c
 void Renderer::findHidden(
     const DisplayObject& object, const QTransform& parentToDevice, double opacity, const QRect& clip, Cover& cover)
 {
+    if (&object == cover.noteAfter) {
+        cover.noteAfter = nullptr;
+        findHidden(object, parentToDevice, opacity, clip, cover);
+        *cover.noted = cover.covered;
+        return;
+    }
     const auto area = pixelsAround(parentToDevice.mapRect(toQt(object.paintedBounds()))) & clip;
     if (area.isEmpty())
         return;
@@ -182,6 +206,83 @@ void Renderer::findHiddenWithin(
     const auto area = pixelsWithin(toDevice.mapRect(toQt(object.opaqueArea()))) & clip;
     if (opacity >= 1 && area.width() * area.height() >= SMALLEST_COVER)
         cover.covered += area;
+}
+
+Renderer::Change Renderer::firstChange(std::span<const DisplayObject* const> layers, unsigned since)
+{
+    Change change;
+    for (const auto* layer : layers)
+        if (findChange(*layer, since, change))
+            break;
+    return change;
+}
+
+bool Renderer::findChange(const DisplayObject& object, unsigned since, Change& change)
+{
+    const auto& state = object._paint;
+    if (state.changedAt <= since)
+        return false;
+    // Whatever draws its children through a picture of its own paints them all as one.
+    if (state.ownChangedAt > since || object.mask() || object._isCached || object._scale9Grid || object.tint()
+        || object.alpha() < 1) {
+        change.object = &object;
+        return true;
+    }
+    change.path.push_back(&object);
+    for (const auto& child : object.childSpan())
+        if (findChange(*child, since, change))
+            return true;
+    change.path.pop_back();
+    return false;
+}
+
+void Renderer::startAt(const Change& change)
+{
+    _startAt = change.object;
+    _startPath = change.path;
+}
+
+void Renderer::stopBefore(const Change& change)
+{
+    _stopBefore = change.object;
+}
+
+void Renderer::copy(const QImage& picture)
+{
+    auto* device = _painter.device();
+    if (device->devType() == QInternal::Image && _fromDevice.isIdentity()) {
+        auto& image = *static_cast<QImage*>(device);
+        const auto area = _clip & image.rect() & picture.rect();
+        if (image.format() == picture.format() && !area.isEmpty()) {
+            const auto bytes = static_cast<std::size_t>(area.width()) * (image.depth() / 8);
+            auto* to = image.bits() + area.left() * (image.depth() / 8);
+            const auto* from = picture.constBits() + area.left() * (picture.depth() / 8);
+            const auto copyRows = [&](int top, int bottom) {
+                for (int y = top; y < bottom; ++y)
+                    std::memcpy(to + y * image.bytesPerLine(), from + y * picture.bytesPerLine(), bytes);
+            };
+            // One core cannot draw as much from memory as several, so a large picture is copied in bands.
+            auto& pool = *QThreadPool::globalInstance();
+            const int rows = area.height();
+            const int bands = rows < LEAST_SHARED_ROWS ? 1 : std::clamp(pool.maxThreadCount(), 1, MOST_COPY_BANDS);
+            const auto bandTop = [&](int band) { return area.top() + rows * band / bands; };
+            // A band that finds no thread free is copied here, lest it wait for longer work.
+            std::latch others(bands - 1);
+            for (int band = 1; band < bands; ++band) {
+                const auto copyBand = [&, band] {
+                    copyRows(bandTop(band), bandTop(band + 1));
+                    others.count_down();
+                };
+                if (!pool.tryStart(copyBand))
+                    copyBand();
+            }
+            copyRows(bandTop(0), bandTop(1));
+            others.wait();
+            return;
+        }
+    }
+    use({}, 1);
+    _painter.drawImage(_clip.topLeft(), picture, _clip);
 }
 
 bool Renderer::isHidden(const DisplayObject& object) const
@@ -405,10 +506,13 @@ void Renderer::drawContent(const Job& job)
         job.object.paint(canvas);
     };
     // Only an object with a drawing of its own has a part that shows; an empty one leaves the drawing out.
-    if (const auto* shown = shownOwn(job.object))
-        clipped(QRectF(*shown), {}, paintOwn);
-    else if (!job.object.ownBounds().isEmpty())
-        paintOwn();
+    // On the way to where painting starts, an object's own drawing comes before it.
+    if (!_startAt) {
+        if (const auto* shown = shownOwn(job.object))
+            clipped(QRectF(*shown), {}, paintOwn);
+        else if (!job.object.ownBounds().isEmpty())
+            paintOwn();
+    }
     for (const auto& child : job.object.childSpan())
         draw(*child, job.toDevice, job.opacity);
 }

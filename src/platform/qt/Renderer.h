@@ -43,7 +43,28 @@ public:
     /// Looks ahead at what these objects will paint, drawn in this order, and has the draws that follow leave out each
     /// object, and each descendant, that opaque rectangles drawn after it hide entirely, and keep an object's own
     /// drawing to what they leave of it where that is much less. Returns what of the clip none of them covers with one.
-    QRegion leaveOutHidden(std::span<const DisplayObject* const> layers, const QTransform& parentToDevice);
+    /// A change, if given, has it note what covers the clip from that object on.
+    QRegion leaveOutHidden(std::span<const DisplayObject* const> layers, const QTransform& parentToDevice,
+        const DisplayObject* change = nullptr);
+
+    /// The first object in the order of painting that has changed since that Stage::damageCount(), and the objects
+    /// that lead to it. The search passes only through objects that paint their children straight onto the device, so
+    /// all that comes before the object paints as it did then. Without an object where nothing has changed.
+    struct Change {
+        const DisplayObject* object = nullptr;
+        std::vector<const DisplayObject*> path;
+    };
+    static Change firstChange(std::span<const DisplayObject* const> layers, unsigned since);
+
+    /// Has the draws that follow paint only what comes from the change on, in the order of painting.
+    void startAt(const Change& change);
+    /// Has them paint only what comes before it.
+    void stopBefore(const Change& change);
+    /// After leaveOutHidden(), what the opaque rectangles of the change and all that follows it cover; nothing where
+    /// that could not be told.
+    const std::optional<QRegion>& coveredFromChange() const { return _coveredFrom; }
+    /// Copies the picture's pixels within the clip onto the device as they are.
+    void copy(const QImage& picture);
 
     /// Paints it regardless of its own placement, opacity and visibility.
     void drawInPlace(const DisplayObject& object, const QTransform& toDevice);
@@ -82,7 +103,11 @@ private:
         QRegion covered;
         std::vector<const DisplayObject*>* hidden = nullptr;
         std::vector<std::pair<const DisplayObject*, QRect>>* shownOwn = nullptr;
+        /// Where the cover is noted as it stands once this object has been seen to.
+        const DisplayObject* noteAfter = nullptr;
+        std::optional<QRegion>* noted = nullptr;
     };
+    static bool findChange(const DisplayObject& object, unsigned since, Change& change);
 
     /// Visits the object as draw() would, but its children from the top down and then the object itself: notes it as
     /// hidden where all that it would paint is covered, and adds the opaque rectangles that it paints.
@@ -125,6 +150,12 @@ private:
     /// Sorted by object.
     std::vector<std::pair<const DisplayObject*, QRect>> _shownOwn;
 
+    std::optional<QRegion> _coveredFrom;
+    /// Painting is left out until `_startAt` comes, but for the objects on the way to it, or from `_stopBefore` on.
+    const DisplayObject* _startAt = nullptr;
+    std::vector<const DisplayObject*> _startPath;
+    const DisplayObject* _stopBefore = nullptr;
+    bool _hasStopped = false;
     /// Undoes what the painter adds of itself: a window's pixel ratio and offset.
     QTransform _fromDevice;
 };

@@ -6,6 +6,7 @@
 #include "platform/qt/Renderer.h"
 
 #include <array>
+#include <optional>
 
 namespace ombrix {
 
@@ -13,6 +14,73 @@ namespace {
 
 /// A region comes cut into bands, and each costs a walk of the tree. Beyond this many, one larger walk is cheaper.
 constexpr int MOST_PASSES = 12;
+
+/// A picture of all that is painted beneath the first object to change, kept while that holds still. An animation
+/// over a still screen then copies what lies beneath it in each frame instead of painting it again, which saves the
+/// most beneath a translucent cover, where each pixel blends several layers.
+struct Backdrop {
+    /// What comes first above the picture, and the Stage::damageCount() of the paint that began it.
+    std::optional<OwnerLink> change;
+    unsigned takenAt = 0;
+    QTransform stageToDevice;
+    double resolution = 0;
+    QImage image;
+    /// The pixels that it holds; elsewhere the objects above covered it when it was painted.
+    QRegion painted;
+    /// The first object to change at the last paint. A picture begins once the same comes first twice running.
+    std::optional<OwnerLink> lastChange;
+};
+
+std::optional<OwnerLink> linkTo(const DisplayObject* object)
+{
+    return object ? std::optional(OwnerLink(object)) : std::nullopt;
+}
+
+bool refersTo(const std::optional<OwnerLink>& link, const DisplayObject* object)
+{
+    return object && link && link->refersTo(object);
+}
+
+Backdrop& backdrop()
+{
+    static Backdrop backdrop;
+    return backdrop;
+}
+
+/// Whether a picture beneath the first change, as it is now, serves this paint; it is begun anew where that is worth
+/// it.
+bool keepBackdrop(Backdrop& kept, Renderer::Change& change, const std::array<const DisplayObject*, 2>& layers,
+    const QTransform& stageToDevice, QSize device)
+{
+    const auto& stage = Stage::instance();
+    if (kept.stageToDevice != stageToDevice || kept.resolution != stage.resolution() || kept.image.size() != device)
+        kept.image = {};
+    if (!kept.image.isNull()) {
+        change = Renderer::firstChange(layers, kept.takenAt);
+        if (refersTo(kept.change, change.object))
+            return true;
+    }
+    change = Renderer::firstChange(layers, stage.damageCount() - 1);
+    const bool isSteady = refersTo(kept.lastChange, change.object);
+    kept.lastChange = linkTo(change.object);
+    kept.image = {};
+    kept.painted = {};
+    if (!isSteady || change.object == &stage)
+        return false;
+    kept = { .change = linkTo(change.object),
+        .takenAt = stage.damageCount(),
+        .stageToDevice = stageToDevice,
+        .resolution = stage.resolution(),
+        .image = QImage(device, QImage::Format_RGB32),
+        .lastChange = kept.lastChange };
+    return !kept.image.isNull();
+}
+
+void fillBare(QPainter& painter, const QRegion& bare)
+{
+    for (const auto& rect : bare)
+        Canvas(painter).fillRect(rect, toQColor(Stage::instance().color()));
+}
 
 }
 
@@ -23,14 +91,35 @@ void paintStage(QPainter& painter, const QRegion& region)
     const auto regionToDevice = painter.worldTransform().inverted() * stageToDevice;
     const auto screen = toPixels(stageToDevice.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())));
 
+    const std::array<const DisplayObject*, 2> layers { &stage, &stage.nativeLayer() };
+    const auto* device = painter.device();
+    auto& kept = backdrop();
+    Renderer::Change change;
+    const bool isKept = keepBackdrop(
+        kept, change, layers, stageToDevice, QSize(device->width(), device->height()) * device->devicePixelRatio());
+
     for (const auto& rect : region.rectCount() > MOST_PASSES ? QRegion(region.boundingRect()) : region) {
         const auto clip = regionToDevice.mapRect(QRectF(rect)).toAlignedRect() & screen;
         if (clip.isEmpty())
             continue;
         Renderer renderer(painter, clip, Renderer::Caches::Use);
-        const std::array<const DisplayObject*, 2> layers { &stage, &stage.nativeLayer() };
-        for (const auto& bare : renderer.leaveOutHidden(layers, stageToDevice))
-            Canvas(painter).fillRect(bare, toQColor(stage.color()));
+        const auto bare = renderer.leaveOutHidden(layers, stageToDevice, isKept ? change.object : nullptr);
+        if (const auto& above = renderer.coveredFromChange(); isKept && above) {
+            // Where the objects above cover it, the picture may hold anything.
+            if (const auto beneath = QRegion(clip).subtracted(*above); !beneath.subtracted(kept.painted).isEmpty()) {
+                QPainter picture(&kept.image);
+                Renderer under(picture, clip, Renderer::Caches::Use);
+                fillBare(picture, under.leaveOutHidden(layers, stageToDevice));
+                under.stopBefore(change);
+                under.draw(stage, stageToDevice);
+                under.draw(stage.nativeLayer(), stageToDevice);
+                kept.painted += beneath;
+            }
+            renderer.copy(kept.image);
+            renderer.startAt(change);
+        } else {
+            fillBare(painter, bare);
+        }
         renderer.draw(stage, stageToDevice);
         renderer.draw(stage.nativeLayer(), stageToDevice);
     }

@@ -399,6 +399,69 @@ TEST_F(PaintingTest, RepaintingTheDamageAlwaysEqualsAFreshPainting)
     }
 }
 
+TEST_F(PaintingTest, WhatHoldsStillBeneathAMovingThingIsCopiedUntilItChanges)
+{
+    constexpr double SIDE = 200;
+    device.screenWidth = device.screenHeight = SIDE;
+    // Beneath a wide bar that moves in every frame lie a backdrop with a square and a spot on it, and a translucent
+    // cover; above it lies an opaque lid, which hides the spot, so that it needs no painting while the lid stays. Each
+    // change lies within what the bar repaints, where the picture of what lies beneath it serves.
+    struct Case {
+        const char* name;
+        std::function<void(Sprite& beneath, Shape& square, Shape& veil, Shape& lid)> change;
+    };
+    const Case cases[] = {
+        { "the square recoloured",
+            [](Sprite&, Shape& square, Shape&, Shape&) {
+                square.graphics().clear().fillRect({ 0, 0, 40, 40 }, RED);
+            } },
+        { "the square moved", [](Sprite&, Shape& square, Shape&, Shape&) { square.setPosition(100, 60); } },
+        { "the square hidden", [](Sprite&, Shape& square, Shape&, Shape&) { square.setVisible(false); } },
+        { "the square removed",
+            [](Sprite& beneath, Shape& square, Shape&, Shape&) { beneath.removeChild(retain(&square)); } },
+        { "a square added",
+            [](Sprite& beneath, Shape&, Shape&, Shape&) {
+                beneath.add<Shape>(Rect { 50, 140, 40, 40 }, RED);
+            } },
+        { "the backdrop pictured", [](Sprite& beneath, Shape&, Shape&, Shape&) { beneath.setCacheAsBitmap(true); } },
+        { "the cover faded", [](Sprite&, Shape&, Shape& veil, Shape&) { veil.setAlpha(0.3); } },
+        { "the lid lifted", [](Sprite&, Shape&, Shape&, Shape& lid) { lid.setPosition(100, 156); } },
+    };
+    for (const auto& [name, change] : cases) {
+        restart();
+        const auto beneath = stage().add<Sprite>();
+        beneath->add<Shape>(Rect { 0, 0, SIDE, SIDE }, BLUE);
+        const auto square = beneath->add<CountedShape>(Rect { 0, 0, 40, 40 }, WHITE);
+        square->setPosition(60, 30);
+        beneath->add<Shape>(Rect { 106, 116, 28, 28 }, 0x00FF00);
+        const auto veil = stage().add<Shape>(Rect { 0, 0, SIDE, SIDE }, Paint(0x000000, 0.6));
+        const auto bar = stage().add<Shape>(Rect { 0, 0, 120, SIDE }, Paint(WHITE, 0.5));
+        const auto lid = stage().add<Shape>(Rect { 0, 0, 40, 40 }, RED);
+        lid->setPosition(100, 110);
+
+        QImage window = grabStage();
+        stage().damaged.add(this, [&](const std::vector<Rect>& areas) {
+            QPainter painter(&window);
+            for (const auto& area : areas)
+                paintStage(painter, toQt(area).toAlignedRect());
+        });
+        for (int frame = 1; frame <= 12; ++frame) {
+            bar->setX(frame % 2 ? 40 : 44);
+            if (frame == 8)
+                change(*beneath, *square, *veil, *lid);
+            const int paints = square->paintCount();
+            frames();
+            if (frame > 3 && frame < 8)
+                EXPECT_EQ(square->paintCount(), paints) << "in frame " << frame << " of " << name;
+
+            const auto fresh = make<BitmapData>(SIDE, SIDE, WHITE);
+            fresh->draw(stage());
+            ASSERT_TRUE(looksTheSame(window, fresh->pixels().image())) << "in frame " << frame << " of " << name;
+        }
+        stage().damaged.remove(this);
+    }
+}
+
 TEST(CanvasTest, ATallShapeFilledInBandsLooksAsItWouldFilledWhole)
 {
     const auto ray = [] {
