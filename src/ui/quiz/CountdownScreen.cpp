@@ -6,6 +6,7 @@
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/TranslationManager.h"
 #include "logic/presentation/UIUtils.h"
+#include "platform/Timer.h"
 #include "platform/display/TextField.h"
 #include "platform/symbols/MovieClip.h"
 #include "ui/quiz/CountdownPresenter.h"
@@ -19,6 +20,8 @@ constexpr std::array BEEP_FRAMES = { 41, 101, 161 };
 constexpr std::array SLOW_BEEP_FRAMES = { 31, 61, 86 };
 constexpr double BOTTOM_MARGIN = 20;
 constexpr double PICTURE_RADIUS = 66;
+/// Once the screen has shown and well before the count ends, the photos are readied for their effects.
+constexpr double PHOTO_PREPARING_DELAY = 500;
 
 void drawPlayer(
     const Sprite& players, const std::string& side, const std::string& name, const std::string& pictureUrl, int level)
@@ -79,6 +82,7 @@ void CountdownScreen::startCountdown()
 {
     if (!isOnStage())
         return;
+    callLater(this, PHOTO_PREPARING_DELAY, [this] { _presenter->preparePhotos(); });
     for (const int frame : _isSlow ? SLOW_BEEP_FRAMES : BEEP_FRAMES)
         _view->setFrameScript(frame, this, [] { SoundManager::instance().play(SoundBundler::SoundCountdown); });
     _view->gotoAndPlay("countdown");
