@@ -228,7 +228,10 @@ void ScreenManager::showScreen(const Ref<Sprite>& screen)
     _screenLayer->addChild(screen);
     _loadingLayer->setVisible(false);
     if (!std::exchange(_hasPreparedPictures, true))
-        callLater(this, PREPARING_DELAY, [] { ResultScreen::preparePictures(); });
+        callLater(this, PREPARING_DELAY, [] {
+            CountdownScreen::preparePictures();
+            ResultScreen::preparePictures();
+        });
 }
 
 void ScreenManager::dropIntro()

@@ -1,6 +1,7 @@
 #include "platform/display/BitmapData.h"
 
 #include "base/Lists.h"
+#include "platform/EventLoop.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/BoxBlur.h"
 #include "platform/qt/Pixels.h"
@@ -38,6 +39,15 @@ QRgb rgbaAt(const Pixels& pixels, int x, int y)
     if (!fromQt(QRectF(pixels.image().rect())).contains(fromQt(point)))
         return 0;
     return qUnpremultiply(pixels.image().pixel(static_cast<int>(point.x()), static_cast<int>(point.y())));
+}
+
+/// How many times smaller on each side the copy is that a blur of that amount is worked out on.
+int coarsenessFor(const Pixels& pixels, double amount)
+{
+    int coarseness = 1;
+    while (coarseness < COARSEST_BLUR && amount * pixels.density() >= 2 * coarseness * NARROWEST_COARSE_BOX)
+        coarseness *= 2;
+    return coarseness;
 }
 
 std::string encode(const QImage& image, const char* format, int quality = -1)
@@ -119,13 +129,25 @@ Ref<BitmapData> BitmapData::clone() const
 Ref<BitmapData> BitmapData::blurred(double amountX, double amountY) const
 {
     const double density = _pixels->density();
-    int coarseness = 1;
-    while (coarseness < COARSEST_BLUR && std::min(amountX, amountY) * density >= 2 * coarseness * NARROWEST_COARSE_BOX)
-        coarseness *= 2;
-    const auto source = coarseness == 1 ? _pixels->image() : shrunk(_pixels->image(), coarseness);
+    const int coarseness = coarsenessFor(*_pixels, std::min(amountX, amountY));
+    const auto source = coarseness == 1 ? _pixels->image() : _pixels->coarse(coarseness);
     const double blurDensity = density / coarseness;
     return make<BitmapData>(std::make_unique<Pixels>(
         boxBlur(source, amountX * blurDensity, amountY * blurDensity), blurDensity, _pixels->size()));
+}
+
+void BitmapData::prepareBlur(double amount)
+{
+    const int coarseness = coarsenessFor(*_pixels, amount);
+    if (coarseness == 1)
+        return;
+    auto made = std::make_shared<QImage>();
+    const auto& image = _pixels->image();
+    EventLoop::instance().runInBackground([image, coarseness, made] { *made = shrunk(image, coarseness); },
+        [self = WeakRef<BitmapData>(retain(this)), image, coarseness, made] {
+            if (const auto bitmap = self.lock())
+                bitmap->_pixels->keepCoarse(coarseness, image, std::move(*made));
+        });
 }
 
 void BitmapData::fillRect(const Rect& rect, Color color, double alpha)

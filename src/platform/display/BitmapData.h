@@ -41,6 +41,10 @@ public:
     /// blur is worked out on fewer pixels, which show it as well.
     Ref<BitmapData> blurred(double amountX, double amountY) const;
 
+    /// Works out on another thread the coarser copy that a blur of that amount starts from, which blurred() otherwise
+    /// makes at each call, and keeps it until the pixels change: for a picture that will blur in a busy frame.
+    void prepareBlur(double amount);
+
     /// Replaces the pixels that lie in the rectangle.
     void fillRect(const Rect& rect, Color color, double alpha = 1);
 

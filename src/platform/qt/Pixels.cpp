@@ -1,5 +1,7 @@
 #include "platform/qt/Pixels.h"
 
+#include "platform/qt/BoxBlur.h"
+
 namespace ombrix {
 
 Pixels::Pixels(QImage image, double density)
@@ -17,7 +19,22 @@ Pixels::Pixels(QImage image, double density, QSize size)
 QImage& Pixels::edit()
 {
     _halvings.clear();
+    _coarseFactor = 0;
+    _coarse = {};
     return _image;
+}
+
+QImage Pixels::coarse(int factor) const
+{
+    return factor == _coarseFactor ? _coarse : shrunk(_image, factor);
+}
+
+void Pixels::keepCoarse(int factor, const QImage& from, QImage coarse)
+{
+    if (from.cacheKey() != _image.cacheKey())
+        return;
+    _coarse = std::move(coarse);
+    _coarseFactor = factor;
 }
 
 const QImage& Pixels::halving(std::size_t level) const

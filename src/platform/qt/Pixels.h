@@ -32,6 +32,14 @@ public:
     /// that shows the picture small need not. Call it before the pixels are shared with another thread.
     void reduceAhead(int side) const;
 
+    /// The image shrunk `factor` times on each side, each pixel the mean of those it covers: what a wide blur starts
+    /// from.
+    QImage coarse(int factor) const;
+
+    /// Keeps that as coarse(factor) until the pixels change, where it was made from these very pixels, perhaps on
+    /// another thread.
+    void keepCoarse(int factor, const QImage& from, QImage coarse);
+
 private:
     QImage _image;
     double _density;
@@ -39,6 +47,8 @@ private:
     const QImage& halving(std::size_t level) const;
 
     mutable std::vector<QImage> _halvings;
+    int _coarseFactor = 0;
+    QImage _coarse;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "base/Installation.h"
 #include "base/Scope.h"
+#include "platform/display/FrameClock.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/QtApplication.h"
@@ -14,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <list>
 #include <map>
@@ -163,6 +165,56 @@ private:
     std::map<int, std::future<QImage>> _underway;
 };
 
+/// Art made since the last paint. Its pictures are drawn ahead once the frame has placed it, just before the paint: at
+/// its making, the scales of the clips that hold it are seldom settled, and a picture drawn ahead at another size than
+/// the paint asks for would leave the app's thread to draw it again.
+class Art::Fresh : public Singleton<Fresh> {
+public:
+    void add(const Ref<Art>& art)
+    {
+        // Ahead of the stage's own listener, which paints.
+        FrameClock::instance().readyToPaint.addOnce(this, &Fresh::prepare, 1);
+        _arts.push_back(art);
+    }
+
+private:
+    void prepare()
+    {
+        // What shows first, so that the paint waits the least; then what is hidden, at the stage's own scale. Art off
+        // the stage is drawn where it is painted, which may be another thread.
+        std::vector<Ref<Art>> hidden;
+        for (const auto& weak : std::exchange(_arts, {})) {
+            const auto art = weak.lock();
+            if (!art || !art->stage())
+                continue;
+            if (isShown(*art))
+                art->_picture->prepare(art->sideFor(Stage::instance().resolution() * scaleOnStage(*art)));
+            else
+                hidden.push_back(art);
+        }
+        for (const auto& art : hidden)
+            art->_picture->prepare(art->sideFor(Stage::instance().resolution()));
+    }
+
+    static bool isShown(const DisplayObject& art)
+    {
+        for (const DisplayObject* object = &art; object; object = object->parent()) {
+            if (!object->isVisible() || object->alpha() <= 0)
+                return false;
+        }
+        return true;
+    }
+
+    /// Its scale on the stage, as Canvas::resolution() finds it where the stage has a resolution of 1.
+    static double scaleOnStage(const DisplayObject& art)
+    {
+        const auto matrix = art.globalMatrix();
+        return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+    }
+
+    std::vector<WeakRef<Art>> _arts;
+};
+
 Art::Art(const std::string& source, double size, Color color)
     : _size(size)
 {
@@ -171,9 +223,13 @@ Art::Art(const std::string& source, double size, Color color)
         shared = std::make_shared<Picture>(source, color);
     _picture = shared;
     setHitsAsParent(true);
-    // The screen that makes it most likely shows it in the same frame, at the stage's own scale.
+}
+
+void Art::init()
+{
+    DisplayObject::init();
     if (Stage::exists())
-        _picture->prepare(sideFor(Stage::instance().resolution()));
+        Fresh::instance().add(retain(this));
 }
 
 int Art::sideFor(double resolution) const

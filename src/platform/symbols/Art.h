@@ -12,12 +12,14 @@ public:
     Art(const std::string& source, double size, Color color = 0xFFFFFF);
 
 protected:
+    void init() override;
     Rect ownBounds() const override { return { -_size / 2, -_size / 2, _size, _size }; }
     void paint(Canvas& canvas) const override;
     bool overlapsItself() const override { return false; }
 
 private:
     class Picture;
+    class Fresh;
 
     /// In pixels, at a scale of `resolution`.
     int sideFor(double resolution) const;

@@ -3,6 +3,7 @@
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/UIUtils.h"
 #include "platform/display/Stage.h"
+#include "platform/symbols/PreparedPictures.h"
 #include "ui/login/LoginPresenter.h"
 #include "ui/login/LoginStartupView.h"
 
@@ -11,6 +12,9 @@ namespace ombrix {
 namespace {
 
 constexpr Point ARROW_POSITION { 40, 40 };
+
+constexpr auto BACKGROUND = "login.BottomBackground";
+constexpr std::array<std::string_view, 2> BACKGROUND_CLOUDS = { "farClouds", "nearClouds" };
 
 /// In pixels, whatever the screen's scale.
 constexpr Rect BACK_ZONE { 0, 0, 100, 100 };
@@ -33,7 +37,11 @@ void LoginScreen::draw()
 
 void LoginScreen::drawBackground()
 {
-    const auto background = add<MovieClip>("login.BottomBackground");
+    // The screen is painted in a later frame than it is built in, and its clouds cost that paint more than anything
+    // else on it: they are pictured on another thread meanwhile, each whole, as the screen's width scales them.
+    PreparedPictures::instance().prepare(
+        BACKGROUND, _currentScale, BACKGROUND_CLOUDS, { UIUtils::currentWidth() / 2, 0 });
+    const auto background = add<MovieClip>(BACKGROUND);
     background->setScale(_currentScale);
     background->setPosition(UIUtils::currentWidth() / 2, UIUtils::currentHeight() - background->height());
 }

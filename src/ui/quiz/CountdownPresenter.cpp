@@ -1,5 +1,7 @@
 #include "ui/quiz/CountdownPresenter.h"
 
+#include "ui/quiz/ImageEffects.h"
+
 #include "logic/Game.h"
 #include "logic/IScreenManager.h"
 #include "logic/constant/AnalyticsConstants.h"
@@ -41,6 +43,14 @@ int CountdownPresenter::getOpponentLevel() const
 int CountdownPresenter::getUserLevel() const
 {
     return LevelThresholds::getLvlFromXp(SelectionController::instance().getXpForDestination(_quiz->destinationId()));
+}
+
+void CountdownPresenter::preparePhotos() const
+{
+    for (const auto& loader : QuizController::instance().getLoaders()) {
+        if (loader->content)
+            BlurEffect::prepare(*loader->content);
+    }
 }
 
 void CountdownPresenter::startQuiz() const

@@ -28,6 +28,10 @@ public:
         QuizController::instance().getPreloader()->onSuccess(owner, std::move(listener));
     }
 
+    /// Readies the photos that have arrived for their effects, while the count runs down: the quiz's first frame and
+    /// each photo's first need not.
+    void preparePhotos() const;
+
     /// Reports how long the photos took, and shows the quiz.
     void startQuiz() const;
 

@@ -6,8 +6,10 @@
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/TranslationManager.h"
 #include "logic/presentation/UIUtils.h"
+#include "platform/Timer.h"
 #include "platform/display/TextField.h"
 #include "platform/symbols/MovieClip.h"
+#include "platform/symbols/PreparedPictures.h"
 #include "ui/quiz/CountdownPresenter.h"
 #include "ui/toolkit/MockupMaskedPicture.h"
 
@@ -19,6 +21,11 @@ constexpr std::array BEEP_FRAMES = { 41, 101, 161 };
 constexpr std::array SLOW_BEEP_FRAMES = { 31, 61, 86 };
 constexpr double BOTTOM_MARGIN = 20;
 constexpr double PICTURE_RADIUS = 66;
+constexpr auto CLOUDS_SYMBOL = "countdown.CloudAnimation";
+constexpr std::array<std::string_view, 6> CLOUDS
+    = { "highLeftCloud", "highRightCloud", "lowLeftCloud", "lowRightCloud", "farBank", "nearBank" };
+/// Once the screen has shown and well before the count ends, the photos are readied for their effects.
+constexpr double PHOTO_PREPARING_DELAY = 500;
 
 void drawPlayer(
     const Sprite& players, const std::string& side, const std::string& name, const std::string& pictureUrl, int level)
@@ -30,6 +37,12 @@ void drawPlayer(
 
 }
 
+void CountdownScreen::preparePictures()
+{
+    // At the scale of the screen's width, each cloud whole.
+    PreparedPictures::instance().prepare(CLOUDS_SYMBOL, UIUtils::widthScale(), CLOUDS);
+}
+
 CountdownScreen::CountdownScreen()
     : _presenter(make<CountdownPresenter>())
     , _isSlow(KivTools::isNewIPad())
@@ -39,7 +52,7 @@ CountdownScreen::CountdownScreen()
 
 void CountdownScreen::draw()
 {
-    const auto clouds = add<MovieClip>("countdown.CloudAnimation");
+    const auto clouds = add<MovieClip>(CLOUDS_SYMBOL);
     clouds->setScale(_currentScale);
 
     _view = add<MovieClip>(_isSlow ? "countdown.CountdownSlowView" : "countdown.CountdownView");
@@ -79,6 +92,7 @@ void CountdownScreen::startCountdown()
 {
     if (!isOnStage())
         return;
+    callLater(this, PHOTO_PREPARING_DELAY, [this] { _presenter->preparePhotos(); });
     for (const int frame : _isSlow ? SLOW_BEEP_FRAMES : BEEP_FRAMES)
         _view->setFrameScript(frame, this, [] { SoundManager::instance().play(SoundBundler::SoundCountdown); });
     _view->gotoAndPlay("countdown");

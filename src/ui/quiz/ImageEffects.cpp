@@ -107,6 +107,11 @@ void MosaicEffect::drawCells(const BitmapData& photo) const
     }
 }
 
+void BlurEffect::prepare(BitmapData& photo)
+{
+    photo.prepareBlur(FIRST_BLUR);
+}
+
 void BlurEffect::start(Sprite& container)
 {
     resume();

@@ -56,6 +56,9 @@ private:
 /// Sharpens the photo. After a pause it catches up at once.
 class BlurEffect final : public PausableEffect {
 public:
+    /// Readies the photo for its first, widest blur, which would otherwise cost the frame that shows it most.
+    static void prepare(BitmapData& photo);
+
     void start(Sprite& container) override;
     void tick(Sprite& container) override;
     void stop(Sprite& container) override;

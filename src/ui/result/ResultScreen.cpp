@@ -4,6 +4,7 @@
 #include "logic/presentation/SoundBundler.h"
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/UIUtils.h"
+#include "platform/display/Stage.h"
 #include "platform/symbols/PreparedPictures.h"
 #include "ui/result/DetailedResultsView.h"
 #include "ui/result/LevelUpUnlockCategoryView.h"
@@ -78,8 +79,26 @@ void ResultScreen::init()
     _backCallback = [this] { onBackKey(); };
 
     _presenter = createPresenter();
-    _details = make<DetailedResultsView>(_presenter);
-    _details->closed.add(this, &ResultScreen::onDetailsClosed);
+    // The details show only once the player asks for them, so they are built after the screen's first frame, or at
+    // once if they are asked for before: that frame need not pay for ten cards that nobody sees yet.
+    _madeAt = Stage::instance().damageCount();
+    on(Event::FRAME, this, &ResultScreen::buildDetailsOnceShown);
+}
+
+void ResultScreen::buildDetailsOnceShown()
+{
+    if (Stage::instance().damageCount() != _madeAt)
+        details();
+}
+
+DetailedResultsView& ResultScreen::details()
+{
+    off(Event::FRAME, this, &ResultScreen::buildDetailsOnceShown);
+    if (!_details) {
+        _details = make<DetailedResultsView>(_presenter);
+        _details->closed.add(this, &ResultScreen::onDetailsClosed);
+    }
+    return *_details;
 }
 
 void ResultScreen::preparePictures()
@@ -236,7 +255,7 @@ void ResultScreen::onFooterSlidOut()
     if (_mode == Mode::Continuing)
         return _presenter->showNextScreen();
     _footer->setVisible(false);
-    _details->open(*_container, _scoreRecap->y());
+    details().open(*_container, _scoreRecap->y());
 }
 
 void ResultScreen::closeDetails()
@@ -248,7 +267,7 @@ void ResultScreen::closeDetails()
     // A trip to the chat just now would leave the footer out of sight, since no slide starts off the stage.
     _scoreRecap->setTouchable(false);
     _scoreRecap->convertToResult();
-    _details->close();
+    details().close();
 }
 
 void ResultScreen::onDetailsClosed()

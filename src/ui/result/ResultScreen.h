@@ -32,6 +32,8 @@ private:
     void drawContent() override;
     void addFooter();
     double scoreRecapBottom() const;
+    void buildDetailsOnceShown();
+    DetailedResultsView& details();
 
     // The sequence.
 
@@ -56,7 +58,10 @@ private:
     Ref<ScoreRecapView> _scoreRecap;
     Ref<XpSummaryView> _xpSummary;
     Ref<Owner> _dismissal;
+    /// Null until built.
     Ref<DetailedResultsView> _details;
+    /// The stage's damage count when the screen was made.
+    unsigned _madeAt = 0;
     Mode _mode = Mode::Result;
 };
 

@@ -85,6 +85,28 @@ TEST_F(BitmapTest, AWideBlurKeepsThePicturesSizeAndItsMeans)
     }
 }
 
+TEST_F(BitmapTest, AWideBlurPreparedAheadLooksTheSameAndFollowsThePixels)
+{
+    const auto data = make<BitmapData>(203, 101, 0x000000);
+    data->fillRect({ 100, 0, 103, 101 }, 0xFA6432);
+    const auto unprepared = data->blurred(40, 40);
+    data->prepareBlur(40);
+    frames(1);
+    const auto prepared = data->blurred(40, 40);
+    for (int y = 0; y < data->height(); ++y) {
+        for (int x = 0; x < data->width(); ++x)
+            ASSERT_EQ(prepared->pixel(x, y), unprepared->pixel(x, y)) << x << ", " << y;
+    }
+
+    // Pixels that change, before the copy made ahead arrives or after, are blurred as they are.
+    data->prepareBlur(40);
+    data->fillRect({ 0, 0, 203, 101 }, 0x3366CC);
+    frames(1);
+    EXPECT_EQ(data->blurred(40, 40)->pixel(5, 50), 0x3366CC);
+    data->fillRect({ 0, 0, 203, 101 }, 0x000000);
+    EXPECT_EQ(data->blurred(40, 40)->pixel(198, 100), 0x000000);
+}
+
 TEST_F(BitmapTest, DrawsASubtreeFromItsOwnCoordinatesAndAsSharplyAsTheScreen)
 {
     const auto view = make<Sprite>();
