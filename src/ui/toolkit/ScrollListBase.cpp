@@ -3,6 +3,8 @@
 #include "logic/presentation/FrameRateUtil.h"
 #include "logic/presentation/UIUtils.h"
 
+#include <algorithm>
+
 namespace ombrix {
 
 namespace {
@@ -113,13 +115,22 @@ void ScrollListBase::redraw()
     const auto isBefore = [&](const Rect& row) { return endOf(row) < startOf(window); };
     const auto isAfter = [&](const Rect& row) { return startOf(row) > endOf(window); };
 
-    for (const auto& [index, object] : std::map(_liveRows)) {
+    std::vector<std::size_t> gone;
+    for (const auto& [index, object] : _liveRows) {
         if (isBefore(_rowRects[index]) || isAfter(_rowRects[index]))
+            gone.push_back(index);
+    }
+    for (const auto index : gone) {
+        if (_liveRows.contains(index))
             release(index);
     }
 
-    for (std::size_t index = 0; index < _rowRects.size() && !isAfter(_rowRects[index]); ++index) {
-        if (isBefore(_rowRects[index]) || _liveRows.contains(index))
+    // The rows are stacked in order, so the first in view is found without walking those before it: a frame costs
+    // the same however far down a long list it shows.
+    const auto first = std::ranges::partition_point(_rowRects, isBefore) - _rowRects.begin();
+    for (auto index = static_cast<std::size_t>(first); index < _rowRects.size() && !isAfter(_rowRects[index]);
+         ++index) {
+        if (_liveRows.contains(index))
             continue;
         const auto object = createRow(index);
         object->setPosition(_rowRects[index].topLeft());
