@@ -11,6 +11,9 @@ namespace {
 
 /// A finger that travels this far along the list is no longer tapping.
 constexpr double TAP_TOLERANCE = 10;
+/// Rows within this share of the viewport beyond either end are bound before they show, so that one that scrolls in
+/// has held still since it was bound and is pictured at once, instead of being drawn and then pictured.
+constexpr double BIND_AHEAD = 0.25;
 
 }
 
@@ -20,7 +23,7 @@ ScrollListBase::ScrollListBase(ScrollListOrientation orientation, const Rect& vi
 {
     _scrollController->verticalScrollingEnabled = _isVertical;
     _scrollController->horizontalScrollingEnabled = !_isVertical;
-    _scrollController->scrollPositionChanged.add(this, &ScrollListBase::redraw);
+    _scrollController->scrollPositionChanged.add(this, &ScrollListBase::scroll);
     on(Event::ADDED_TO_STAGE, this, &ScrollListBase::redraw);
     on(TouchEvent::DOWN, this, &ScrollListBase::beginTap);
     on(TouchEvent::MOVE, this, &ScrollListBase::followTap);
@@ -74,6 +77,7 @@ std::vector<Ref<DisplayObject>> ScrollListBase::liveRows() const
 void ScrollListBase::dispose()
 {
     _scrollController->removeScrollControll();
+    off(Event::FRAME, this, &ScrollListBase::bindAhead);
     releaseRows();
     FrameRateUtil::exitScrolling();
 }
@@ -111,13 +115,9 @@ void ScrollListBase::redraw()
     if (!_content->scrollRect())
         return;
 
-    const Rect window = *_content->scrollRect();
-    const auto isBefore = [&](const Rect& row) { return endOf(row) < startOf(window); };
-    const auto isAfter = [&](const Rect& row) { return startOf(row) > endOf(window); };
-
     std::vector<std::size_t> gone;
     for (const auto& [index, object] : _liveRows) {
-        if (isBefore(_rowRects[index]) || isAfter(_rowRects[index]))
+        if (!isWithin(_rowRects[index], bindingAhead()))
             gone.push_back(index);
     }
     for (const auto index : gone) {
@@ -125,19 +125,75 @@ void ScrollListBase::redraw()
             release(index);
     }
 
-    // The rows are stacked in order, so the first in view is found without walking those before it: a frame costs
-    // the same however far down a long list it shows.
-    const auto first = std::ranges::partition_point(_rowRects, isBefore) - _rowRects.begin();
-    for (auto index = static_cast<std::size_t>(first); index < _rowRects.size() && !isAfter(_rowRects[index]);
-         ++index) {
-        if (_liveRows.contains(index))
-            continue;
-        const auto object = createRow(index);
-        object->setPosition(_rowRects[index].topLeft());
-        object->setCacheAsBitmap(true);
-        _liveRows[index] = object;
-        _rowsLayer->addChild(object);
+    for (auto index = firstWithin(0); index < _rowRects.size() && !isPast(_rowRects[index], 0); ++index) {
+        if (!_liveRows.contains(index))
+            bind(index);
     }
+    if (nextAhead())
+        on(Event::FRAME, this, &ScrollListBase::bindAhead);
+}
+
+void ScrollListBase::scroll()
+{
+    // Moving, the list binds the rows as they come within reach, so that they are ready before they show.
+    redraw();
+    while (const auto index = nextAhead())
+        bind(*index);
+    off(Event::FRAME, this, &ScrollListBase::bindAhead);
+}
+
+void ScrollListBase::bindAhead()
+{
+    if (const auto index = nextAhead())
+        bind(*index);
+    if (!nextAhead())
+        off(Event::FRAME, this, &ScrollListBase::bindAhead);
+}
+
+double ScrollListBase::bindingAhead() const
+{
+    const Rect window = *_content->scrollRect();
+    return BIND_AHEAD * (_isVertical ? window.height : window.width);
+}
+
+bool ScrollListBase::isPast(const Rect& row, double margin) const
+{
+    return startOf(row) > endOf(*_content->scrollRect()) + margin;
+}
+
+bool ScrollListBase::isWithin(const Rect& row, double margin) const
+{
+    return endOf(row) >= startOf(*_content->scrollRect()) - margin && !isPast(row, margin);
+}
+
+std::size_t ScrollListBase::firstWithin(double margin) const
+{
+    // The rows are stacked in order, so the first is found without walking those before it: a frame costs the same
+    // however far down a long list it shows.
+    const auto first = std::ranges::partition_point(
+        _rowRects, [&](const Rect& row) { return endOf(row) < startOf(*_content->scrollRect()) - margin; });
+    return static_cast<std::size_t>(first - _rowRects.begin());
+}
+
+std::optional<std::size_t> ScrollListBase::nextAhead() const
+{
+    if (!_content->scrollRect())
+        return std::nullopt;
+    const double ahead = bindingAhead();
+    for (auto index = firstWithin(ahead); index < _rowRects.size() && !isPast(_rowRects[index], ahead); ++index) {
+        if (!_liveRows.contains(index))
+            return index;
+    }
+    return std::nullopt;
+}
+
+void ScrollListBase::bind(std::size_t index)
+{
+    const auto object = createRow(index);
+    object->setPosition(_rowRects[index].topLeft());
+    object->setCacheAsBitmap(true);
+    _liveRows[index] = object;
+    _rowsLayer->addChild(object);
 }
 
 void ScrollListBase::releaseRows()
