@@ -11,9 +11,10 @@ namespace {
 
 /// A finger that travels this far along the list is no longer tapping.
 constexpr double TAP_TOLERANCE = 10;
-/// Rows within this share of the viewport beyond either end are bound before they show, so that one that scrolls in
-/// has held still since it was bound and is pictured at once, instead of being drawn and then pictured.
+/// Rows within this share of the viewport beyond either end are bound and pictured before they show, so that one that
+/// scrolls in costs its frame no drawing.
 constexpr double BIND_AHEAD = 0.25;
+constexpr std::size_t ROWS_PICTURED_PER_FRAME = 2;
 
 }
 
@@ -77,7 +78,7 @@ std::vector<Ref<DisplayObject>> ScrollListBase::liveRows() const
 void ScrollListBase::dispose()
 {
     _scrollController->removeScrollControll();
-    off(Event::FRAME, this, &ScrollListBase::bindAhead);
+    off(Event::FRAME, this, &ScrollListBase::readyAhead);
     releaseRows();
     FrameRateUtil::exitScrolling();
 }
@@ -129,8 +130,7 @@ void ScrollListBase::redraw()
         if (!_liveRows.contains(index))
             bind(index);
     }
-    if (nextAhead())
-        on(Event::FRAME, this, &ScrollListBase::bindAhead);
+    on(Event::FRAME, this, &ScrollListBase::readyAhead);
 }
 
 void ScrollListBase::scroll()
@@ -139,15 +139,21 @@ void ScrollListBase::scroll()
     redraw();
     while (const auto index = nextAhead())
         bind(*index);
-    off(Event::FRAME, this, &ScrollListBase::bindAhead);
 }
 
-void ScrollListBase::bindAhead()
+void ScrollListBase::readyAhead()
 {
-    if (const auto index = nextAhead())
+    if (const auto index = nextAhead()) {
         bind(*index);
-    if (!nextAhead())
-        off(Event::FRAME, this, &ScrollListBase::bindAhead);
+        return;
+    }
+    // Those in view are pictured as they are painted.
+    std::size_t pictured = 0;
+    for (const auto& [index, row] : std::map(_liveRows)) {
+        if (!isWithin(_rowRects[index], 0) && row->prepareBitmap() && ++pictured == ROWS_PICTURED_PER_FRAME)
+            return;
+    }
+    off(Event::FRAME, this, &ScrollListBase::readyAhead);
 }
 
 double ScrollListBase::bindingAhead() const

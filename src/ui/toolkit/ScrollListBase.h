@@ -10,7 +10,8 @@ namespace ombrix {
 enum class ScrollListOrientation { Vertical, Horizontal };
 
 /// The part of a ScrollList that does not depend on what its rows are. Only the rows in view, and those about to come
-/// into it, have a display object, and each of those is painted from a cached bitmap.
+/// into it, have a display object, and each of those is painted from a cached bitmap, which those about to come into
+/// view have taken ahead.
 class ScrollListBase : public Sprite {
 public:
     /// The viewport, in the list's own units. A change scrolls back to the start.
@@ -55,8 +56,8 @@ private:
     /// Binds the rows that have come into view, and lets go of those that are out of reach.
     void redraw();
     void scroll();
-    /// Binds one of the rows just beyond the view, a frame at a time, until all are.
-    void bindAhead();
+    /// Binds one of the rows just beyond the view a frame, and once all are, pictures a few a frame.
+    void readyAhead();
     void bind(std::size_t index);
     /// How far beyond the view rows are bound ahead.
     double bindingAhead() const;

@@ -96,6 +96,7 @@ TEST_F(Lists, FlickWithInertiaHoldOnlyTheRowsInViewOrAboutToBeAndLandExactlyOnTh
         frames(2);
         EXPECT_EQ(lastBound(), 6);
         ASSERT_TRUE(rests());
+        EXPECT_FALSE(list->liveRows().back()->prepareBitmap()) << "pictured before it shows";
 
         drag({ 300, 550 }, { 300, 150 }, 8);
         const double released = position();
