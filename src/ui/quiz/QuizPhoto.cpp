@@ -78,6 +78,15 @@ double QuizPhoto::swipeThreshold() const
     return _area.width * (_isWiderThanArea ? WIDE_THRESHOLD : NARROW_THRESHOLD);
 }
 
+void QuizPhoto::grab()
+{
+    _effect->pause();
+    // While the finger holds it, the photo only moves and turns as a whole. Turned from one picture of it at the
+    // window's resolution, whose clear rim softens its edges, it needs no smoothing of its outline, which costs about
+    // as much again as the photo itself.
+    setCacheAsTurningBitmap(true);
+}
+
 void QuizPhoto::dragBy(double distance)
 {
     const double side = distance < 0 ? -1 : 1;
@@ -91,6 +100,7 @@ void QuizPhoto::dragBy(double distance)
 
 void QuizPhoto::release()
 {
+    setCacheAsTurningBitmap(false);
     centre();
     _effect->resume();
 }

@@ -19,7 +19,7 @@ public:
 
     /// How far a finger must move to give an answer.
     double swipeThreshold() const;
-    void grab() { _effect->pause(); }
+    void grab();
     /// `distance` is from where the finger went down, and positive to the right.
     void dragBy(double distance);
     /// Returns to the middle, where the effect goes on.

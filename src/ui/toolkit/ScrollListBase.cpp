@@ -3,12 +3,18 @@
 #include "logic/presentation/FrameRateUtil.h"
 #include "logic/presentation/UIUtils.h"
 
+#include <algorithm>
+
 namespace ombrix {
 
 namespace {
 
 /// A finger that travels this far along the list is no longer tapping.
 constexpr double TAP_TOLERANCE = 10;
+/// Rows within this share of the viewport beyond either end are bound and pictured before they show, so that one that
+/// scrolls in costs its frame no drawing.
+constexpr double BIND_AHEAD = 0.25;
+constexpr std::size_t ROWS_PICTURED_PER_FRAME = 2;
 
 }
 
@@ -18,7 +24,7 @@ ScrollListBase::ScrollListBase(ScrollListOrientation orientation, const Rect& vi
 {
     _scrollController->verticalScrollingEnabled = _isVertical;
     _scrollController->horizontalScrollingEnabled = !_isVertical;
-    _scrollController->scrollPositionChanged.add(this, &ScrollListBase::redraw);
+    _scrollController->scrollPositionChanged.add(this, &ScrollListBase::scroll);
     on(Event::ADDED_TO_STAGE, this, &ScrollListBase::redraw);
     on(TouchEvent::DOWN, this, &ScrollListBase::beginTap);
     on(TouchEvent::MOVE, this, &ScrollListBase::followTap);
@@ -72,6 +78,7 @@ std::vector<Ref<DisplayObject>> ScrollListBase::liveRows() const
 void ScrollListBase::dispose()
 {
     _scrollController->removeScrollControll();
+    off(Event::FRAME, this, &ScrollListBase::readyAhead);
     releaseRows();
     FrameRateUtil::exitScrolling();
 }
@@ -109,24 +116,90 @@ void ScrollListBase::redraw()
     if (!_content->scrollRect())
         return;
 
-    const Rect window = *_content->scrollRect();
-    const auto isBefore = [&](const Rect& row) { return endOf(row) < startOf(window); };
-    const auto isAfter = [&](const Rect& row) { return startOf(row) > endOf(window); };
-
-    for (const auto& [index, object] : std::map(_liveRows)) {
-        if (isBefore(_rowRects[index]) || isAfter(_rowRects[index]))
+    std::vector<std::size_t> gone;
+    for (const auto& [index, object] : _liveRows) {
+        if (!isWithin(_rowRects[index], bindingAhead()))
+            gone.push_back(index);
+    }
+    for (const auto index : gone) {
+        if (_liveRows.contains(index))
             release(index);
     }
 
-    for (std::size_t index = 0; index < _rowRects.size() && !isAfter(_rowRects[index]); ++index) {
-        if (isBefore(_rowRects[index]) || _liveRows.contains(index))
-            continue;
-        const auto object = createRow(index);
-        object->setPosition(_rowRects[index].topLeft());
-        object->setCacheAsBitmap(true);
-        _liveRows[index] = object;
-        _rowsLayer->addChild(object);
+    for (auto index = firstWithin(0); index < _rowRects.size() && !isPast(_rowRects[index], 0); ++index) {
+        if (!_liveRows.contains(index))
+            bind(index);
     }
+    on(Event::FRAME, this, &ScrollListBase::readyAhead);
+}
+
+void ScrollListBase::scroll()
+{
+    // Moving, the list binds the rows as they come within reach, so that they are ready before they show.
+    redraw();
+    while (const auto index = nextAhead())
+        bind(*index);
+}
+
+void ScrollListBase::readyAhead()
+{
+    if (const auto index = nextAhead()) {
+        bind(*index);
+        return;
+    }
+    // Those in view are pictured as they are painted.
+    std::size_t pictured = 0;
+    for (const auto& [index, row] : std::map(_liveRows)) {
+        if (!isWithin(_rowRects[index], 0) && row->prepareBitmap() && ++pictured == ROWS_PICTURED_PER_FRAME)
+            return;
+    }
+    off(Event::FRAME, this, &ScrollListBase::readyAhead);
+}
+
+double ScrollListBase::bindingAhead() const
+{
+    const Rect window = *_content->scrollRect();
+    return BIND_AHEAD * (_isVertical ? window.height : window.width);
+}
+
+bool ScrollListBase::isPast(const Rect& row, double margin) const
+{
+    return startOf(row) > endOf(*_content->scrollRect()) + margin;
+}
+
+bool ScrollListBase::isWithin(const Rect& row, double margin) const
+{
+    return endOf(row) >= startOf(*_content->scrollRect()) - margin && !isPast(row, margin);
+}
+
+std::size_t ScrollListBase::firstWithin(double margin) const
+{
+    // The rows are stacked in order, so the first is found without walking those before it: a frame costs the same
+    // however far down a long list it shows.
+    const auto first = std::ranges::partition_point(
+        _rowRects, [&](const Rect& row) { return endOf(row) < startOf(*_content->scrollRect()) - margin; });
+    return static_cast<std::size_t>(first - _rowRects.begin());
+}
+
+std::optional<std::size_t> ScrollListBase::nextAhead() const
+{
+    if (!_content->scrollRect())
+        return std::nullopt;
+    const double ahead = bindingAhead();
+    for (auto index = firstWithin(ahead); index < _rowRects.size() && !isPast(_rowRects[index], ahead); ++index) {
+        if (!_liveRows.contains(index))
+            return index;
+    }
+    return std::nullopt;
+}
+
+void ScrollListBase::bind(std::size_t index)
+{
+    const auto object = createRow(index);
+    object->setPosition(_rowRects[index].topLeft());
+    object->setCacheAsBitmap(true);
+    _liveRows[index] = object;
+    _rowsLayer->addChild(object);
 }
 
 void ScrollListBase::releaseRows()

@@ -9,8 +9,9 @@ namespace ombrix {
 
 enum class ScrollListOrientation { Vertical, Horizontal };
 
-/// The part of a ScrollList that does not depend on what its rows are. Only the rows in view have a display object, and
-/// each of those is painted from a cached bitmap.
+/// The part of a ScrollList that does not depend on what its rows are. Only the rows in view, and those about to come
+/// into it, have a display object, and each of those is painted from a cached bitmap, which those about to come into
+/// view have taken ahead.
 class ScrollListBase : public Sprite {
 public:
     /// The viewport, in the list's own units. A change scrolls back to the start.
@@ -26,7 +27,7 @@ public:
 
     ScrollController& scrollController() const { return *_scrollController; }
 
-    /// The objects of the rows in view, in the rows' order.
+    /// The objects of the rows in view and of those about to come into it, in the rows' order.
     std::vector<Ref<DisplayObject>> liveRows() const;
 
     /// Hands the rows' objects back and restores the frame rate. For the owner to call when it leaves the stage.
@@ -52,7 +53,20 @@ private:
     double lastPosition() const;
 
     void stackRows();
+    /// Binds the rows that have come into view, and lets go of those that are out of reach.
     void redraw();
+    void scroll();
+    /// Binds one of the rows just beyond the view a frame, and once all are, pictures a few a frame.
+    void readyAhead();
+    void bind(std::size_t index);
+    /// How far beyond the view rows are bound ahead.
+    double bindingAhead() const;
+    bool isPast(const Rect& row, double margin) const;
+    bool isWithin(const Rect& row, double margin) const;
+    /// The first row that reaches that far before the view's start.
+    std::size_t firstWithin(double margin) const;
+    /// A row just beyond the view that has yet to be bound.
+    std::optional<std::size_t> nextAhead() const;
     void release(std::size_t index);
 
     std::optional<std::size_t> rowHolding(const DisplayObject& object) const;

@@ -1,4 +1,5 @@
 #include "platform/display/Stage.h"
+#include "platform/qt/StagePainter.h"
 #include "platform/symbols/MovieClip.h"
 #include "support/ResultTest.h"
 
@@ -18,6 +19,23 @@ protected:
         challenge(bob);
         until("QuizScreen");
         until("photo");
+    }
+
+    /// The share of the pixels in which the two pictures differ plainly.
+    static double differingShare(const QImage& a, const QImage& b)
+    {
+        constexpr int PLAIN_DIFFERENCE = 48;
+        qsizetype differing = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor one = a.pixelColor(x, y);
+                const QColor other = b.pixelColor(x, y);
+                differing += std::max({ std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                                 std::abs(one.blue() - other.blue()) })
+                    > PLAIN_DIFFERENCE;
+            }
+        }
+        return static_cast<double>(differing) / static_cast<double>(a.width() * a.height());
     }
 
     static std::pair<int, int> buttonFrames()
@@ -75,6 +93,28 @@ TEST_F(QuizScreenTest, ADragPansThenHoldsThenTiltsAndLightsTheAnswerThatLettingG
     until(saying("2 of 10"));
 }
 
+}
+
+TEST_F(QuizScreenTest, AHeldPhotoTurnsFromAPictureOfItselfThatLooksAsThePhotoDoes)
+{
+    reachFirstPhoto();
+    // Once the photo has come into view whole.
+    wait(5000);
+    auto& stage = Stage::instance();
+    const auto photo = find("photo");
+    const Point start { stage.stageWidth() / 2, 500 };
+    stage.touchDown(start);
+    stage.touchMove(start + Point { stage.stageWidth() / 2, 0 });
+    wait(2 * Hand::FRAME_TIME);
+    ASSERT_NE(photo->rotation(), 0);
+
+    const auto turned = grabStage();
+    photo->setCacheAsTurningBitmap(false);
+    const auto drawn = grabStage();
+    photo->setVisible(false);
+    EXPECT_GT(differingShare(drawn, grabStage()), 0.3) << "the photo shows";
+    // Only its edges, which the turned picture softens a little, may differ.
+    EXPECT_LT(differingShare(turned, drawn), 0.002);
 }
 
 }

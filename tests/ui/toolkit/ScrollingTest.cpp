@@ -21,6 +21,7 @@ struct NumberRow : Sprite {
 class Lists : public ToolkitTest {
 protected:
     static constexpr Rect VIEWPORT { 0, 0, 640, 600 };
+    static constexpr double ROW_HEIGHT = 113;
 
     static std::vector<int> numbers(std::size_t count)
     {
@@ -45,12 +46,22 @@ protected:
             return make<NumberRow>();
         });
         list = stage().add<LevelUpInviteFriendScrollList<int>>(
-            numbers(rowCount), VIEWPORT, pool, &NumberRow::setNumber, 113);
+            numbers(rowCount), VIEWPORT, pool, &NumberRow::setNumber, ROW_HEIGHT);
         list->clicked.add(this, [this](const ScrollListEvent<int>& click) { tapped.push_back(click.data); });
     }
 
     double position() const { return list->scrollController().scrollPosition().y; }
-    int firstShown() const { return as<NumberRow>(list->liveRows().front())->number; }
+    /// The first row that shows, past those bound ahead of it.
+    int firstShown() const
+    {
+        for (const auto& row : list->liveRows()) {
+            if (row->y() + ROW_HEIGHT > position())
+                return as<NumberRow>(row)->number;
+        }
+        return -1;
+    }
+
+    int lastBound() const { return as<NumberRow>(list->liveRows().back())->number; }
 
     /// Whether the list has come to rest, and stopped asking for frames.
     bool rests()
@@ -74,12 +85,18 @@ protected:
 
 }
 
-TEST_F(Lists, FlickWithInertiaHoldOnlyTheRowsInViewAndLandExactlyOnTheirEdges)
+TEST_F(Lists, FlickWithInertiaHoldOnlyTheRowsInViewOrAboutToBeAndLandExactlyOnTheirEdges)
 {
     for (const double frameRate : { 60, 30 }) {
         SCOPED_TRACE(frameRate);
         showList(500);
         stage().setFrameRate(frameRate);
+        // Those in view at once, and those within a quarter of a view beyond it one a frame.
+        EXPECT_EQ(lastBound(), 5);
+        frames(2);
+        EXPECT_EQ(lastBound(), 6);
+        ASSERT_TRUE(rests());
+        EXPECT_FALSE(list->liveRows().back()->prepareBitmap()) << "pictured before it shows";
 
         drag({ 300, 550 }, { 300, 150 }, 8);
         const double released = position();
@@ -98,7 +115,7 @@ TEST_F(Lists, FlickWithInertiaHoldOnlyTheRowsInViewAndLandExactlyOnTheirEdges)
         ASSERT_TRUE(rests());
         EXPECT_EQ(position(), 0);
 
-        EXPECT_LE(madeRows, 7);
+        EXPECT_LE(madeRows, 10);
         EXPECT_THAT(tapped, IsEmpty());
         list->dispose();
         list->removeFromParent();
