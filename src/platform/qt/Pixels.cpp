@@ -2,6 +2,8 @@
 
 #include "platform/qt/BoxBlur.h"
 
+#include <algorithm>
+
 namespace ombrix {
 
 Pixels::Pixels(QImage image, double density)
@@ -19,22 +21,24 @@ Pixels::Pixels(QImage image, double density, QSize size)
 QImage& Pixels::edit()
 {
     _halvings.clear();
-    _coarseFactor = 0;
-    _coarse = {};
+    _coarse.clear();
     return _image;
 }
 
-QImage Pixels::coarse(int factor) const
+const QImage& Pixels::coarse(int factor) const
 {
-    return factor == _coarseFactor ? _coarse : shrunk(_image, factor);
+    const auto kept = std::ranges::find(_coarse, factor, &std::pair<int, QImage>::first);
+    if (kept != _coarse.end())
+        return kept->second;
+    return _coarse.emplace_back(factor, shrunk(_image, factor)).second;
 }
 
 void Pixels::keepCoarse(int factor, const QImage& from, QImage coarse)
 {
-    if (from.cacheKey() != _image.cacheKey())
+    if (from.cacheKey() != _image.cacheKey()
+        || std::ranges::find(_coarse, factor, &std::pair<int, QImage>::first) != _coarse.end())
         return;
-    _coarse = std::move(coarse);
-    _coarseFactor = factor;
+    _coarse.emplace_back(factor, std::move(coarse));
 }
 
 const QImage& Pixels::halving(std::size_t level) const

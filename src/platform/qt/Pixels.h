@@ -33,8 +33,8 @@ public:
     void reduceAhead(int side) const;
 
     /// The image shrunk `factor` times on each side, each pixel the mean of those it covers: what a wide blur starts
-    /// from.
-    QImage coarse(int factor) const;
+    /// from. It is kept until the pixels change, as a blur that narrows frame by frame asks for it again.
+    const QImage& coarse(int factor) const;
 
     /// Keeps that as coarse(factor) until the pixels change, where it was made from these very pixels, perhaps on
     /// another thread.
@@ -47,8 +47,8 @@ private:
     const QImage& halving(std::size_t level) const;
 
     mutable std::vector<QImage> _halvings;
-    int _coarseFactor = 0;
-    QImage _coarse;
+    /// By factor.
+    mutable std::vector<std::pair<int, QImage>> _coarse;
 };
 
 }
