@@ -24,9 +24,10 @@ constexpr double FLATTENING = 2;
 /// is worked out from the pixel cut by both edges. Rays or gaps so thin that this centre would be wider than this are
 /// filled as outlines.
 constexpr double WIDEST_CENTRE = 48;
-/// Rays over fewer rows are filled by the painting thread alone, and those over more by up to this many threads.
+/// Rays over fewer rows are filled by the painting thread alone, and those over more by up to this many threads: the
+/// smoothing of their edges costs more than blending, and so a screenful goes faster on each further core.
 constexpr int LEAST_SHARED_ROWS = 128;
-constexpr int MOST_RAY_BANDS = 4;
+constexpr int MOST_RAY_BANDS = 8;
 
 /// The directions of a ray's edges on the device, as unit vectors.
 struct RayEdges {
