@@ -55,22 +55,6 @@ protected:
         return image.pixel(static_cast<int>(x), static_cast<int>(y)) & RGB_MASK;
     }
 
-    /// Those that differ by more than the rounding of blends.
-    static int differingPixels(const QImage& a, const QImage& b)
-    {
-        int count = 0;
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                const QColor one = a.pixel(x, y);
-                const QColor other = b.pixel(x, y);
-                count += std::max({ std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
-                             std::abs(one.blue() - other.blue()) })
-                    >= 32;
-            }
-        }
-        return count;
-    }
-
     /// Equal, but for the rounding of blends.
     static bool looksTheSame(const QImage& a, const QImage& b)
     {
@@ -187,7 +171,8 @@ TEST_F(PaintingTest, ATurningPictureServesEveryTurnAndLooksLikeTheDrawingItself)
             EXPECT_EQ(at(window, point.x, point.y), color) << degrees << " at " << local.x << ", " << local.y;
         }
         // Only the edges, which the turned picture softens a little, may differ.
-        EXPECT_LT(differingPixels(window, drawn), 400) << degrees;
+        // Beyond the rounding of blends.
+        EXPECT_LT(differingPixels(window, drawn, 31), 400) << degrees;
     }
     EXPECT_EQ(drawing->paintCount(), paintsOfTurning);
     EXPECT_GT(stillDrawing->paintCount(), paintsOfStill);

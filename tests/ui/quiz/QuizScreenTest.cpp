@@ -1,6 +1,7 @@
 #include "platform/display/Stage.h"
 #include "platform/qt/StagePainter.h"
 #include "platform/symbols/MovieClip.h"
+#include "support/Pictures.h"
 #include "support/ResultTest.h"
 
 namespace ombrix {
@@ -25,17 +26,8 @@ protected:
     static double differingShare(const QImage& a, const QImage& b)
     {
         constexpr int PLAIN_DIFFERENCE = 48;
-        qsizetype differing = 0;
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                const QColor one = a.pixelColor(x, y);
-                const QColor other = b.pixelColor(x, y);
-                differing += std::max({ std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
-                                 std::abs(one.blue() - other.blue()) })
-                    > PLAIN_DIFFERENCE;
-            }
-        }
-        return static_cast<double>(differing) / static_cast<double>(a.width() * a.height());
+        return static_cast<double>(differingPixels(a, b, PLAIN_DIFFERENCE))
+            / static_cast<double>(a.width() * a.height());
     }
 
     static std::pair<int, int> buttonFrames()
