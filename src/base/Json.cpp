@@ -2,6 +2,9 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -40,6 +43,26 @@ bool isNestedTooDeep(std::string_view text)
     return false;
 }
 
+/// A text as the library writes it, which needs no escape where it is plain printable ASCII: most names and values.
+void writeText(std::string& out, const std::string& text)
+{
+    if (std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; })) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
+template<class Number>
+void writeInteger(std::string& out, Number number)
+{
+    std::array<char, std::numeric_limits<Number>::digits10 + 3> digits {};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    out.append(digits.data(), end);
+}
+
 void writeJson(std::string& out, const Json& value)
 {
     if (value.is_structured()) {
@@ -48,7 +71,7 @@ void writeJson(std::string& out, const Json& value)
             if (entry != value.begin())
                 out += ',';
             if (value.is_object()) {
-                writeJson(out, entry.key());
+                writeText(out, entry.key());
                 out += ':';
             }
             writeJson(out, *entry);
@@ -57,6 +80,12 @@ void writeJson(std::string& out, const Json& value)
     } else if (value.is_number_float()) {
         const auto number = value.get<double>();
         out += std::isfinite(number) ? numberToText(number) : "null";
+    } else if (value.is_string()) {
+        writeText(out, value.get_ref<const Json::string_t&>());
+    } else if (value.is_number_unsigned()) {
+        writeInteger(out, value.get<Json::number_unsigned_t>());
+    } else if (value.is_number_integer()) {
+        writeInteger(out, value.get<Json::number_integer_t>());
     } else {
         out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
     }

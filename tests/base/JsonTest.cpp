@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace ombrix {
 namespace {
@@ -12,6 +14,16 @@ TEST(Json, WritesNumbersInTheirShortestFormAndKeepsTheOrderOfMembers)
     const Json value
         = { { "z", 4.0 }, { "id", 6473924464345088.0 }, { "time", 1781092800.002 }, { "a", { NAN, "\xFF" } } };
     EXPECT_EQ(toJsonText(value), R"({"z":4,"id":6473924464345088,"time":1781092800.002,"a":[null,"�"]})");
+}
+
+TEST(Json, WritesTextsAndWholeNumbersAsTheLibraryDoes)
+{
+    const Json texts = Json::array({ "plain", "", "a \"quote\" and a \\", "tab\tand\nline", std::string("nul\0x", 5),
+        "\x7F", "caf\xC3\xA9 \xE6\x97\xA5", "broken \xC3(", "\x1F" });
+    const Json numbers = Json::array({ 0, -1, 42, std::numeric_limits<std::int64_t>::min(),
+        std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::uint64_t>::max(), true, false, nullptr });
+    for (const auto& value : { texts, numbers, Json { { "k\"ey", texts }, { "\xC3\xA9", numbers }, { "", 1 } } })
+        EXPECT_EQ(toJsonText(value), value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 TEST(Json, RefusesBrokenAndBottomlessTexts)
