@@ -15,6 +15,7 @@
 #include "ui/chat/ChatPresenter.h"
 #include "ui/chat/TextChatBubble.h"
 #include "ui/toolkit/MockupStageTextfield.h"
+#include "ui/toolkit/PicturesAhead.h"
 #include "ui/toolkit/UIButtonUtils.h"
 
 #include <algorithm>
@@ -45,8 +46,6 @@ constexpr double FETCH_ZONE = 100;
 /// Above and below the view, in views, rows keep their pictures: so a row is pictured before it scrolls in, and its
 /// picture serves from its first frame in view.
 constexpr double PICTURED_MARGIN = 0.5;
-/// Rows that come into that band are pictured this many a frame, before they scroll into view.
-constexpr std::size_t ROWS_PICTURED_PER_FRAME = 2;
 
 constexpr double INPUT_WIDTH = 340;
 constexpr Color INPUT_COLOR = 0x4F5656;
@@ -332,19 +331,15 @@ void ChatScreen::pictureRowsAhead()
 {
     // The rows are in order, and those nearest to the view's middle are the first to scroll into it.
     const auto middle = _picturedRows.begin() + static_cast<std::ptrdiff_t>(_picturedRows.size() / 2);
-    std::vector<DisplayObject*> byNearness;
+    std::vector<const DisplayObject*> byNearness;
     for (auto below = middle, above = middle; below != _picturedRows.end() || above != _picturedRows.begin();) {
         if (below != _picturedRows.end())
             byNearness.push_back((below++)->get());
         if (above != _picturedRows.begin())
             byNearness.push_back((--above)->get());
     }
-    std::size_t pictured = 0;
-    for (const auto* row : byNearness) {
-        if (row->prepareBitmap() && ++pictured == ROWS_PICTURED_PER_FRAME)
-            return;
-    }
-    off(Event::FRAME, this, &ChatScreen::pictureRowsAhead);
+    if (!ombrix::pictureRowsAhead(byNearness))
+        off(Event::FRAME, this, &ChatScreen::pictureRowsAhead);
 }
 
 void ChatScreen::rememberDistanceFromBottom()

@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "ui/home/PvpDropDownMenuView.h"
 #include "ui/home/PvpElementView.h"
+#include "ui/toolkit/PicturesAhead.h"
 #include "ui/toolkit/ScrollController.h"
 #include "ui/toolkit/UIButtonUtils.h"
 
@@ -29,9 +30,6 @@ constexpr double DELETE_LEFT = 150;
 /// a frame, so that a long list shows at once. They are all bound long before a flick can bring one into sight.
 constexpr double SIGHT_MARGIN = 300;
 constexpr std::size_t ROWS_BOUND_PER_FRAME = 8;
-/// Once all are bound, the rows are pictured over the frames after, nearest to the view first, so that none costs a
-/// frame of a flick its drawing as it scrolls in.
-constexpr std::size_t ROWS_PICTURED_PER_FRAME = 2;
 
 constexpr double PANEL_HEIGHT = 126;
 /// The rows close over a folding panel once it is lower than this.
@@ -138,12 +136,11 @@ void PvpListView::readyFurtherRows()
     for (const auto& row : shownRows())
         byDistance.emplace_back(std::abs(row->localToGlobal({ 0, PvpElementView::HEIGHT / 2 }).y - middle), row.get());
     std::ranges::sort(byDistance, {}, &std::pair<double, const PvpElementView*>::first);
-    std::size_t pictured = 0;
-    for (const auto& [distance, row] : byDistance) {
-        if (row->prepareBitmap() && ++pictured == ROWS_PICTURED_PER_FRAME)
-            return;
-    }
-    off(Event::FRAME, this, &PvpListView::readyFurtherRows);
+    // Once all are bound, the rows are pictured, nearest to the view first.
+    const auto nearestFirst
+        = mapped(byDistance, [](const auto& entry) -> const DisplayObject* { return entry.second; });
+    if (!pictureRowsAhead(nearestFirst))
+        off(Event::FRAME, this, &PvpListView::readyFurtherRows);
 }
 
 Ref<PvpElementView> PvpListView::makeRow()

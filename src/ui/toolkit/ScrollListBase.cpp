@@ -2,6 +2,7 @@
 
 #include "logic/presentation/FrameRateUtil.h"
 #include "logic/presentation/UIUtils.h"
+#include "ui/toolkit/PicturesAhead.h"
 
 #include <algorithm>
 
@@ -14,7 +15,6 @@ constexpr double TAP_TOLERANCE = 10;
 /// Rows within this share of the viewport beyond either end are bound and pictured before they show, so that one that
 /// scrolls in costs its frame no drawing.
 constexpr double BIND_AHEAD = 0.25;
-constexpr std::size_t ROWS_PICTURED_PER_FRAME = 2;
 
 }
 
@@ -148,12 +148,13 @@ void ScrollListBase::readyAhead()
         return;
     }
     // Those in view are pictured as they are painted.
-    std::size_t pictured = 0;
-    for (const auto& [index, row] : std::map(_liveRows)) {
-        if (!isWithin(_rowRects[index], 0) && row->prepareBitmap() && ++pictured == ROWS_PICTURED_PER_FRAME)
-            return;
+    std::vector<const DisplayObject*> beyondView;
+    for (const auto& [index, row] : _liveRows) {
+        if (!isWithin(_rowRects[index], 0))
+            beyondView.push_back(row.get());
     }
-    off(Event::FRAME, this, &ScrollListBase::readyAhead);
+    if (!pictureRowsAhead(beyondView))
+        off(Event::FRAME, this, &ScrollListBase::readyAhead);
 }
 
 double ScrollListBase::bindingAhead() const
