@@ -365,9 +365,7 @@ void Renderer::drawCached(const Job& job)
     }
     if (cache->image.isNull() && !waits) {
         if (const auto area = pictureArea(atOrigin, needed)) {
-            cache->image = layer(*area, atOrigin, &Renderer::drawBlended, _caches);
-            cache->offset = area->topLeft();
-            cache->opaque = opaqueIn(atOrigin, *area);
+            paintPicture(*cache, atOrigin, *area, _caches);
             // Only the whole drawing serves another clip, which may show more of it.
             if (const auto* look = object.look(); look && area == extent(atOrigin))
                 PreparedPictures::instance().share(look, cache);
@@ -400,9 +398,7 @@ bool Renderer::prepare(const DisplayObject& object, const QTransform& toDevice, 
     if (!area || area->isEmpty() || servesAsItIs(object, atOrigin.toDevice, *area))
         return false;
     auto cache = std::make_shared<PaintCache>(atOrigin.toDevice, object._paint.revision);
-    cache->image = layer(*area, atOrigin, &Renderer::drawBlended, Caches::Use);
-    cache->offset = area->topLeft();
-    cache->opaque = opaqueIn(atOrigin, *area);
+    paintPicture(*cache, atOrigin, *area, Caches::Use);
     object._paint.cache = std::move(cache);
     return true;
 }
@@ -422,6 +418,13 @@ const PaintCache* Renderer::currentPicture(const Job& job, QSize device)
         || cache->image.isNull())
         return nullptr;
     return cache.get();
+}
+
+void Renderer::paintPicture(PaintCache& picture, const Job& atOrigin, const QRect& area, Caches caches)
+{
+    picture.image = layer(area, atOrigin, &Renderer::drawBlended, caches);
+    picture.offset = area.topLeft();
+    picture.opaque = opaqueIn(atOrigin, area);
 }
 
 QRegion Renderer::opaqueIn(const Job& atOrigin, const QRect& area)
@@ -448,9 +451,7 @@ PaintCache Renderer::picture(const DisplayObject& object, const QTransform& toDe
     const Job atOrigin { object, toDevice, 1 };
     PaintCache picture { .transform = toDevice };
     if (const auto area = pictureArea(atOrigin, shownExtent(atOrigin, origin, device))) {
-        picture.image = layer(*area, atOrigin, &Renderer::drawBlended, Caches::Fresh);
-        picture.offset = area->topLeft();
-        picture.opaque = opaqueIn(atOrigin, *area);
+        paintPicture(picture, atOrigin, *area, Caches::Fresh);
     }
     return picture;
 }

@@ -120,6 +120,8 @@ private:
     static bool servesAsItIs(const DisplayObject& object, const QTransform& atOrigin, const QRect& needed);
     /// The picture that a cached object will be drawn from as it is, if it has one, on a device of that size.
     static const PaintCache* currentPicture(const Job& job, QSize device);
+    /// Paints that area of the job at the origin into the picture, which keeps where it lies and what of it is opaque.
+    static void paintPicture(PaintCache& picture, const Job& atOrigin, const QRect& area, Caches caches);
     /// What a picture of that area of the job covers with opaque rectangles, in the picture's pixels.
     static QRegion opaqueIn(const Job& atOrigin, const QRect& area);
     bool isHidden(const DisplayObject& object) const;
