@@ -50,6 +50,18 @@ TEST_F(PubSubClientTest, DeliversAtOnceAndInOrderAndIdlesCheaply)
     EXPECT_THAT(received, ElementsAre(1, 2, 3));
 }
 
+TEST_F(PubSubClientTest, ReachesThePollWhenTheServerWorksOnAThreadOfItsOwn)
+{
+    backend.runServerApart();
+    publish(1);
+    settle();
+    // The chat's message, published while the server's thread handles the text, is no number.
+    const Player bob = signUp("bob");
+    say(bob, connect(bob, ada.id), "Hello");
+    settle();
+    EXPECT_THAT(received, ElementsAre(1, 0));
+}
+
 TEST_F(PubSubClientTest, CatchesUpWithoutLossOrRepeatAfterEveryKindOfBreak)
 {
     const std::function<void()> breaks[] = {

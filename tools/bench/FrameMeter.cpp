@@ -49,6 +49,7 @@ FrameMeter::FrameMeter(drive::Rig& rig)
     : _rig(rig)
 {
     _rig.backend()->setLatency(ROUND_TRIP);
+    _rig.backend()->runServerApart();
     follow();
 }
 

@@ -89,8 +89,19 @@ public:
     /// the phone does in a frame leaves them out.
     double serverTime() const { return _serverTime; }
 
+    /// From now on the server works on a thread of its own, each piece of work while the app's thread waits for it.
+    /// Nothing else changes, not even the order of events, but the server's work no longer passes through the caches
+    /// of the core that runs the app, as it would not on a phone.
+    void runServerApart();
+
 private:
     friend class LoopbackTransport;
+    class ServerThread;
+
+    /// Runs the server's work and adds its real time to serverTime(). Answers that the work gives through callbacks
+    /// made by toApp() reach them afterwards, on the app's thread.
+    void serve(const std::function<void()>& work);
+    std::function<void(server::Response)> toApp(std::function<void(server::Response)> receive);
 
     /// What becomes of one request.
     struct Fate {
@@ -121,6 +132,9 @@ private:
     double _latency = 0;
     double _latestTime = 0;
     double _serverTime = 0;
+    std::unique_ptr<ServerThread> _serverThread;
+    /// Answers given on the server's thread, which wait for its work to end.
+    std::vector<std::function<void()>> _answers;
 };
 
 }

@@ -1,7 +1,6 @@
 #include "loopback/LoopbackTransport.h"
 
 #include "platform/Device.h"
-#include "platform/Stopwatch.h"
 #include "server/Server.h"
 
 namespace ombrix {
@@ -10,31 +9,14 @@ namespace {
 
 constexpr std::string_view API_PREFIX = "/api";
 constexpr double LONGEST_WAIT = std::chrono::milliseconds(server::Core::LONGEST_WAIT).count();
-
-/// Adds the real time of the server's work, from here to the end of the block, to a total.
-class ServerWork {
-public:
-    explicit ServerWork(double& total)
-        : _total(total)
-    {
-    }
-    ~ServerWork() { _total += _watch.elapsed(); }
-
-private:
-    double& _total;
-    Stopwatch _watch;
-};
-
 }
 
 void LoopbackTransport::cutConnections()
 {
     for (auto& [id, connection] : _connections) {
         const auto ticket = std::exchange(connection.ticket, std::nullopt);
-        if (ticket) {
-            const ServerWork work(_backend._serverTime);
-            _backend.server().core.release(*ticket);
-        }
+        if (ticket)
+            _backend.serve([&] { _backend.server().core.release(*ticket); });
         connection.nextStep.cancel();
         connection.nextStep
             = callLater(this, 0, [transfer = connection.transfer] { transfer->fail(HttpFailure::Connection); });
@@ -75,9 +57,10 @@ void LoopbackTransport::forward(int id)
     if (connection.fate.losesRequest || !url || url->host != core.options().host)
         return connection.transfer->fail(HttpFailure::Connection);
 
-    const ServerWork work(_backend._serverTime);
-    connection.ticket = core.handle({ request.method, url->path + "?" + url->query, request.body() },
-        [this, id](server::Response response) { answer(id, std::move(response)); });
+    _backend.serve([&] {
+        connection.ticket = core.handle({ request.method, url->path + "?" + url->query, request.body() },
+            _backend.toApp([this, id](server::Response response) { answer(id, std::move(response)); }));
+    });
     if (connection.ticket)
         connection.nextStep = callLater(this, LONGEST_WAIT, [this, id] { release(id); });
 }
@@ -108,8 +91,8 @@ void LoopbackTransport::deliver(int id, const server::Response& response)
 
 void LoopbackTransport::release(int id)
 {
-    const ServerWork work(_backend._serverTime);
-    _backend.server().core.release(_connections.at(id).ticket.value());
+    const auto ticket = _connections.at(id).ticket.value();
+    _backend.serve([&] { _backend.server().core.release(ticket); });
 }
 
 void LoopbackTransport::close(int id)
@@ -118,10 +101,8 @@ void LoopbackTransport::close(int id)
     if (!node)
         return;
     node.mapped().nextStep.cancel();
-    if (node.mapped().ticket) {
-        const ServerWork work(_backend._serverTime);
-        _backend.server().core.release(*node.mapped().ticket);
-    }
+    if (const auto ticket = node.mapped().ticket)
+        _backend.serve([&] { _backend.server().core.release(*ticket); });
 }
 
 }
