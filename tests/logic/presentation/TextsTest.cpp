@@ -180,6 +180,18 @@ TEST_F(ShippedTexts, HoldEveryEnglishIdInTheSameFileAndOrder)
                 faults.push_back(where + ": the order differs from English");
         }
     }
+    // A file that English lacks would be loaded, and its texts never asked for.
+    const auto fileNamesIn = [](const fs::path& folder) {
+        std::set<std::string> names;
+        for (const auto& file : xmlFilesIn(folder))
+            names.insert(file.filename().string());
+        return names;
+    };
+    const auto languages = assetsDirectory() / "lang";
+    for (const auto locale : TranslationManager::SUPPORTED_LOCALE) {
+        if (fileNamesIn(languages / locale) != fileNamesIn(languages / "en"))
+            faults.push_back(fmt::format("{}: the files differ from English's", locale));
+    }
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
