@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <numeric>
 #include <ostream>
 
 namespace ombrix::bench {
@@ -33,9 +34,9 @@ constexpr std::size_t MANY_CONTACTS = 5000;
 constexpr std::size_t FEW_RECORDS = 1000;
 constexpr std::size_t MANY_RECORDS = 10'000;
 /// The quickest of these is a start-up's time: the others were held up by what else the machine did.
-constexpr int STARTS_TIMED = 5;
+constexpr int STARTS_TIMED = 7;
 constexpr int EARLY_TURNS = 5;
-/// The dearest first frames that the log lists.
+/// The screens of the dearest first frames, which the log lists.
 constexpr std::size_t DEBUTS_SHOWN = 8;
 constexpr int LATE_TURNS = 50;
 
@@ -233,28 +234,47 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
         fmt::format("{:.2f} ms with {}, {:.2f} ms with {}", listFrames[scaled(MANY_CONTACTS)], scaled(MANY_CONTACTS),
             listFrames[scaled(FEW_CONTACTS)], scaled(FEW_CONTACTS)));
 
-    // What a record adds to the start-up, over a player who has none.
+    // What a record adds to the start-up, over a player who has none. The players' start-ups take turns, so that a
+    // slow spell of the machine's falls on each alike.
+    const std::array recordCounts { std::size_t(0), scaled(FEW_RECORDS), scaled(MANY_RECORDS) };
+    const auto profileOf = [](std::size_t count) { return fmt::format("cache{}", count); };
     std::map<std::size_t, double> startTimes;
-    for (const auto count : { std::size_t(0), scaled(FEW_RECORDS), scaled(MANY_RECORDS) }) {
-        const auto player = startPlayer(hand, fmt::format("cache{}", count));
+    for (const auto count : recordCounts) {
+        const auto player = startPlayer(hand, profileOf(count));
         for (const auto& contact : seeds.accounts(count) | std::views::take(count))
             seeds.connect(player, contact);
         hand.restart();
         openContacts(hand);
         startTimes[count] = std::numeric_limits<double>::infinity();
-        for (int start = 0; start < STARTS_TIMED; ++start)
-            startTimes[count] = std::min(startTimes[count], hand.restart());
+    }
+    for (int start = 0; start < STARTS_TIMED; ++start) {
+        for (const auto count : recordCounts)
+            startTimes[count] = std::min(startTimes[count], hand.restart(profileOf(count)));
     }
     const auto perRecord = [&](std::size_t count) { return (startTimes[count] - startTimes[0]) / count; };
     note("cache_growth", perRecord(scaled(MANY_RECORDS)) / perRecord(scaled(FEW_RECORDS)),
         fmt::format("{:.1f} ms with {}, {:.1f} ms with {}, {:.1f} ms with none", startTimes[scaled(MANY_RECORDS)],
             scaled(MANY_RECORDS), startTimes[scaled(FEW_RECORDS)], scaled(FEW_RECORDS), startTimes[0]));
 
-    auto debuts = hand.takeDebuts();
-    std::ranges::sort(debuts, std::ranges::greater(), &ScreenDebut::milliseconds);
-    for (const auto& debut : debuts | std::views::take(DEBUTS_SHOWN))
-        log << fmt::format("first frame: {:.2f} ms, {}", debut.milliseconds, debut.screen) << std::endl;
-    const auto& dearest = debuts.front();
+    // A screen shown many times is weighed by the median of its first frames, so that a spell in which the machine
+    // ran slow is not taken for the screen's cost; the dearest of each is logged beside it.
+    std::map<std::string, std::vector<double>> debutsOf;
+    for (const auto& [screen, milliseconds] : hand.takeDebuts())
+        debutsOf[screen].push_back(milliseconds);
+    std::vector<ScreenDebut> medians;
+    for (auto& [screen, times] : debutsOf) {
+        std::ranges::sort(times);
+        const auto middle = times.size() / 2;
+        medians.push_back(
+            { screen, times.size() % 2 == 1 ? times[middle] : std::midpoint(times[middle - 1], times[middle]) });
+    }
+    std::ranges::sort(medians, std::ranges::greater(), &ScreenDebut::milliseconds);
+    for (const auto& [screen, milliseconds] : medians | std::views::take(DEBUTS_SHOWN)) {
+        log << fmt::format("first frame: {:.2f} ms, {}: the median of {}, the dearest {:.2f} ms", milliseconds, screen,
+            debutsOf[screen].size(), debutsOf[screen].back())
+            << std::endl;
+    }
+    const auto& dearest = medians.front();
     note("screen_change", dearest.milliseconds / floor,
         fmt::format("{:.2f} ms, {}", dearest.milliseconds, dearest.screen));
 }

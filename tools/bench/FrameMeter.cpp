@@ -61,6 +61,8 @@ void FrameMeter::follow()
     _stage = retain(static_cast<DisplayObject*>(&stage));
     stage.setResolution(1);
     _canvas = QImage(static_cast<int>(stage.stageWidth()), static_cast<int>(stage.stageHeight()), QImage::Format_RGB32);
+    // A window's pixels are there before its first frame: that frame should not be the first to touch them.
+    _canvas.fill(Qt::black);
     stage.damaged.add(this, &FrameMeter::paint);
     FrameClock::instance().readyToPaint.add(this, [this] { _hasFramed = true; });
 }
