@@ -1,5 +1,6 @@
 #include "platform/EventLoop.h"
 
+#include "base/HandOff.h"
 #include "platform/Clock.h"
 #include "platform/Stopwatch.h"
 
@@ -66,6 +67,8 @@ private:
 namespace {
 
 double inlineWorkTotal = 0;
+/// Set, background work on a virtual clock runs on it.
+std::unique_ptr<HandOff> inlineWorker;
 
 }
 
@@ -96,7 +99,10 @@ void EventLoop::runInBackground(Task work, Task done)
 {
     if (Clock::instance().isVirtual()) {
         const Stopwatch watch;
-        work();
+        if (inlineWorker)
+            inlineWorker->run(work);
+        else
+            work();
         inlineWorkTotal += watch.elapsed();
         post(std::move(done));
         return;
@@ -106,6 +112,12 @@ void EventLoop::runInBackground(Task work, Task done)
         _worker->setWakeUp(_wakeUp);
     }
     _worker->add(std::move(work), std::move(done));
+}
+
+void EventLoop::runInlineWorkApart()
+{
+    if (!inlineWorker)
+        inlineWorker = std::make_unique<HandOff>();
 }
 
 double EventLoop::inlineWorkTime()

@@ -35,6 +35,9 @@ public:
     /// The real milliseconds that background work has taken on virtual clocks, which run it on the app's thread, in
     /// all of this process's loops.
     static double inlineWorkTime();
+    /// From now on, background work on virtual clocks runs on a thread of its own while the app's thread waits for it:
+    /// the same events in the same order, but the work no longer passes through the caches of the app's core.
+    static void runInlineWorkApart();
 
     /// Keeps an object alive until the current turn is over.
     void keepUntilTurnEnds(Ref<const void> object);

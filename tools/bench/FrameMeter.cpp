@@ -50,6 +50,7 @@ FrameMeter::FrameMeter(drive::Rig& rig)
 {
     _rig.backend()->setLatency(ROUND_TRIP);
     _rig.backend()->runServerApart();
+    EventLoop::runInlineWorkApart();
     follow();
 }
 

@@ -14,10 +14,10 @@ struct ScreenDebut {
 
 /// Plays the Rig's phone frame by frame, as a window would show it: at the end of each frame what changed is painted at
 /// one pixel to a unit. Each frame is timed in real time as its logic, the input given before it, and its paint. The
-/// local server's work is left out, as a phone's server runs elsewhere: it works on a thread of its own, so that it
-/// leaves the caches of the app's core alone, and its answers take a network's round trip. So is background work, which
-/// a phone does beside its frames. Work that outlasts a frame counts as one, painted or not, since it holds up the
-/// next.
+/// local server's work is left out, as a phone's server runs elsewhere, and its answers take a network's round trip;
+/// so is background work, which a phone does beside its frames. Both run on threads of their own while the phone
+/// waits, so that they leave the caches of the phone's core alone. Work that outlasts a frame counts as one, painted
+/// or not, since it holds up the next.
 class FrameMeter : public Owner, public drive::Hand {
 public:
     explicit FrameMeter(drive::Rig& rig);

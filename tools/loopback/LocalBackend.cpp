@@ -1,75 +1,13 @@
 #include "loopback/LocalBackend.h"
 
+#include "base/HandOff.h"
 #include "base/Text.h"
 #include "loopback/LoopbackTransport.h"
 #include "platform/Clock.h"
 #include "platform/Stopwatch.h"
 #include "server/Server.h"
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 namespace ombrix {
-
-/// A thread that runs one piece of work at a time, handed to it by a caller that waits until it is done.
-class LocalBackend::ServerThread {
-public:
-    ServerThread()
-        : _thread([this] { loop(); })
-    {
-    }
-
-    ~ServerThread()
-    {
-        {
-            const std::scoped_lock lock(_mutex);
-            _isEnding = true;
-        }
-        _changed.notify_all();
-        _thread.join();
-    }
-
-    ServerThread(const ServerThread&) = delete;
-    ServerThread& operator=(const ServerThread&) = delete;
-
-    void run(const std::function<void()>& work)
-    {
-        std::unique_lock lock(_mutex);
-        _work = &work;
-        _changed.notify_all();
-        _changed.wait(lock, [this] { return _work == nullptr; });
-        if (_error)
-            std::rethrow_exception(std::exchange(_error, nullptr));
-    }
-
-    bool isCurrent() const { return std::this_thread::get_id() == _thread.get_id(); }
-
-private:
-    void loop()
-    {
-        std::unique_lock lock(_mutex);
-        for (;;) {
-            _changed.wait(lock, [this] { return _work || _isEnding; });
-            if (!_work)
-                return;
-            try {
-                (*_work)();
-            } catch (...) {
-                _error = std::current_exception();
-            }
-            _work = nullptr;
-            _changed.notify_all();
-        }
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    const std::function<void()>* _work = nullptr;
-    std::exception_ptr _error;
-    bool _isEnding = false;
-    std::thread _thread;
-};
 
 std::optional<std::string> SeenRequest::field(std::string_view name) const
 {
@@ -94,7 +32,7 @@ LocalBackend::~LocalBackend() = default;
 void LocalBackend::runServerApart()
 {
     if (!_serverThread)
-        _serverThread = std::make_unique<ServerThread>();
+        _serverThread = std::make_unique<HandOff>();
 }
 
 void LocalBackend::serve(const std::function<void()>& work)

@@ -11,6 +11,8 @@
 
 namespace ombrix {
 
+class HandOff;
+
 namespace server {
 struct Server;
 }
@@ -96,7 +98,6 @@ public:
 
 private:
     friend class LoopbackTransport;
-    class ServerThread;
 
     /// Runs the server's work and adds its real time to serverTime(). Answers that the work gives through callbacks
     /// made by toApp() reach them afterwards, on the app's thread.
@@ -132,7 +133,7 @@ private:
     double _latency = 0;
     double _latestTime = 0;
     double _serverTime = 0;
-    std::unique_ptr<ServerThread> _serverThread;
+    std::unique_ptr<HandOff> _serverThread;
     /// Answers given on the server's thread, which wait for its work to end.
     std::vector<std::function<void()>> _answers;
 };
