@@ -19,27 +19,30 @@ constexpr int PIXEL_COPIES = 200;
 /// on a phone. A longer wait would add frames to every start-up, which would hide what the records add to it.
 constexpr double ROUND_TRIP = drive::Hand::FRAME_TIME;
 
-/// The real time that the phone spends from its making on. It leaves out the local server's, and background work too:
-/// the virtual clock runs that on the app's thread, where a phone runs it beside the frames.
+/// The real time that the phone spends from its making on. It leaves out the local server's, and background work too
+/// unless it is told to count it: the virtual clock runs that on a thread of its own while the phone waits, where a
+/// phone runs it beside the frames.
 class PhoneTime {
 public:
-    explicit PhoneTime(const LocalBackend& backend)
+    enum class Background { LeftOut, Counted };
+
+    explicit PhoneTime(const LocalBackend& backend, Background background = Background::LeftOut)
         : _backend(backend)
         , _serverTime(backend.serverTime())
-        , _inlineWorkTime(EventLoop::inlineWorkTime())
+        , _inlineWorkTime(background == Background::LeftOut ? std::optional(EventLoop::inlineWorkTime()) : std::nullopt)
     {
     }
 
     double elapsed() const
     {
-        return _watch.elapsed() - (_backend.serverTime() - _serverTime)
-            - (EventLoop::inlineWorkTime() - _inlineWorkTime);
+        const double background = _inlineWorkTime ? EventLoop::inlineWorkTime() - *_inlineWorkTime : 0;
+        return _watch.elapsed() - (_backend.serverTime() - _serverTime) - background;
     }
 
 private:
     const LocalBackend& _backend;
     double _serverTime;
-    double _inlineWorkTime;
+    std::optional<double> _inlineWorkTime;
     Stopwatch _watch;
 };
 
@@ -129,7 +132,10 @@ void FrameMeter::tapTimed(Point point)
 
 double FrameMeter::restart(std::optional<std::string> profile)
 {
-    const PhoneTime watch(*_rig.backend());
+    // A phone kills the app that ran before, which costs it nothing; the start-up waits for what it reads in the
+    // background, such as the records that it restores.
+    _rig.end();
+    const PhoneTime watch(*_rig.backend(), PhoneTime::Background::Counted);
     _rig.restart(std::move(profile));
     follow();
     drive::awaitStartUp(*this);

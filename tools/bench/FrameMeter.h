@@ -34,7 +34,7 @@ public:
     void tapTimed(const drive::Target& target) { tapTimed(middleOf(target)); }
 
     /// Ends the app and launches it anew, through the intro, on that player's phone if one is named. Returns the
-    /// real milliseconds that the phone spent on it.
+    /// real milliseconds that the phone spent on the launch.
     double restart(std::optional<std::string> profile = std::nullopt);
 
     /// The times of the frames since the last call, in milliseconds.

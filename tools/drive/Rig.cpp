@@ -67,9 +67,15 @@ Rig::~Rig()
     saveState();
 }
 
-void Rig::restart(std::optional<std::string> profile)
+void Rig::end()
 {
     saveState();
+    _scope.reset();
+}
+
+void Rig::restart(std::optional<std::string> profile)
+{
+    end();
     _options.profile = profile.value_or(_options.profile);
     auto& scope = _scope.emplace();
     scope.install<VirtualClock>(_calendarTime);

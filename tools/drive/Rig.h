@@ -16,6 +16,8 @@ public:
 
     /// Ends the app and launches it again, as the same player or on another's phone.
     void restart(std::optional<std::string> profile = std::nullopt);
+    /// Ends the app, as a phone would kill it; restart() launches it again.
+    void end();
 
     /// With a server of its own, time passes at once; with a real one, at the real pace. Throws what the app left
     /// uncaught.
