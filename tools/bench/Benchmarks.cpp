@@ -14,8 +14,6 @@
 
 #include <fmt/format.h>
 
-#include <limits>
-#include <numeric>
 #include <ostream>
 
 namespace ombrix::bench {
@@ -33,8 +31,8 @@ constexpr std::size_t FEW_CONTACTS = 50;
 constexpr std::size_t MANY_CONTACTS = 5000;
 constexpr std::size_t FEW_RECORDS = 1000;
 constexpr std::size_t MANY_RECORDS = 10'000;
-/// The quickest of these is a start-up's time: the others were held up by what else the machine did.
-constexpr int STARTS_TIMED = 7;
+/// Start-ups of each player, whose median is its start-up time: some are held up by what else the machine does.
+constexpr int STARTS_TIMED = 9;
 constexpr int EARLY_TURNS = 5;
 /// The screens of the dearest first frames, which the log lists.
 constexpr std::size_t DEBUTS_SHOWN = 8;
@@ -238,19 +236,21 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     // slow spell of the machine's falls on each alike.
     const std::array recordCounts { std::size_t(0), scaled(FEW_RECORDS), scaled(MANY_RECORDS) };
     const auto profileOf = [](std::size_t count) { return fmt::format("cache{}", count); };
-    std::map<std::size_t, double> startTimes;
+    std::map<std::size_t, std::vector<double>> startsOf;
     for (const auto count : recordCounts) {
         const auto player = startPlayer(hand, profileOf(count));
         for (const auto& contact : seeds.accounts(count) | std::views::take(count))
             seeds.connect(player, contact);
         hand.restart();
         openContacts(hand);
-        startTimes[count] = std::numeric_limits<double>::infinity();
     }
     for (int start = 0; start < STARTS_TIMED; ++start) {
         for (const auto count : recordCounts)
-            startTimes[count] = std::min(startTimes[count], hand.restart(profileOf(count)));
+            startsOf[count].push_back(hand.restart(profileOf(count)));
     }
+    std::map<std::size_t, double> startTimes;
+    for (const auto count : recordCounts)
+        startTimes[count] = median(startsOf[count]);
     const auto perRecord = [&](std::size_t count) { return (startTimes[count] - startTimes[0]) / count; };
     note("cache_growth", perRecord(scaled(MANY_RECORDS)) / perRecord(scaled(FEW_RECORDS)),
         fmt::format("{:.1f} ms with {}, {:.1f} ms with {}, {:.1f} ms with none", startTimes[scaled(MANY_RECORDS)],
@@ -264,9 +264,7 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     std::vector<ScreenDebut> medians;
     for (auto& [screen, times] : debutsOf) {
         std::ranges::sort(times);
-        const auto middle = times.size() / 2;
-        medians.push_back(
-            { screen, times.size() % 2 == 1 ? times[middle] : std::midpoint(times[middle - 1], times[middle]) });
+        medians.push_back({ screen, median(times) });
     }
     std::ranges::sort(medians, std::ranges::greater(), &ScreenDebut::milliseconds);
     for (const auto& [screen, milliseconds] : medians | std::views::take(DEBUTS_SHOWN)) {

@@ -8,6 +8,7 @@
 #include "platform/qt/StagePainter.h"
 
 #include <cstring>
+#include <numeric>
 
 namespace ombrix::bench {
 
@@ -172,6 +173,15 @@ double percentile95(std::vector<double> values)
     std::ranges::sort(values);
     const auto index = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(values.size()))) - 1;
     return values[index];
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const auto middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : std::midpoint(values[middle - 1], values[middle]);
 }
 
 }

@@ -66,5 +66,7 @@ private:
 
 /// The value below which 95 % of them lie; 0 when there are none.
 double percentile95(std::vector<double> values);
+/// The middle value, or the mean of the two in the middle; 0 when there are none.
+double median(std::vector<double> values);
 
 }
