@@ -115,19 +115,22 @@ void paintStage(QPainter& painter, const QRegion& region)
         const auto bare = renderer.leaveOutHidden(layers, stageToDevice, isKept ? change.object : nullptr);
         if (const auto& above = renderer.coveredFromChange(); isKept && above) {
             // Where the objects above cover it, the picture may hold anything.
-            if (const auto beneath = QRegion(clip).subtracted(*above); !beneath.subtracted(kept.painted).isEmpty()) {
-                QPainter picture(&kept.image);
-                Renderer under(picture, clip, Renderer::Caches::Use);
-                // A picture begins with what shows; once the objects above have moved off pixels that it lacks, as a
-                // shaking box does, it is made whole, so that they no longer have it painted again in each frame.
+            const auto beneath = QRegion(clip).subtracted(*above);
+            if (const auto lacking = beneath.subtracted(kept.painted); !lacking.isEmpty()) {
+                // A picture begins with what shows. Once the objects above have moved off pixels that it lacks, as a
+                // shaking box does, or the damage has grown beyond it, it is filled in whole about what it lacks, so
+                // that the next frames need no more of it.
                 const bool isWhole = kept.takenAt != stage.damageCount();
+                const auto area = (isWhole ? QRegion(clip).subtracted(kept.painted) : lacking).boundingRect();
+                QPainter picture(&kept.image);
+                Renderer under(picture, area, Renderer::Caches::Use);
                 if (isWhole)
                     under.stopBefore(change);
                 fillBare(picture, under.leaveOutHidden(layers, stageToDevice));
                 under.stopBefore(change);
                 under.draw(stage, stageToDevice);
                 under.draw(stage.nativeLayer(), stageToDevice);
-                kept.painted += isWhole ? QRegion(clip) : beneath;
+                kept.painted += isWhole ? QRegion(area) : beneath.intersected(area);
             }
             renderer.copy(kept.image);
             renderer.startAt(change);
