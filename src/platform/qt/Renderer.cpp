@@ -128,6 +128,12 @@ void Renderer::draw(const DisplayObject& object, const QTransform& parentToDevic
     }
     if (pixelsAround(parentToDevice.mapRect(toQt(object.paintedBounds()))).intersects(_clip) && !isHidden(object))
         drawMasked({ object, toQt(object.matrix()) * parentToDevice, opacity * std::min(object.alpha(), 1.0) });
+    // Past an object on the way to the change, whether or not the change was painted within it, all that follows
+    // comes after the change.
+    if (_startAt && std::ranges::find(_startPath, &object) != _startPath.end())
+        _startAt = nullptr;
+    if (_stopBefore && std::ranges::find(_stopPath, &object) != _stopPath.end())
+        _hasStopped = true;
 }
 
 QRegion Renderer::leaveOutHidden(

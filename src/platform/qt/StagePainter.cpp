@@ -65,7 +65,8 @@ bool keepBackdrop(Backdrop& kept, Renderer::Change& change, const std::array<con
         kept.lastChangeAt = stage.damageCount();
     }
     if (!kept.image.isNull()) {
-        change = Renderer::firstChange(layers, kept.takenAt);
+        // One taken in this frame begins at what came first in it, of which nothing has changed since.
+        change = kept.takenAt == stage.damageCount() ? latest : Renderer::firstChange(layers, kept.takenAt);
         // Once a group that came first holds still while something within it goes on changing, as a glow that has
         // faded in beneath its turning rays, a picture beneath that leaves the rest of the group out of each frame.
         const bool isDeeper = kept.isSteady && std::ranges::find(latest.path, change.object) != latest.path.end();

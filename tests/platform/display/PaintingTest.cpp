@@ -3,6 +3,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Pixels.h"
 #include "platform/qt/QtGeometry.h"
+#include "platform/qt/Renderer.h"
 #include "platform/qt/StagePainter.h"
 #include "support/Pictures.h"
 #include "support/StageTest.h"
@@ -503,6 +504,29 @@ TEST_F(PaintingTest, APictureBeneathAChangeGoesDeeperOnceItsGroupHoldsStillAndOu
     EXPECT_EQ(paints[1], 0);
     EXPECT_LE(paints[2], 1);
     stage().damaged.remove(this);
+}
+
+TEST_F(PaintingTest, PaintingFromOrUpToAChangeGoesByItsPlaceWhereTheClipMissesWhatHoldsIt)
+{
+    const auto group = stage().add<Sprite>();
+    const auto change = group->add<Shape>(Rect { 0, 0, 40, 40 }, BLUE);
+    stage().add<Shape>(Rect { 100, 100, 40, 40 }, RED);
+    const Renderer::Change place { .object = change.get(), .path = { &stage(), group.get() } };
+
+    for (const bool isFrom : { true, false }) {
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            Renderer renderer(painter, QRect(90, 90, 60, 60), Renderer::Caches::Leave);
+            if (isFrom)
+                renderer.startAt(place);
+            else
+                renderer.stopBefore(place);
+            renderer.draw(stage(), {});
+        }
+        EXPECT_EQ(at(image, 120, 120), isFrom ? RED : WHITE) << (isFrom ? "from the change" : "up to the change");
+    }
 }
 
 TEST(CanvasTest, ATallShapeFilledInBandsLooksAsItWouldFilledWhole)
