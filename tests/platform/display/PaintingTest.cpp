@@ -56,6 +56,16 @@ protected:
         return image.pixel(static_cast<int>(x), static_cast<int>(y)) & RGB_MASK;
     }
 
+    /// Has each frame paint what changed onto that picture of the whole stage, as a window would.
+    void paintDamageOnto(QImage& window)
+    {
+        stage().damaged.add(this, [&window](const std::vector<Rect>& areas) {
+            QPainter painter(&window);
+            for (const auto& area : areas)
+                paintStage(painter, toQt(area).toAlignedRect());
+        });
+    }
+
     /// Equal, but for the rounding of blends.
     static bool looksTheSame(const QImage& a, const QImage& b)
     {
@@ -369,11 +379,7 @@ TEST_F(PaintingTest, RepaintingTheDamageAlwaysEqualsAFreshPainting)
     };
 
     QImage window = grabStage();
-    stage().damaged.add(this, [&](const std::vector<Rect>& areas) {
-        QPainter painter(&window);
-        for (const auto& area : areas)
-            paintStage(painter, toQt(area).toAlignedRect());
-    });
+    paintDamageOnto(window);
     for (int frame = 0; frame < 400; ++frame) {
         for (auto count = upTo(4); count >= 0; --count)
             pick(changes)(*pick(sprites));
@@ -434,11 +440,7 @@ TEST_F(PaintingTest, WhatHoldsStillBeneathAMovingThingIsCopiedUntilItChanges)
         lid->setPosition(100, 110);
 
         QImage window = grabStage();
-        stage().damaged.add(this, [&](const std::vector<Rect>& areas) {
-            QPainter painter(&window);
-            for (const auto& area : areas)
-                paintStage(painter, toQt(area).toAlignedRect());
-        });
+        paintDamageOnto(window);
         for (int frame = 1; frame <= 12; ++frame) {
             bar->setX(frame % 2 ? 40 : 44);
             if (frame == 8)
@@ -474,11 +476,7 @@ TEST_F(PaintingTest, APictureBeneathAChangeGoesDeeperOnceItsGroupHoldsStillAndOu
     lid->setPosition(60, 60);
 
     QImage window = grabStage();
-    stage().damaged.add(this, [&](const std::vector<Rect>& areas) {
-        QPainter painter(&window);
-        for (const auto& area : areas)
-            paintStage(painter, toQt(area).toAlignedRect());
-    });
+    paintDamageOnto(window);
     // How often the glow is painted again while the group holds still, once the tag has gone, and while the lid slides.
     std::array<int, 3> paints {};
     for (int frame = 1; frame <= 25; ++frame) {
