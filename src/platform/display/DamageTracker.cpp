@@ -29,12 +29,16 @@ std::vector<Rect> DamageTracker::collect(
 void DamageTracker::visit(const DisplayObject& object, const Matrix& parentToStage, Rect clip)
 {
     auto& state = object._paint;
+    if (std::exchange(state.hasGapBefore, false))
+        state.gapBeforeAt = _count;
     if (!state.hasChanged && !state.hasChangedWithin)
         return;
     state.changedAt = _count;
+    if (std::exchange(state.hasGapAtEnd, false))
+        state.gapAtEndAt = _count;
 
     const auto before = std::exchange(state.shown, object.paintedBounds());
-    if (state.hasChanged || object._scale9Grid || !state.vacated.isEmpty())
+    if (state.hasChanged || object._scale9Grid)
         state.ownChangedAt = _count;
     if (std::exchange(state.hasChanged, false) || object._scale9Grid) {
         add(before, parentToStage, clip);

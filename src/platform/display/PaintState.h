@@ -27,8 +27,16 @@ struct PaintState {
     unsigned slicedRescales = 0;
     /// The last Stage::damageCount() that found it or something within it changed.
     unsigned changedAt = 0;
-    /// The last that found a change of its own: of its placement or drawing, or a child added or removed.
+    /// The last that found a change of its own: of its placement or drawing.
     unsigned ownChangedAt = 0;
+    /// Whether a child that showed has left from just before it among its siblings since the stage last looked, and
+    /// the last Stage::damageCount() that found so. What is painted before it has changed then, even where all that
+    /// is still there holds still.
+    bool hasGapBefore = false;
+    unsigned gapBeforeAt = 0;
+    /// The same of a child that left from the end of its own children.
+    bool hasGapAtEnd = false;
+    unsigned gapAtEndAt = 0;
     Ref<PaintCache> cache;
 };
 

@@ -27,8 +27,10 @@ void Sprite::addChildAt(Ref<DisplayObject> child, int index)
     while (child->_parent && child->_parent != this)
         child->removeFromParent();
     if (child->_parent == this) {
-        if (childIndex(*child) == std::clamp(index, 0, numChildren() - 1))
+        const int from = childIndex(*child);
+        if (from == std::clamp(index, 0, numChildren() - 1))
             return;
+        leavePlace(static_cast<std::size_t>(from), !child->_paint.shown.isEmpty());
         std::erase(_children, child);
     }
 
@@ -58,7 +60,19 @@ void Sprite::removeChild(Ref<DisplayObject> child)
     _paint.vacated = _paint.vacated.united(shown);
     child->reportChange(child->isPainted() || !shown.isEmpty());
     child->_parent = nullptr;
+    leavePlace(static_cast<std::size_t>(childIndex(*child)), !shown.isEmpty());
     std::erase(_children, child);
+}
+
+void Sprite::leavePlace(std::size_t index, bool hasShown)
+{
+    // The gap passes to what follows, with any gap before the child itself, which it no longer stands for.
+    const auto& leaving = _children[index]->_paint;
+    const bool isLast = index + 1 == _children.size();
+    auto& next = isLast ? _paint : _children[index + 1]->_paint;
+    (isLast ? next.hasGapAtEnd : next.hasGapBefore) |= hasShown || leaving.hasGapBefore;
+    auto& at = isLast ? next.gapAtEndAt : next.gapBeforeAt;
+    at = std::max(at, leaving.gapBeforeAt);
 }
 
 void Sprite::removeChildren()

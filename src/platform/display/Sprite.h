@@ -85,6 +85,8 @@ protected:
 private:
     std::span<const Ref<DisplayObject>> childSpan() const final { return _children; }
     Ref<DisplayObject> descendant(std::string_view path) const;
+    /// Notes, for painting, that the child at that index leaves its place, which it had shown in or not.
+    void leavePlace(std::size_t index, bool hasShown);
     [[noreturn]] void throwMissingChild(std::string_view path, const std::type_info& type) const;
 
     std::vector<Ref<DisplayObject>> _children;

@@ -128,6 +128,12 @@ void Renderer::draw(const DisplayObject& object, const QTransform& parentToDevic
     }
     if (pixelsAround(parentToDevice.mapRect(toQt(object.paintedBounds()))).intersects(_clip) && !isHidden(object))
         drawMasked({ object, toQt(object.matrix()) * parentToDevice, opacity * std::min(object.alpha(), 1.0) });
+    // Past an object on the way to the change, whether or not the change was painted within it, all that follows
+    // comes after the change.
+    if (_startAt && std::ranges::find(_startPath, &object) != _startPath.end())
+        _startAt = nullptr;
+    if (_stopBefore && std::ranges::find(_stopPath, &object) != _stopPath.end())
+        _hasStopped = true;
 }
 
 QRegion Renderer::leaveOutHidden(
@@ -140,7 +146,9 @@ QRegion Renderer::leaveOutHidden(
         .hidden = &_hidden,
         .shownOwn = &_shownOwn,
         .noteAfter = change,
-        .noted = &_coveredFrom };
+        .noted = &_coveredFrom,
+        .passUntil = _stopBefore,
+        .passPath = _stopPath };
     for (const auto* layer : layers | std::views::reverse)
         findHidden(*layer, parentToDevice, 1, _clip, cover);
     std::ranges::sort(_hidden);
@@ -151,6 +159,13 @@ QRegion Renderer::leaveOutHidden(
 void Renderer::findHidden(
     const DisplayObject& object, const QTransform& parentToDevice, double opacity, const QRect& clip, Cover& cover)
 {
+    // From the top down, what comes after the object to stop before is seen first.
+    if (&object == cover.passUntil) {
+        cover.passUntil = nullptr;
+        return;
+    }
+    if (cover.passUntil && std::ranges::find(cover.passPath, &object) == cover.passPath.end())
+        return;
     if (&object == cover.noteAfter) {
         cover.noteAfter = nullptr;
         findHidden(object, parentToDevice, opacity, clip, cover);
@@ -228,12 +243,20 @@ bool Renderer::findChange(const DisplayObject& object, unsigned since, Change& c
         change.object = &object;
         return true;
     }
+    // Where a child has left, all that follows comes after a change of the object's own.
+    bool isAfterGap = false;
     change.path.push_back(&object);
-    for (const auto& child : object.childSpan())
+    for (const auto& child : object.childSpan()) {
+        if ((isAfterGap = child->_paint.gapBeforeAt > since))
+            break;
         if (findChange(*child, since, change))
             return true;
+    }
     change.path.pop_back();
-    return false;
+    if (!isAfterGap && state.gapAtEndAt <= since)
+        return false;
+    change.object = &object;
+    return true;
 }
 
 void Renderer::startAt(const Change& change)
@@ -245,6 +268,7 @@ void Renderer::startAt(const Change& change)
 void Renderer::stopBefore(const Change& change)
 {
     _stopBefore = change.object;
+    _stopPath = change.path;
 }
 
 void Renderer::copy(const QImage& picture)

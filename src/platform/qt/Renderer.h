@@ -58,7 +58,7 @@ public:
 
     /// Has the draws that follow paint only what comes from the change on, in the order of painting.
     void startAt(const Change& change);
-    /// Has them paint only what comes before it.
+    /// Has them paint only what comes before it, and a look ahead that follows see only that.
     void stopBefore(const Change& change);
     /// After leaveOutHidden(), what the opaque rectangles of the change and all that follows it cover; nothing where
     /// that could not be told.
@@ -106,6 +106,9 @@ private:
         /// Where the cover is noted as it stands once this object has been seen to.
         const DisplayObject* noteAfter = nullptr;
         std::optional<QRegion>* noted = nullptr;
+        /// What is painted from this object on is passed over, but for the objects on the way to it.
+        const DisplayObject* passUntil = nullptr;
+        std::span<const DisplayObject* const> passPath;
     };
     static bool findChange(const DisplayObject& object, unsigned since, Change& change);
 
@@ -157,6 +160,7 @@ private:
     const DisplayObject* _startAt = nullptr;
     std::vector<const DisplayObject*> _startPath;
     const DisplayObject* _stopBefore = nullptr;
+    std::vector<const DisplayObject*> _stopPath;
     bool _hasStopped = false;
     /// Undoes what the painter adds of itself: a window's pixel ratio and offset.
     QTransform _fromDevice;

@@ -27,8 +27,11 @@ struct Backdrop {
     QImage image;
     /// The pixels that it holds; elsewhere the objects above covered it when it was painted.
     QRegion painted;
-    /// The first object to change at the last paint. A picture begins once the same comes first twice running.
+    /// The first object to change in the last frame painted, the Stage::damageCount() of that frame, and whether the
+    /// same came first in the frame before. A picture begins once the same comes first twice running.
     std::optional<OwnerLink> lastChange;
+    unsigned lastChangeAt = 0;
+    bool isSteady = false;
 };
 
 std::optional<OwnerLink> linkTo(const DisplayObject* object)
@@ -55,24 +58,31 @@ bool keepBackdrop(Backdrop& kept, Renderer::Change& change, const std::array<con
     const auto& stage = Stage::instance();
     if (kept.stageToDevice != stageToDevice || kept.resolution != stage.resolution() || kept.image.size() != device)
         kept.image = {};
+    auto latest = Renderer::firstChange(layers, stage.damageCount() - 1);
+    if (kept.lastChangeAt != stage.damageCount()) {
+        kept.isSteady = refersTo(kept.lastChange, latest.object);
+        kept.lastChange = linkTo(latest.object);
+        kept.lastChangeAt = stage.damageCount();
+    }
     if (!kept.image.isNull()) {
-        change = Renderer::firstChange(layers, kept.takenAt);
-        if (refersTo(kept.change, change.object))
+        // One taken in this frame begins at what came first in it, of which nothing has changed since.
+        change = kept.takenAt == stage.damageCount() ? latest : Renderer::firstChange(layers, kept.takenAt);
+        // Once a group that came first holds still while something within it goes on changing, as a glow that has
+        // faded in beneath its turning rays, a picture beneath that leaves the rest of the group out of each frame.
+        const bool isDeeper = kept.isSteady && std::ranges::find(latest.path, change.object) != latest.path.end();
+        if (refersTo(kept.change, change.object) && !isDeeper)
             return true;
     }
-    change = Renderer::firstChange(layers, stage.damageCount() - 1);
-    const bool isSteady = refersTo(kept.lastChange, change.object);
-    kept.lastChange = linkTo(change.object);
+    change = std::move(latest);
     kept.image = {};
     kept.painted = {};
-    if (!isSteady || change.object == &stage)
+    if (!kept.isSteady || change.object == &stage)
         return false;
-    kept = { .change = linkTo(change.object),
-        .takenAt = stage.damageCount(),
-        .stageToDevice = stageToDevice,
-        .resolution = stage.resolution(),
-        .image = QImage(device, QImage::Format_RGB32),
-        .lastChange = kept.lastChange };
+    kept.change = linkTo(change.object);
+    kept.takenAt = stage.damageCount();
+    kept.stageToDevice = stageToDevice;
+    kept.resolution = stage.resolution();
+    kept.image = QImage(device, QImage::Format_RGB32);
     return !kept.image.isNull();
 }
 
@@ -106,14 +116,22 @@ void paintStage(QPainter& painter, const QRegion& region)
         const auto bare = renderer.leaveOutHidden(layers, stageToDevice, isKept ? change.object : nullptr);
         if (const auto& above = renderer.coveredFromChange(); isKept && above) {
             // Where the objects above cover it, the picture may hold anything.
-            if (const auto beneath = QRegion(clip).subtracted(*above); !beneath.subtracted(kept.painted).isEmpty()) {
+            const auto beneath = QRegion(clip).subtracted(*above);
+            if (const auto lacking = beneath.subtracted(kept.painted); !lacking.isEmpty()) {
+                // A picture begins with what shows. Once the objects above have moved off pixels that it lacks, as a
+                // shaking box does, or the damage has grown beyond it, it is filled in whole about what it lacks, so
+                // that the next frames need no more of it.
+                const bool isWhole = kept.takenAt != stage.damageCount();
+                const auto area = (isWhole ? QRegion(clip).subtracted(kept.painted) : lacking).boundingRect();
                 QPainter picture(&kept.image);
-                Renderer under(picture, clip, Renderer::Caches::Use);
+                Renderer under(picture, area, Renderer::Caches::Use);
+                if (isWhole)
+                    under.stopBefore(change);
                 fillBare(picture, under.leaveOutHidden(layers, stageToDevice));
                 under.stopBefore(change);
                 under.draw(stage, stageToDevice);
                 under.draw(stage.nativeLayer(), stageToDevice);
-                kept.painted += beneath;
+                kept.painted += isWhole ? QRegion(area) : beneath.intersected(area);
             }
             renderer.copy(kept.image);
             renderer.startAt(change);

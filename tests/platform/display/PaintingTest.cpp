@@ -3,6 +3,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Pixels.h"
 #include "platform/qt/QtGeometry.h"
+#include "platform/qt/Renderer.h"
 #include "platform/qt/StagePainter.h"
 #include "support/Pictures.h"
 #include "support/StageTest.h"
@@ -53,6 +54,16 @@ protected:
     static Color at(const QImage& image, double x, double y)
     {
         return image.pixel(static_cast<int>(x), static_cast<int>(y)) & RGB_MASK;
+    }
+
+    /// Has each frame paint what changed onto that picture of the whole stage, as a window would.
+    void paintDamageOnto(QImage& window)
+    {
+        stage().damaged.add(this, [&window](const std::vector<Rect>& areas) {
+            QPainter painter(&window);
+            for (const auto& area : areas)
+                paintStage(painter, toQt(area).toAlignedRect());
+        });
     }
 
     /// Equal, but for the rounding of blends.
@@ -368,11 +379,7 @@ TEST_F(PaintingTest, RepaintingTheDamageAlwaysEqualsAFreshPainting)
     };
 
     QImage window = grabStage();
-    stage().damaged.add(this, [&](const std::vector<Rect>& areas) {
-        QPainter painter(&window);
-        for (const auto& area : areas)
-            paintStage(painter, toQt(area).toAlignedRect());
-    });
+    paintDamageOnto(window);
     for (int frame = 0; frame < 400; ++frame) {
         for (auto count = upTo(4); count >= 0; --count)
             pick(changes)(*pick(sprites));
@@ -409,8 +416,16 @@ TEST_F(PaintingTest, WhatHoldsStillBeneathAMovingThingIsCopiedUntilItChanges)
                 beneath.add<Shape>(Rect { 50, 140, 40, 40 }, RED);
             } },
         { "the backdrop pictured", [](Sprite& beneath, Shape&, Shape&, Shape&) { beneath.setCacheAsBitmap(true); } },
+        { "the spot and then the square removed",
+            [](Sprite& beneath, Shape& square, Shape&, Shape&) {
+                beneath.removeChild(beneath.childAt(2));
+                beneath.removeChild(retain(&square));
+            } },
         { "the cover faded", [](Sprite&, Shape&, Shape& veil, Shape&) { veil.setAlpha(0.3); } },
+        { "the cover raised above the bar",
+            [](Sprite&, Shape&, Shape& veil, Shape&) { stage().addChildAt(retain(&veil), 2); } },
         { "the lid lifted", [](Sprite&, Shape&, Shape&, Shape& lid) { lid.setPosition(100, 156); } },
+        { "the lid taken away", [](Sprite&, Shape&, Shape&, Shape& lid) { stage().removeChild(retain(&lid)); } },
     };
     for (const auto& [name, change] : cases) {
         restart();
@@ -419,17 +434,13 @@ TEST_F(PaintingTest, WhatHoldsStillBeneathAMovingThingIsCopiedUntilItChanges)
         const auto square = beneath->add<CountedShape>(Rect { 0, 0, 40, 40 }, WHITE);
         square->setPosition(60, 30);
         beneath->add<Shape>(Rect { 106, 116, 28, 28 }, 0x00FF00);
-        const auto veil = stage().add<Shape>(Rect { 0, 0, SIDE, SIDE }, Paint(0x000000, 0.6));
+        const auto veil = stage().add<Shape>(Rect { 50, 0, 100, SIDE }, Paint(0x000000, 0.6));
         const auto bar = stage().add<Shape>(Rect { 0, 0, 120, SIDE }, Paint(WHITE, 0.5));
         const auto lid = stage().add<Shape>(Rect { 0, 0, 40, 40 }, RED);
         lid->setPosition(100, 110);
 
         QImage window = grabStage();
-        stage().damaged.add(this, [&](const std::vector<Rect>& areas) {
-            QPainter painter(&window);
-            for (const auto& area : areas)
-                paintStage(painter, toQt(area).toAlignedRect());
-        });
+        paintDamageOnto(window);
         for (int frame = 1; frame <= 12; ++frame) {
             bar->setX(frame % 2 ? 40 : 44);
             if (frame == 8)
@@ -444,6 +455,75 @@ TEST_F(PaintingTest, WhatHoldsStillBeneathAMovingThingIsCopiedUntilItChanges)
             ASSERT_TRUE(looksTheSame(window, fresh->pixels().image())) << "in frame " << frame << " of " << name;
         }
         stage().damaged.remove(this);
+    }
+}
+
+TEST_F(PaintingTest, APictureBeneathAChangeGoesDeeperOnceItsGroupHoldsStillAndOutlastsWhatGoesOnAboveIt)
+{
+    constexpr double SIDE = 200;
+    device.screenWidth = device.screenHeight = SIDE;
+    restart();
+    // Sparks at two corners of a glow change in every frame, within a group that fades in over the first ten. Above
+    // them lie a translucent tag, which goes in frame 16, and an opaque lid, which hides a spot on the ground and
+    // slides off it from frame 19 to 22. In frame 23 the glow is raised above the sparks.
+    stage().add<Shape>(Rect { 0, 0, SIDE, SIDE }, WHITE);
+    stage().add<Shape>(Rect { 64, 64, 30, 30 }, 0x00FF00);
+    const auto group = stage().add<Sprite>();
+    const auto glow = group->add<CountedShape>(Rect { 40, 40, 120, 120 }, Paint(RED, 0.5));
+    const auto sparks = group->add<Shape>();
+    const auto tag = stage().add<Shape>(Rect { 90, 90, 20, 20 }, Paint(BLUE, 0.5));
+    const auto lid = stage().add<Shape>(Rect { 0, 0, 40, 40 }, BLUE);
+    lid->setPosition(60, 60);
+
+    QImage window = grabStage();
+    paintDamageOnto(window);
+    // How often the glow is painted again while the group holds still, once the tag has gone, and while the lid slides.
+    std::array<int, 3> paints {};
+    for (int frame = 1; frame <= 25; ++frame) {
+        const Color color = frame % 2 ? 0x00FF00 : 0x000000;
+        sparks->graphics().clear().fillRect({ 40, 40, 10, 10 }, color).fillRect({ 150, 150, 10, 10 }, color);
+        group->setAlpha(std::min(0.1 * frame, 1.0));
+        if (frame == 16)
+            stage().removeChild(tag);
+        if (frame >= 19 && frame <= 22)
+            lid->setX(lid->x() + 4);
+        if (frame == 23)
+            group->addChild(glow);
+        const int before = glow->paintCount();
+        frames();
+        if (frame >= 13 && frame <= 22)
+            paints.at(frame < 16 ? 0 : frame < 19 ? 1 : 2) += glow->paintCount() - before;
+
+        const auto fresh = make<BitmapData>(SIDE, SIDE, WHITE);
+        fresh->draw(stage());
+        ASSERT_TRUE(looksTheSame(window, fresh->pixels().image())) << "in frame " << frame;
+    }
+    EXPECT_EQ(paints[0], 0);
+    EXPECT_EQ(paints[1], 0);
+    EXPECT_LE(paints[2], 1);
+    stage().damaged.remove(this);
+}
+
+TEST_F(PaintingTest, PaintingFromOrUpToAChangeGoesByItsPlaceWhereTheClipMissesWhatHoldsIt)
+{
+    const auto group = stage().add<Sprite>();
+    const auto change = group->add<Shape>(Rect { 0, 0, 40, 40 }, BLUE);
+    stage().add<Shape>(Rect { 100, 100, 40, 40 }, RED);
+    const Renderer::Change place { .object = change.get(), .path = { &stage(), group.get() } };
+
+    for (const bool isFrom : { true, false }) {
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            Renderer renderer(painter, QRect(90, 90, 60, 60), Renderer::Caches::Leave);
+            if (isFrom)
+                renderer.startAt(place);
+            else
+                renderer.stopBefore(place);
+            renderer.draw(stage(), {});
+        }
+        EXPECT_EQ(at(image, 120, 120), isFrom ? RED : WHITE) << (isFrom ? "from the change" : "up to the change");
     }
 }
 
