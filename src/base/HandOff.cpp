@@ -27,6 +27,14 @@ void HandOff::run(const std::function<void()>& work)
         std::rethrow_exception(std::exchange(_error, nullptr));
 }
 
+void HandOff::runOn(HandOff* handOff, const std::function<void()>& work)
+{
+    if (handOff)
+        handOff->run(work);
+    else
+        work();
+}
+
 void HandOff::loop()
 {
     std::unique_lock lock(_mutex);

@@ -20,6 +20,8 @@ public:
     HandOff& operator=(const HandOff&) = delete;
 
     void run(const std::function<void()>& work);
+    /// Runs the work on that hand-off, or on this thread where there is none.
+    static void runOn(HandOff* handOff, const std::function<void()>& work);
 
     /// Whether this is the thread that runs the work.
     bool isCurrent() const { return std::this_thread::get_id() == _thread.get_id(); }

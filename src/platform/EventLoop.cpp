@@ -99,10 +99,7 @@ void EventLoop::runInBackground(Task work, Task done)
 {
     if (Clock::instance().isVirtual()) {
         const Stopwatch watch;
-        if (inlineWorker)
-            inlineWorker->run(work);
-        else
-            work();
+        HandOff::runOn(inlineWorker.get(), work);
         inlineWorkTotal += watch.elapsed();
         post(std::move(done));
         return;

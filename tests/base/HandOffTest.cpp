@@ -20,6 +20,13 @@ TEST(HandOff, RunsEachPieceOnItsOwnThreadBeforeItReturns)
     EXPECT_THROW(handOff.run([] { throw std::runtime_error("refused"); }), std::runtime_error);
     handOff.run([&] { done.push_back(3); });
     EXPECT_EQ(done, (std::vector<int> { 0, 1, 2, 3 }));
+
+    // Without a hand-off, the work runs on the caller's thread.
+    HandOff::runOn(nullptr, [&] {
+        EXPECT_FALSE(handOff.isCurrent());
+        done.push_back(4);
+    });
+    EXPECT_EQ(done.size(), 5u);
 }
 
 }

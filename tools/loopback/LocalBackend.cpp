@@ -38,10 +38,7 @@ void LocalBackend::runServerApart()
 void LocalBackend::serve(const std::function<void()>& work)
 {
     const Stopwatch watch;
-    if (_serverThread)
-        _serverThread->run(work);
-    else
-        work();
+    HandOff::runOn(_serverThread.get(), work);
     _serverTime += watch.elapsed();
     for (auto answers = std::exchange(_answers, {}); !answers.empty(); answers = std::exchange(_answers, {})) {
         for (const auto& answer : answers)
