@@ -27,8 +27,13 @@ Scope::~Scope()
             member->second->scopeWillEnd();
         AnyFuture::dropAllCallbacks();
 
-        for (; !ending.empty(); ending.pop_back())
-            _members.erase(_members.begin() + std::ssize(ending) - 1);
+        for (; !ending.empty(); ending.pop_back()) {
+            const auto member = _members.begin() + std::ssize(ending) - 1;
+            if (const auto found = _byName.find(member->first.name());
+                found != _byName.end() && found->second == member->second.get())
+                _byName.erase(found);
+            _members.erase(member);
+        }
     }
     currentScope = nullptr;
 }
@@ -44,12 +49,8 @@ ScopeMember* Scope::find(std::type_index key)
 {
     if (!currentScope)
         return nullptr;
-    // By the address of the name: private classes of two files may be spelled alike.
-    for (const auto& [type, member] : currentScope->_members) {
-        if (type.name() == key.name())
-            return member.get();
-    }
-    return nullptr;
+    const auto found = currentScope->_byName.find(key.name());
+    return found == currentScope->_byName.end() ? nullptr : found->second;
 }
 
 void Scope::throwNotInstalled(const std::type_info& type)
@@ -60,6 +61,7 @@ void Scope::throwNotInstalled(const std::type_info& type)
 void Scope::adopt(std::type_index key, ScopeMember* member)
 {
     _members.emplace_back(key, Ref<ScopeMember>(member));
+    _byName.try_emplace(key.name(), member);
     static_cast<Owner&>(*member).init();
 }
 

@@ -53,7 +53,8 @@ private:
     void adopt(std::type_index key, ScopeMember* member);
 
     std::vector<std::pair<std::type_index, Ref<ScopeMember>>> _members;
-    std::unordered_map<std::type_index, ScopeMember*> _byType;
+    /// By the address of the type's name: private classes of two files may be spelled alike.
+    std::unordered_map<const char*, ScopeMember*> _byName;
 };
 
 /// Gives `T` an instance() that the current Scope owns. It is made on first use, unless `T` is abstract or needs

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
 #include <iomanip>
 #include <sstream>
 
@@ -41,10 +42,21 @@ Element::Element(pugi::xml_node node, const Variables& variables, const Palette&
 
 std::string Element::text(const char* attribute)
 {
-    if (_withdrawn.contains(attribute))
+    if (isWithdrawn(attribute))
         return {};
-    _read.insert(attribute);
-    auto value = _variables.substitute(_node.attribute(attribute).value());
+    const char* given = "";
+    std::size_t index = 0;
+    for (const auto present : _node.attributes()) {
+        if (std::strcmp(present.name(), attribute) == 0) {
+            given = present.value();
+            if (_read.size() <= index)
+                _read.resize(index + 1);
+            _read[index] = true;
+            break;
+        }
+        ++index;
+    }
+    auto value = _variables.substitute(given);
     const bool inherits = value.empty() && attribute != std::string_view("name");
     return inherits ? _defaults.attribute(attribute).value() : value;
 }
@@ -111,9 +123,12 @@ std::optional<Track<Rgba>> Element::colorTrack(const char* attribute)
 
 void Element::rejectUnread() const
 {
+    std::size_t index = 0;
     for (const auto attribute : _node.attributes()) {
-        if (*attribute.value() && !_read.contains(attribute.name()) && !_withdrawn.contains(attribute.name()))
+        const bool isRead = index < _read.size() && _read[index];
+        if (*attribute.value() && !isRead && !isWithdrawn(attribute.name()))
             throw BadValue(fmt::format("<{}> has no use for \"{}\"", tag(), attribute.name()));
+        ++index;
     }
 }
 

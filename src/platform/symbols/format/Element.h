@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <set>
 
 namespace ombrix {
@@ -30,7 +31,7 @@ public:
     void inherit(pugi::xml_node defaults) { _defaults = defaults; }
 
     /// Keeps an attribute from being read again, once a component has taken it as a parameter.
-    void withdraw(const char* attribute) { _withdrawn.insert(attribute); }
+    void withdraw(const char* attribute) { _withdrawn.emplace_back(attribute); }
 
     bool has(const char* attribute) { return !text(attribute).empty(); }
     std::string text(const char* attribute);
@@ -56,14 +57,19 @@ public:
 private:
     template<class Value, class Parser>
     Track<Value> parseTrack(const std::string& keysText, Parser parseValue);
+    bool isWithdrawn(std::string_view attribute) const
+    {
+        return std::ranges::find(_withdrawn, attribute) != _withdrawn.end();
+    }
 
     pugi::xml_node _node;
     pugi::xml_node _defaults;
     const Variables& _variables;
     const Palette& _palette;
     std::set<int>* _keyFrames;
-    std::set<std::string_view> _read;
-    std::set<std::string_view> _withdrawn;
+    /// Of the node's attributes, in their order, those that have been asked for.
+    std::vector<bool> _read;
+    std::vector<std::string_view> _withdrawn;
 };
 
 }
