@@ -271,42 +271,57 @@ void Renderer::stopBefore(const Change& change)
     _stopPath = change.path;
 }
 
-void Renderer::copy(const QImage& picture)
+namespace {
+
+/// Copies that area of one picture onto the same area of another of the same format.
+void copyPixels(const QImage& from, QImage& to, const QRect& area)
+{
+    const auto bytes = static_cast<std::size_t>(area.width()) * (to.depth() / 8);
+    auto* target = to.bits() + area.left() * (to.depth() / 8);
+    const auto* source = from.constBits() + area.left() * (from.depth() / 8);
+    const auto copyRows = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            std::memcpy(target + y * to.bytesPerLine(), source + y * from.bytesPerLine(), bytes);
+    };
+    // One core cannot draw as much from memory as several, so a large picture is copied in bands.
+    auto& pool = *QThreadPool::globalInstance();
+    const int rows = area.height();
+    const int bands = rows < LEAST_SHARED_ROWS ? 1 : std::clamp(pool.maxThreadCount(), 1, MOST_COPY_BANDS);
+    const auto bandTop = [&](int band) { return area.top() + rows * band / bands; };
+    // A band that finds no thread free is copied here, lest it wait for longer work.
+    std::latch others(bands - 1);
+    for (int band = 1; band < bands; ++band) {
+        const auto copyBand = [&, band] {
+            copyRows(bandTop(band), bandTop(band + 1));
+            others.count_down();
+        };
+        if (!pool.tryStart(copyBand))
+            copyBand();
+    }
+    copyRows(bandTop(0), bandTop(1));
+    others.wait();
+}
+
+}
+
+void Renderer::copy(const QImage& picture, const QRegion& within)
 {
     auto* device = _painter.device();
+    const auto shown = within & _clip;
     if (device->devType() == QInternal::Image && _fromDevice.isIdentity()) {
         auto& image = *static_cast<QImage*>(device);
-        const auto area = _clip & image.rect() & picture.rect();
-        if (image.format() == picture.format() && !area.isEmpty()) {
-            const auto bytes = static_cast<std::size_t>(area.width()) * (image.depth() / 8);
-            auto* to = image.bits() + area.left() * (image.depth() / 8);
-            const auto* from = picture.constBits() + area.left() * (picture.depth() / 8);
-            const auto copyRows = [&](int top, int bottom) {
-                for (int y = top; y < bottom; ++y)
-                    std::memcpy(to + y * image.bytesPerLine(), from + y * picture.bytesPerLine(), bytes);
-            };
-            // One core cannot draw as much from memory as several, so a large picture is copied in bands.
-            auto& pool = *QThreadPool::globalInstance();
-            const int rows = area.height();
-            const int bands = rows < LEAST_SHARED_ROWS ? 1 : std::clamp(pool.maxThreadCount(), 1, MOST_COPY_BANDS);
-            const auto bandTop = [&](int band) { return area.top() + rows * band / bands; };
-            // A band that finds no thread free is copied here, lest it wait for longer work.
-            std::latch others(bands - 1);
-            for (int band = 1; band < bands; ++band) {
-                const auto copyBand = [&, band] {
-                    copyRows(bandTop(band), bandTop(band + 1));
-                    others.count_down();
-                };
-                if (!pool.tryStart(copyBand))
-                    copyBand();
+        if (image.format() == picture.format()) {
+            for (const auto& rect : shown) {
+                const auto area = rect & image.rect() & picture.rect();
+                if (!area.isEmpty())
+                    copyPixels(picture, image, area);
             }
-            copyRows(bandTop(0), bandTop(1));
-            others.wait();
             return;
         }
     }
     use({}, 1);
-    _painter.drawImage(_clip.topLeft(), picture, _clip);
+    for (const auto& rect : shown)
+        _painter.drawImage(rect.topLeft(), picture, rect);
 }
 
 bool Renderer::isHidden(const DisplayObject& object) const

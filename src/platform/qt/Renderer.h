@@ -63,8 +63,8 @@ public:
     /// After leaveOutHidden(), what the opaque rectangles of the change and all that follows it cover; nothing where
     /// that could not be told.
     const std::optional<QRegion>& coveredFromChange() const { return _coveredFrom; }
-    /// Copies the picture's pixels within the clip onto the device as they are.
-    void copy(const QImage& picture);
+    /// Copies the picture's pixels within the clip and that region onto the device as they are.
+    void copy(const QImage& picture, const QRegion& within);
 
     /// Paints it regardless of its own placement, opacity and visibility.
     void drawInPlace(const DisplayObject& object, const QTransform& toDevice);

@@ -133,7 +133,8 @@ void paintStage(QPainter& painter, const QRegion& region)
                 under.draw(stage.nativeLayer(), stageToDevice);
                 kept.painted += isWhole ? QRegion(area) : beneath.intersected(area);
             }
-            renderer.copy(kept.image);
+            // Beneath what the objects above cover, the device's pixels would only be painted over.
+            renderer.copy(kept.image, beneath);
             renderer.startAt(change);
         } else {
             fillBare(painter, bare);

@@ -31,7 +31,6 @@ constexpr double BACK_ZONE_BOTTOM = 80;
 constexpr double PROFILE_ZONE_LEFT = 400;
 
 constexpr double FADE_BELOW_BACKGROUND = 65;
-constexpr double LIST_BELOW_BACKGROUND = 80;
 constexpr Color WHITE = 0xFFFFFF;
 
 constexpr double ROW_GAP = 10;
@@ -67,6 +66,19 @@ constexpr double ANDROID_REDRAW_DELAY = 200;
 constexpr auto BOT_NOTICE_ID = "CAPTAIN_CHAT_DISABLE_LABEL";
 constexpr auto BOT_FOOTER_ID = "CAPTAIN_CHAT_FOOTER_LABEL";
 constexpr auto PARLENDO_CHAT_PATH = "/chat/contact/";
+
+/// The white of the list beneath a row, across the list, so that the row's picture is opaque: it is then copied onto
+/// the screen as the list scrolls, instead of being blended over the same white, which costs several times as much.
+/// Touches pass through it.
+class RowGround final : public Shape {
+public:
+    explicit RowGround(const Rect& rect)
+        : Shape(rect, WHITE)
+    {
+    }
+
+    bool hitsOwn(Point) const override { return false; }
+};
 
 }
 
@@ -136,7 +148,8 @@ void ChatScreen::drawContent()
     BaseScreen::drawContent();
     _messageContainer = _container->add<Sprite>();
     _messageContainer->setName("messageList");
-    _container->setY(_background->y() + LIST_BELOW_BACKGROUND * _currentScale);
+    // The list lies on the white alone, which its rows' grounds match; the fade hides where its top edge cuts them.
+    _container->setY(whiteTop);
     drawMessages();
 
     const auto fade = add<MovieClip>("chat.ScrollFade");
@@ -224,9 +237,16 @@ void ChatScreen::placeRows(const std::vector<ChatMessageViewModel>& rows, bool i
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& [key, isArriving] = placed[i];
         auto& view = _rowViews[key];
-        if (!view)
+        const bool isNew = !view;
+        if (isNew)
             view = makeRowView(rows[i], std::get<bool>(key), isArriving);
         _messageContainer->addChildAt(view, static_cast<int>(i));
+        // A row has its size once it is on the stage; one that arrives grows into it, and keeps the list's own white.
+        if (const auto sprite = as<Sprite>(view); sprite && isNew && !isArriving) {
+            const auto own = view->contentBounds();
+            sprite->addChildAt(
+                make<RowGround>(Rect { -view->x(), own.y, UIUtils::currentWidth() / _currentScale, own.height }), 0);
+        }
         view->setY(y);
         y += view->height() + ROW_GAP;
         _rowsInOrder.push_back(view);

@@ -293,7 +293,10 @@ TEST_F(ChatScreenTest, SmileysArePicturesAndOtherMarkupIsPlainText)
     ASSERT_NE(smiley, nullptr);
     EXPECT_EQ(smiley->width(), 45);
     EXPECT_EQ(smiley->height(), 45);
-    const auto field = as<TextField>(smileys.at(1));
+    Ref<TextField> field;
+    for (const auto& part : smileys)
+        field = field ? field : as<TextField>(part);
+    ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->text(), "I '*'  it");
     EXPECT_NE(smiley->bitmapData()->alphaAt(45, 45), 0);
     const auto nextWord = field->charBounds(static_cast<int>(utf16Length("I '*'  ")));
@@ -330,6 +333,12 @@ TEST_F(ChatScreenTest, PollsAndNoticesLeadToTheCompanionApp)
     EXPECT_EQ(as<Sprite>(rowViews().at(1))->textField("kivCard.znQuestion")->text(), "Beach or mountains?");
     EXPECT_TRUE(shows("chat.ChatKivCardUnavailable"));
     EXPECT_EQ(textOf("opponentSent"), "bob sent a sticker in Parlendo");
+
+    // Beside the card, its row lies on the list's white, which takes no touches.
+    const auto pollRow = rowViews().at(1)->stageBounds();
+    tap({ UIUtils::currentWidth() - 10, pollRow.bottom() - 20 });
+    wait(600);
+    EXPECT_FALSE(shows("PopUpView"));
 
     const int opened = countLogged("Opening url");
     tap("opponentSent");
