@@ -34,7 +34,8 @@ public:
     /// hasty one taps its answers at once.
     void playUntilHome(bool isCareful);
 
-    const Moments& moments() const { return _moments; }
+    /// The moments since the last call.
+    Moments takeMoments() { return std::exchange(_moments, {}); }
 
 private:
     void answer(bool isCareful);

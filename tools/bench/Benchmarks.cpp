@@ -21,6 +21,8 @@ namespace ombrix::bench {
 namespace {
 
 constexpr double SETTLING_TIME = 1000;
+/// Runs of the bare window and of the start, each.
+constexpr int PROCESS_RUNS = 7;
 constexpr double IDLE_TIME = 10'000;
 
 constexpr std::size_t MATCH_COUNT = 100;
@@ -33,6 +35,8 @@ constexpr std::size_t FEW_RECORDS = 1000;
 constexpr std::size_t MANY_RECORDS = 10'000;
 /// Start-ups of each player, whose median is its start-up time: some are held up by what else the machine does.
 constexpr int STARTS_TIMED = 9;
+/// Turns whose frames are weighed, each played with care; the median of their figures is the figure.
+constexpr int CAREFUL_TURNS = 3;
 constexpr int EARLY_TURNS = 5;
 /// The screens of the dearest first frames, which the log lists.
 constexpr std::size_t DEBUTS_SHOWN = 8;
@@ -135,12 +139,24 @@ Json Benchmarks::run(std::ostream& log)
             fmt::format("{}; on the screen: {}", error.what(), toJsonText(drive::Scene().texts())));
     }
 
-    const auto bare = runProbeProcess(BARE_WINDOW_PROBE);
-    const auto start = runProbeProcess(START_PROBE);
-    note("start", start.time / bare.time, fmt::format("{:.0f} ms, a bare window {:.0f} ms", start.time, bare.time));
+    // A process lasts a few dozen milliseconds, which the machine's other work moves by a good share: the bare window
+    // and the start take turns, and each is the median of its runs.
+    std::vector<double> bareTimes;
+    std::vector<double> startTimes;
+    std::size_t bareMemory = 0;
+    for (int run = 0; run < PROCESS_RUNS; ++run) {
+        const auto bare = runProbeProcess(BARE_WINDOW_PROBE);
+        bareTimes.push_back(bare.time);
+        bareMemory = std::max(bareMemory, bare.peakMemory);
+        startTimes.push_back(runProbeProcess(START_PROBE).time);
+    }
+    const double bareTime = median(bareTimes);
+    const double startTime = median(startTimes);
+    note("start", startTime / bareTime,
+        fmt::format("{:.0f} ms, a bare window {:.0f} ms: the medians of {} runs", startTime, bareTime, PROCESS_RUNS));
     const auto turn = runProbeProcess(TURN_PROBE);
-    note("memory", static_cast<double>(turn.peakMemory) / static_cast<double>(bare.peakMemory),
-        fmt::format("{} MB, a bare window {} MB", turn.peakMemory >> 20, bare.peakMemory >> 20));
+    note("memory", static_cast<double>(turn.peakMemory) / static_cast<double>(bareMemory),
+        fmt::format("{} MB, a bare window {} MB", turn.peakMemory >> 20, bareMemory >> 20));
     return figures;
 }
 
@@ -150,24 +166,39 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     Seeds seeds(*rig.backend());
     Autopilot autopilot(hand);
 
+    // Each careful turn's frames are weighed against a floor taken right after them, and each figure is the median
+    // of the turns': a spell in which the machine runs slow, or copies fast, then moves one turn's figures alone.
     drive::createPlayer(hand, "ada", Json::object());
     hand.restart();
     autopilot.challengeBot();
-    autopilot.playUntilHome(true);
-    const double floor = hand.pixelCopyTime();
-    log << fmt::format("floor: {:.3f} ms to copy a frame's pixels", floor) << std::endl;
-
-    const auto& moments = autopilot.moments();
-    const double drag = percentile95(moments.drags);
-    note("quiz_drag", drag / floor, fmt::format("{:.2f} ms", drag));
-    const double reveal = maxOf(mapped(moments.reveals, &percentile95));
-    note("reveal", reveal / floor, fmt::format("{:.2f} ms", reveal));
-    const double result = percentile95(moments.results);
-    note("result", result / floor, fmt::format("{:.2f} ms", result));
+    std::map<std::string, std::vector<double>> turnFigures;
+    std::map<std::string, std::vector<double>> turnTimes;
+    std::vector<double> floors;
+    const auto floorNow = [&] { return floors.emplace_back(hand.pixelCopyTime()); };
+    for (int turn = 1; turn <= CAREFUL_TURNS; ++turn) {
+        if (turn > 1)
+            autopilot.openMatch();
+        autopilot.playUntilHome(true);
+        const auto moments = autopilot.takeMoments();
+        const double floor = floorNow();
+        const std::map<std::string, double> times { { "quiz_drag", percentile95(moments.drags) },
+            { "reveal", maxOf(mapped(moments.reveals, &percentile95)) }, { "result", percentile95(moments.results) } };
+        log << fmt::format("turn {}: floor {:.3f} ms", turn, floor);
+        for (const auto& [name, milliseconds] : times) {
+            turnFigures[name].push_back(milliseconds / floor);
+            turnTimes[name].push_back(milliseconds);
+            log << fmt::format(", {} {:.2f} ms", name, milliseconds);
+        }
+        log << std::endl;
+    }
+    for (const auto& [name, figures] : turnFigures) {
+        note(name, median(figures),
+            fmt::format("{:.2f} ms, the median of {} turns", median(turnTimes[name]), figures.size()));
+    }
 
     // After the first, each turn answers the bot's quiz and sets the next.
     std::size_t earlyMemory = privateMemory();
-    for (int turn = 2; turn <= turns(LATE_TURNS); ++turn) {
+    for (int turn = CAREFUL_TURNS + 1; turn <= turns(LATE_TURNS); ++turn) {
         autopilot.openMatch();
         autopilot.playUntilHome(false);
         if (turn == turns(EARLY_TURNS))
@@ -194,7 +225,9 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     hand.pass(SETTLING_TIME);
     flickThrough(hand);
     const double scroll = percentile95(hand.takeFrames());
-    note("home_scroll", scroll / floor, fmt::format("{:.2f} ms, {} matches", scroll, scaled(MATCH_COUNT)));
+    const double scrollFloor = floorNow();
+    note("home_scroll", scroll / scrollFloor,
+        fmt::format("{:.2f} ms against {:.3f} ms, {} matches", scroll, scrollFloor, scaled(MATCH_COUNT)));
 
     // Two players who have written to each other for weeks; the chat opens at its end and pages back.
     const auto reader = startPlayer(hand, "reader");
@@ -216,7 +249,9 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     hand.pass(SETTLING_TIME);
     flickBackThrough(hand, *writerUser->chat(), scaled(CHAT_MESSAGES));
     const double chat = percentile95(hand.takeFrames());
-    note("chat_scroll", chat / floor, fmt::format("{:.2f} ms, {} messages", chat, scaled(CHAT_MESSAGES)));
+    const double chatFloor = floorNow();
+    note("chat_scroll", chat / chatFloor,
+        fmt::format("{:.2f} ms against {:.3f} ms, {} messages", chat, chatFloor, scaled(CHAT_MESSAGES)));
 
     std::map<std::size_t, double> listFrames;
     for (const auto count : { scaled(FEW_CONTACTS), scaled(MANY_CONTACTS) }) {
@@ -273,8 +308,9 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
             << std::endl;
     }
     const auto& dearest = medians.front();
-    note("screen_change", dearest.milliseconds / floor,
-        fmt::format("{:.2f} ms, {}", dearest.milliseconds, dearest.screen));
+    note("screen_change", dearest.milliseconds / median(floors),
+        fmt::format(
+            "{:.2f} ms against the median floor, {:.3f} ms, {}", dearest.milliseconds, median(floors), dearest.screen));
 }
 
 }
