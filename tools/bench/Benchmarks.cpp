@@ -181,8 +181,9 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
         autopilot.playUntilHome(true);
         const auto moments = autopilot.takeMoments();
         const double floor = floorNow();
-        const std::map<std::string, double> times { { "quiz_drag", percentile95(moments.drags) },
-            { "reveal", maxOf(mapped(moments.reveals, &percentile95)) }, { "result", percentile95(moments.results) } };
+        const std::array<std::pair<std::string, double>, 3> times { std::pair("quiz_drag", percentile95(moments.drags)),
+            std::pair("reveal", maxOf(mapped(moments.reveals, &percentile95))),
+            std::pair("result", percentile95(moments.results)) };
         log << fmt::format("turn {}: floor {:.3f} ms", turn, floor);
         for (const auto& [name, milliseconds] : times) {
             turnFigures[name].push_back(milliseconds / floor);
@@ -191,9 +192,9 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
         }
         log << std::endl;
     }
-    for (const auto& [name, figures] : turnFigures) {
-        note(name, median(figures),
-            fmt::format("{:.2f} ms, the median of {} turns", median(turnTimes[name]), figures.size()));
+    for (const auto* name : { "quiz_drag", "reveal", "result" }) {
+        note(name, median(turnFigures[name]),
+            fmt::format("{:.2f} ms, the median of {} turns", median(turnTimes[name]), turnFigures[name].size()));
     }
 
     // After the first, each turn answers the bot's quiz and sets the next.
