@@ -1,5 +1,6 @@
 #include "platform/qt/Renderer.h"
 
+#include "platform/EventLoop.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/Canvas.h"
@@ -29,6 +30,10 @@ constexpr qint64 LEAST_SAVING_PARTS = 4;
 /// A picture of fewer rows is copied by the painting thread alone, and one of more by up to this many threads.
 constexpr int LEAST_SHARED_ROWS = 128;
 constexpr int MOST_COPY_BANDS = 4;
+/// A picture of at least this many pixels that turns as it is drawn is turned off the app's thread.
+constexpr qint64 LEAST_TURNED_APART = 256 * 256;
+/// The pixels that such a turn keeps beyond its size across and down, so that the next turns fit into them.
+constexpr int TURN_ROOM = 64;
 /// Further out than this, an area is taken to cover nothing.
 constexpr double FARTHEST_EDGE = 1e8;
 
@@ -415,14 +420,67 @@ void Renderer::drawCached(const Job& job)
         drawBlended({ object, isTurned ? job.toDevice : withTranslation(job.toDevice, origin), job.opacity });
     } else if (isTurned) {
         const auto offset = QTransform::fromTranslate(cache->offset.x(), cache->offset.y());
-        // The picture's edge is clear, so its outline needs no smoothing, which would cost as much again.
-        use(offset * atOrigin.toDevice.inverted() * job.toDevice, job.opacity);
-        _painter.setRenderHint(QPainter::Antialiasing, false);
-        _painter.drawImage(QPointF(), cache->image);
-        _painter.setRenderHint(QPainter::Antialiasing);
+        drawTurned(object, cache->image, offset * atOrigin.toDevice.inverted() * job.toDevice, job.opacity);
     } else {
         blit(cache->image, origin + cache->offset, job.opacity, cache->opaque);
     }
+}
+
+void Renderer::drawTurned(
+    const DisplayObject& object, const QImage& upright, const QTransform& toDevice, double opacity)
+{
+    auto& state = object._paint;
+    if (qint64(upright.width()) * upright.height() >= LEAST_TURNED_APART) {
+        // The turn keeps the part of a pixel by which the origin lies off one, so that it looks the same as the
+        // picture drawn straight onto the device once it holds still.
+        const QPoint whole(qFloor(toDevice.dx()), qFloor(toDevice.dy()));
+        const auto placed = toDevice * QTransform::fromTranslate(-whole.x(), -whole.y());
+        const bool isOfThisPicture = state.turned && state.turned->source.cacheKey() == upright.cacheKey();
+        if ((!isOfThisPicture || state.turned->placed != placed) && !state.isTurning) {
+            state.isTurning = true;
+            const auto area = placed.mapRect(QRectF(upright.rect())).toAlignedRect();
+            auto made = std::make_shared<TurnedPicture>(TurnedPicture { placed, upright, {}, {}, area.topLeft() });
+            // A turn of about the same size goes into the pixels of the one before the last, which are already the
+            // process's own: fresh ones would cost their first use each time.
+            if (const auto& spare = state.spareTurn;
+                spare && spare->buffer.width() >= area.width() && spare->buffer.height() >= area.height())
+                made->buffer = std::move(spare->buffer);
+            state.spareTurn.reset();
+            const WeakRef<DisplayObject> turning = retain(const_cast<DisplayObject*>(&object));
+            EventLoop::instance().runInBackground(
+                [made, size = area.size()] {
+                    if (made->buffer.isNull())
+                        made->buffer = QImage(size + QSize(TURN_ROOM, TURN_ROOM), QImage::Format_ARGB32_Premultiplied);
+                    made->image = QImage(made->buffer.bits(), size.width(), size.height(), made->buffer.bytesPerLine(),
+                        QImage::Format_ARGB32_Premultiplied);
+                    made->image.fill(Qt::transparent);
+                    QPainter painter(&made->image);
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                    painter.setTransform(
+                        made->placed * QTransform::fromTranslate(-made->offset.x(), -made->offset.y()));
+                    painter.drawImage(QPointF(), made->source);
+                },
+                [made, turning] {
+                    const auto object = turning.lock();
+                    if (!object)
+                        return;
+                    auto& state = object->_paint;
+                    state.isTurning = false;
+                    if (!state.cache || state.cache->image.cacheKey() != made->source.cacheKey())
+                        return;
+                    state.spareTurn = std::exchange(state.turned, made);
+                    // The new turn shows even where nothing else changes, as once the object has stopped turning.
+                    object->reportChange(object->isPainted());
+                });
+        }
+        if (isOfThisPicture)
+            return blit(state.turned->image, whole + state.turned->offset, opacity);
+    }
+    // The picture's edge is clear, so its outline needs no smoothing, which would cost as much again.
+    use(toDevice, opacity);
+    _painter.setRenderHint(QPainter::Antialiasing, false);
+    _painter.drawImage(QPointF(), upright);
+    _painter.setRenderHint(QPainter::Antialiasing);
 }
 
 bool Renderer::prepare(const DisplayObject& object, const QTransform& toDevice, QSize device)

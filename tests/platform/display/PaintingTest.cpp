@@ -194,6 +194,42 @@ TEST_F(PaintingTest, ATurningPictureServesEveryTurnAndLooksLikeTheDrawingItself)
     EXPECT_EQ(at(windowAfterFrames(), 320, 400), 0x00FF00u);
 }
 
+TEST_F(PaintingTest, APhotoSizedPictureThatTurnsInEveryFrameShowsItsLatestTurnAndItsOwnOnceItHoldsStill)
+{
+    // A red bar across a blue card, tilted and moved a little in each frame, as a dragged photo is.
+    const auto turning = stage().add<Sprite>();
+    const auto drawing = turning->add<CountedShape>(Rect { -250, -180, 500, 360 }, BLUE);
+    drawing->graphics().fillRect({ -250, -20, 500, 40 }, RED);
+    turning->setPosition(320, 500);
+    turning->setCacheAsTurningBitmap(true);
+    settle();
+
+    int paints = drawing->paintCount();
+    const auto differingFromDrawing = [&](const QImage& window) {
+        const int before = drawing->paintCount();
+        const auto fresh = make<BitmapData>(640, 1136, WHITE);
+        fresh->draw(stage());
+        paints += drawing->paintCount() - before;
+        return differingPixels(window, fresh->pixels().image().convertToFormat(window.format()), 31);
+    };
+    for (int frame = 1; frame <= 8; ++frame) {
+        turning->setRotation(frame * 0.6);
+        turning->setX(320 + frame * 7.3);
+        const auto window = windowAfterFrames();
+        EXPECT_EQ(at(window, turning->localToGlobal({ 0, 0 }).x, 500), RED) << "in frame " << frame;
+        // At most the turn of a frame before, whose far edges lie up to three pixels off; two would lie six off.
+        EXPECT_LT(differingFromDrawing(window), 13000) << "in frame " << frame;
+    }
+    // Only the edges, which the turned picture softens a little, may differ.
+    EXPECT_LT(differingFromDrawing(windowAfterFrames(2)), 400) << "held still";
+    EXPECT_EQ(drawing->paintCount(), paints) << "the upright picture serves every turn";
+
+    // A change within shows at once, and not the turn of the picture before it.
+    drawing->graphics().fillRect({ -250, -20, 500, 40 }, 0x00FF00);
+    turning->setRotation(6);
+    EXPECT_EQ(at(windowAfterFrames(), turning->localToGlobal({ 0, 0 }).x, 500), 0x00FF00u);
+}
+
 TEST_F(PaintingTest, APictureTooLargeToKeepWholeFollowsWhatComesIntoView)
 {
     // Far larger than any picture kept whole: four quarters of different colours, which the stage shows one by one.
