@@ -442,15 +442,17 @@ void Renderer::drawTurned(
             auto made = std::make_shared<TurnedPicture>(TurnedPicture { placed, upright, {}, {}, area.topLeft() });
             // A turn of about the same size goes into the pixels of the one before the last, which are already the
             // process's own: fresh ones would cost their first use each time.
+            // Its pixels come from the app's thread too, whose memory a later picture reuses; freed by another thread,
+            // they would stay with that thread's own.
             if (const auto& spare = state.spareTurn;
                 spare && spare->buffer.width() >= area.width() && spare->buffer.height() >= area.height())
                 made->buffer = std::move(spare->buffer);
+            else
+                made->buffer = QImage(area.size() + QSize(TURN_ROOM, TURN_ROOM), QImage::Format_ARGB32_Premultiplied);
             state.spareTurn.reset();
             const WeakRef<DisplayObject> turning = retain(const_cast<DisplayObject*>(&object));
             EventLoop::instance().runInBackground(
                 [made, size = area.size()] {
-                    if (made->buffer.isNull())
-                        made->buffer = QImage(size + QSize(TURN_ROOM, TURN_ROOM), QImage::Format_ARGB32_Premultiplied);
                     made->image = QImage(made->buffer.bits(), size.width(), size.height(), made->buffer.bytesPerLine(),
                         QImage::Format_ARGB32_Premultiplied);
                     made->image.fill(Qt::transparent);

@@ -31,6 +31,7 @@ constexpr double BACK_ZONE_BOTTOM = 80;
 constexpr double PROFILE_ZONE_LEFT = 400;
 
 constexpr double FADE_BELOW_BACKGROUND = 65;
+constexpr double LIST_BELOW_BACKGROUND = 80;
 constexpr Color WHITE = 0xFFFFFF;
 
 constexpr double ROW_GAP = 10;
@@ -148,8 +149,7 @@ void ChatScreen::drawContent()
     BaseScreen::drawContent();
     _messageContainer = _container->add<Sprite>();
     _messageContainer->setName("messageList");
-    // The list lies on the white alone, which its rows' grounds match; the fade hides where its top edge cuts them.
-    _container->setY(whiteTop);
+    _container->setY(_background->y() + LIST_BELOW_BACKGROUND * _currentScale);
     drawMessages();
 
     const auto fade = add<MovieClip>("chat.ScrollFade");
