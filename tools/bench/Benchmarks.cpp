@@ -31,6 +31,8 @@ constexpr std::size_t CHAT_MESSAGES = 500;
 constexpr double CHAT_PAUSE = 1'800'000;
 constexpr std::size_t FEW_CONTACTS = 50;
 constexpr std::size_t MANY_CONTACTS = 5000;
+/// Rounds in which each list is flicked.
+constexpr int LIST_ROUNDS = 5;
 constexpr std::size_t FEW_RECORDS = 1000;
 constexpr std::size_t MANY_RECORDS = 10'000;
 /// Start-ups of each player, whose median is its start-up time: some are held up by what else the machine does.
@@ -58,6 +60,18 @@ void flickThrough(FrameMeter& hand)
     }
     hand.flick(FLICK_TO, FLICK_FROM, FLICK_TIME);
     hand.pass(GLIDE_TIME);
+}
+
+/// Flicks up a list and back down, again and again, so that it shows only its first rows.
+void flickToAndFro(FrameMeter& hand)
+{
+    hand.takeFrames();
+    for (int flick = 0; flick < FLICKS; ++flick) {
+        hand.flick(FLICK_FROM, FLICK_TO, FLICK_TIME);
+        hand.pass(GLIDE_TIME);
+        hand.flick(FLICK_TO, FLICK_FROM, FLICK_TIME);
+        hand.pass(GLIDE_TIME);
+    }
 }
 
 /// Flicks back from the end of the chat until it has all its messages and shows the first, then once the other way.
@@ -254,19 +268,29 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     note("chat_scroll", chat / chatFloor,
         fmt::format("{:.2f} ms against {:.3f} ms, {} messages", chat, chatFloor, scaled(CHAT_MESSAGES)));
 
-    std::map<std::size_t, double> listFrames;
-    for (const auto count : { scaled(FEW_CONTACTS), scaled(MANY_CONTACTS) }) {
-        const auto player = startPlayer(hand, fmt::format("list{}", count));
+    // The two lists are flicked alike over the rows that both have, so that a frame differs only by what the number
+    // of contacts adds; they take turns, and each is the median of its rounds.
+    const std::array contactCounts { scaled(FEW_CONTACTS), scaled(MANY_CONTACTS) };
+    const auto listProfileOf = [](std::size_t count) { return fmt::format("list{}", count); };
+    for (const auto count : contactCounts) {
+        const auto player = startPlayer(hand, listProfileOf(count));
         for (const auto& contact : seeds.accounts(count) | std::views::take(count))
             seeds.connect(player, contact);
-        hand.restart();
-        openContacts(hand);
-        flickThrough(hand);
-        listFrames[count] = percentile95(hand.takeFrames());
     }
-    note("list_growth", listFrames[scaled(MANY_CONTACTS)] / listFrames[scaled(FEW_CONTACTS)],
-        fmt::format("{:.2f} ms with {}, {:.2f} ms with {}", listFrames[scaled(MANY_CONTACTS)], scaled(MANY_CONTACTS),
-            listFrames[scaled(FEW_CONTACTS)], scaled(FEW_CONTACTS)));
+    std::map<std::size_t, std::vector<double>> listRounds;
+    for (int round = 0; round < LIST_ROUNDS; ++round) {
+        for (const auto count : contactCounts) {
+            hand.restart(listProfileOf(count));
+            openContacts(hand);
+            flickToAndFro(hand);
+            listRounds[count].push_back(percentile95(hand.takeFrames()));
+        }
+    }
+    const double fewFrame = median(listRounds[scaled(FEW_CONTACTS)]);
+    const double manyFrame = median(listRounds[scaled(MANY_CONTACTS)]);
+    note("list_growth", manyFrame / fewFrame,
+        fmt::format("{:.2f} ms with {}, {:.2f} ms with {}: the medians of {} rounds", manyFrame, scaled(MANY_CONTACTS),
+            fewFrame, scaled(FEW_CONTACTS), LIST_ROUNDS));
 
     // What a record adds to the start-up, over a player who has none. The players' start-ups take turns, so that a
     // slow spell of the machine's falls on each alike.
