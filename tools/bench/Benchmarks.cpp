@@ -43,6 +43,8 @@ constexpr int EARLY_TURNS = 5;
 /// The screens of the dearest first frames, which the log lists.
 constexpr std::size_t DEBUTS_SHOWN = 8;
 constexpr int LATE_TURNS = 50;
+/// Turns about each of those two whose memory is weighed.
+constexpr int MEMORY_TURNS = 3;
 
 /// A flick up a list, and its glide.
 constexpr Point FLICK_FROM { 320, 1000 };
@@ -211,18 +213,27 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
             fmt::format("{:.2f} ms, the median of {} turns", median(turnTimes[name]), turnFigures[name].size()));
     }
 
-    // After the first, each turn answers the bot's quiz and sets the next.
-    std::size_t earlyMemory = privateMemory();
+    // After the first, each turn answers the bot's quiz and sets the next. What the process holds moves by a few
+    // megabytes from turn to turn, as pictures come and go, so each point is the median of the turns about it.
+    std::vector<double> earlyMemory;
+    std::vector<double> lateMemory;
     for (int turn = CAREFUL_TURNS + 1; turn <= turns(LATE_TURNS); ++turn) {
         autopilot.openMatch();
         autopilot.playUntilHome(false);
-        if (turn == turns(EARLY_TURNS))
-            earlyMemory = privateMemory();
+        if (std::abs(turn - turns(EARLY_TURNS)) <= MEMORY_TURNS / 2)
+            earlyMemory.push_back(static_cast<double>(privateMemory()));
+        if (turn > turns(LATE_TURNS) - MEMORY_TURNS)
+            lateMemory.push_back(static_cast<double>(privateMemory()));
     }
-    const std::size_t lateMemory = privateMemory();
-    note("memory_growth", static_cast<double>(lateMemory) / static_cast<double>(earlyMemory),
-        fmt::format("{} MB after {} turns, {} MB after {}", lateMemory >> 20, turns(LATE_TURNS), earlyMemory >> 20,
-            turns(EARLY_TURNS)));
+    for (auto* samples : { &earlyMemory, &lateMemory }) {
+        if (samples->empty())
+            samples->push_back(static_cast<double>(privateMemory()));
+    }
+    const double early = median(earlyMemory);
+    const double late = median(lateMemory);
+    note("memory_growth", late / early,
+        fmt::format("{:.0f} MB about {} turns, {:.0f} MB about {}: the medians of {} turns", late / (1 << 20),
+            turns(LATE_TURNS), early / (1 << 20), turns(EARLY_TURNS), MEMORY_TURNS));
 
     // The home list plays its icons every few seconds; the settings hold still.
     drive::showScreen("SettingsScreen", "");
