@@ -53,27 +53,24 @@ constexpr double FLICK_TIME = 150;
 constexpr double GLIDE_TIME = 1500;
 constexpr int FLICKS = 4;
 
-void flickThrough(FrameMeter& hand)
+/// A finger that flicks from one point to the other, and the glide that follows.
+void flickAndGlide(FrameMeter& hand, Point from, Point to)
 {
-    hand.takeFrames();
-    for (int flick = 0; flick < FLICKS; ++flick) {
-        hand.flick(FLICK_FROM, FLICK_TO, FLICK_TIME);
-        hand.pass(GLIDE_TIME);
-    }
-    hand.flick(FLICK_TO, FLICK_FROM, FLICK_TIME);
+    hand.flick(from, to, FLICK_TIME);
     hand.pass(GLIDE_TIME);
 }
 
-/// Flicks up a list and back down, again and again, so that it shows only its first rows.
-void flickToAndFro(FrameMeter& hand)
+/// Flicks up a list again and again, then once back; or back after each flick, so that it shows only its first rows.
+void flickThrough(FrameMeter& hand, bool isBackEachTime = false)
 {
     hand.takeFrames();
     for (int flick = 0; flick < FLICKS; ++flick) {
-        hand.flick(FLICK_FROM, FLICK_TO, FLICK_TIME);
-        hand.pass(GLIDE_TIME);
-        hand.flick(FLICK_TO, FLICK_FROM, FLICK_TIME);
-        hand.pass(GLIDE_TIME);
+        flickAndGlide(hand, FLICK_FROM, FLICK_TO);
+        if (isBackEachTime)
+            flickAndGlide(hand, FLICK_TO, FLICK_FROM);
     }
+    if (!isBackEachTime)
+        flickAndGlide(hand, FLICK_TO, FLICK_FROM);
 }
 
 /// Flicks back from the end of the chat until it has all its messages and shows the first, then once the other way.
@@ -83,11 +80,9 @@ void flickBackThrough(FrameMeter& hand, const KivChat& chat, std::size_t message
     for (std::size_t flick = 0; chat.hasMore() || flick < FLICKS; ++flick) {
         if (flick > messageCount)
             throw std::runtime_error("the chat never reached its first message");
-        hand.flick(FLICK_TO, FLICK_FROM, FLICK_TIME);
-        hand.pass(GLIDE_TIME);
+        flickAndGlide(hand, FLICK_TO, FLICK_FROM);
     }
-    hand.flick(FLICK_FROM, FLICK_TO, FLICK_TIME);
-    hand.pass(GLIDE_TIME);
+    flickAndGlide(hand, FLICK_FROM, FLICK_TO);
 }
 
 /// A new player on a phone of their own, at home.
@@ -293,7 +288,7 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
         for (const auto count : contactCounts) {
             hand.restart(listProfileOf(count));
             openContacts(hand);
-            flickToAndFro(hand);
+            flickThrough(hand, true);
             listRounds[count].push_back(percentile95(hand.takeFrames()));
         }
     }

@@ -66,6 +66,18 @@ protected:
         });
     }
 
+    /// A red bar across the middle of a blue card of that size, whose picture serves through turns.
+    static std::pair<Ref<Sprite>, Ref<CountedShape>> addTurningCard(Size size, Point place)
+    {
+        const auto turning = stage().add<Sprite>();
+        const auto drawing
+            = turning->add<CountedShape>(Rect { -size.width / 2, -size.height / 2, size.width, size.height }, BLUE);
+        drawing->graphics().fillRect({ -size.width / 2, -20, size.width, 40 }, RED);
+        turning->setPosition(place);
+        turning->setCacheAsTurningBitmap(true);
+        return { turning, drawing };
+    }
+
     /// Equal, but for the rounding of blends.
     static bool looksTheSame(const QImage& a, const QImage& b)
     {
@@ -152,12 +164,8 @@ TEST_F(PaintingTest, DamagesOnlyWhatChanged)
 
 TEST_F(PaintingTest, ATurningPictureServesEveryTurnAndLooksLikeTheDrawingItself)
 {
-    // A red bar across a blue square, turning about its middle.
-    const auto turning = stage().add<Sprite>();
-    const auto drawing = turning->add<CountedShape>(Rect { -100, -100, 200, 200 }, BLUE);
-    drawing->graphics().fillRect({ -100, -20, 200, 40 }, RED);
-    turning->setPosition(320, 400);
-    turning->setCacheAsTurningBitmap(true);
+    // A square, turning about its middle.
+    const auto [turning, drawing] = addTurningCard({ 200, 200 }, { 320, 400 });
     const auto still = stage().add<Sprite>();
     const auto stillDrawing = still->add<CountedShape>(Rect { 0, 0, 50, 50 }, RED);
     still->setPosition(20, 800);
@@ -196,12 +204,8 @@ TEST_F(PaintingTest, ATurningPictureServesEveryTurnAndLooksLikeTheDrawingItself)
 
 TEST_F(PaintingTest, APhotoSizedPictureThatTurnsInEveryFrameShowsItsLatestTurnAndItsOwnOnceItHoldsStill)
 {
-    // A red bar across a blue card, tilted and moved a little in each frame, as a dragged photo is.
-    const auto turning = stage().add<Sprite>();
-    const auto drawing = turning->add<CountedShape>(Rect { -250, -180, 500, 360 }, BLUE);
-    drawing->graphics().fillRect({ -250, -20, 500, 40 }, RED);
-    turning->setPosition(320, 500);
-    turning->setCacheAsTurningBitmap(true);
+    // A card tilted and moved a little in each frame, as a dragged photo is.
+    const auto [turning, drawing] = addTurningCard({ 500, 360 }, { 320, 500 });
     settle();
 
     int paints = drawing->paintCount();
