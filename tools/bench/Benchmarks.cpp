@@ -32,7 +32,7 @@ constexpr double CHAT_PAUSE = 1'800'000;
 constexpr std::size_t FEW_CONTACTS = 50;
 constexpr std::size_t MANY_CONTACTS = 5000;
 /// Rounds in which each list is flicked.
-constexpr int LIST_ROUNDS = 5;
+constexpr int LIST_ROUNDS = 9;
 constexpr std::size_t FEW_RECORDS = 1000;
 constexpr std::size_t MANY_RECORDS = 10'000;
 /// Start-ups of each player, whose median is its start-up time: some are held up by what else the machine does.
@@ -274,8 +274,8 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     note("chat_scroll", chat / chatFloor,
         fmt::format("{:.2f} ms against {:.3f} ms, {} messages", chat, chatFloor, scaled(CHAT_MESSAGES)));
 
-    // The two lists are flicked alike over the rows that both have, so that a frame differs only by what the number
-    // of contacts adds; they take turns, and each is the median of its rounds.
+    // The two lists are flicked alike over the rows that both have, the same people in the same order, so that a frame
+    // differs only by what the number of contacts adds; they take turns, and each is the median of its rounds.
     const std::array contactCounts { scaled(FEW_CONTACTS), scaled(MANY_CONTACTS) };
     const auto listProfileOf = [](std::size_t count) { return fmt::format("list{}", count); };
     for (const auto count : contactCounts) {

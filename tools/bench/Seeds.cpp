@@ -5,6 +5,8 @@
 #include "loopback/LocalBackend.h"
 #include "platform/Clock.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace ombrix::bench {
@@ -58,7 +60,7 @@ void Seeds::startMatch(const Account& player, const std::string& opponentName)
 const std::vector<Account>& Seeds::accounts(std::size_t count)
 {
     while (_accounts.size() < count)
-        _accounts.push_back(signUp("contact" + std::to_string(_accounts.size())));
+        _accounts.push_back(signUp(fmt::format("contact{:05}", _accounts.size())));
     return _accounts;
 }
 

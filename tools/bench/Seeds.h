@@ -34,7 +34,9 @@ public:
     /// A match of the player's against a new account, in which it is the player's turn.
     void startMatch(const Account& player, const std::string& opponentName);
 
-    /// So many accounts, made once and shared among all who ask for no more than have been made.
+    /// So many accounts, made once and shared among all who ask for no more than have been made. Their names end in
+    /// numbers of one width, so that they sort as they were made: the first rows of a list of many are those of a list
+    /// of a few.
     const std::vector<Account>& accounts(std::size_t count);
 
 private:
