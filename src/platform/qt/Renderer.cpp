@@ -9,6 +9,7 @@
 
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <latch>
 #include <ranges>
@@ -58,7 +59,21 @@ QRect pixelsWithin(const QRectF& area)
 
 bool contains(const QRegion& region, const QRect& rect)
 {
-    return region.boundingRect().contains(rect) && QRegion(rect).subtracted(region).isEmpty();
+    if (!region.boundingRect().contains(rect))
+        return false;
+    // Most often a single rectangle of the region holds it, which is found without making a region.
+    if (std::ranges::any_of(region, [&](const QRect& part) { return part.contains(rect); }))
+        return true;
+    return region.rectCount() > 1 && QRegion(rect).subtracted(region).isEmpty();
+}
+
+/// The parts of `whole` that lie outside `hole`, which lies within it: the bands above and below it, and those beside.
+std::array<QRect, 4> around(const QRect& whole, const QRect& hole)
+{
+    return { QRect(QPoint(whole.left(), whole.top()), QPoint(whole.right(), hole.top() - 1)),
+        QRect(QPoint(whole.left(), hole.bottom() + 1), QPoint(whole.right(), whole.bottom())),
+        QRect(QPoint(whole.left(), hole.top()), QPoint(hole.left() - 1, hole.bottom())),
+        QRect(QPoint(hole.right() + 1, hole.top()), QPoint(whole.right(), hole.bottom())) };
 }
 
 QTransform withTranslation(const QTransform& transform, QPointF translation)
@@ -650,17 +665,30 @@ void Renderer::blit(const QImage& image, QPoint position, double opacity, const 
 {
     use({}, opacity);
     const auto shown = _clip.translated(-position) & image.rect();
-    const auto copied = opacity >= 1 ? opaque & shown : QRegion();
-    if (copied.isEmpty())
+    if (opacity < 1 || !opaque.boundingRect().intersects(shown))
         return _painter.drawImage(position, image);
 
     // Where the picture is opaque, its pixels are copied as they are, which costs a fraction of blending them: the same
     // pixels, seen as having no alpha.
     const QImage solid(image.constBits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32);
+    const auto draw = [&](const QImage& pixels, const QRect& rect) {
+        if (!rect.isEmpty())
+            _painter.drawImage(position + rect.topLeft(), pixels, rect);
+    };
+    // A picture opaque in one rectangle, as most are, is parted without making regions, which a frame would make for
+    // each picture that it draws.
+    if (opaque.rectCount() == 1) {
+        const auto copied = opaque.boundingRect() & shown;
+        draw(solid, copied);
+        for (const auto& rect : around(shown, copied))
+            draw(image, rect);
+        return;
+    }
+    const auto copied = opaque & shown;
     for (const auto& rect : copied)
-        _painter.drawImage(position + rect.topLeft(), solid, rect);
+        draw(solid, rect);
     for (const auto& rect : QRegion(shown).subtracted(copied))
-        _painter.drawImage(position + rect.topLeft(), image, rect);
+        draw(image, rect);
 }
 
 void Renderer::clipped(const QRectF& rect, const QTransform& toDevice, const std::function<void()>& paint)
