@@ -35,8 +35,8 @@ constexpr std::size_t MANY_CONTACTS = 5000;
 constexpr int LIST_ROUNDS = 9;
 constexpr std::size_t FEW_RECORDS = 1000;
 constexpr std::size_t MANY_RECORDS = 10'000;
-/// Start-ups of each player, whose median is its start-up time: some are held up by what else the machine does.
-constexpr int STARTS_TIMED = 9;
+/// Rounds of start-ups, one of each player's a round; some are held up by what else the machine does.
+constexpr int STARTS_TIMED = 15;
 /// Turns whose frames are weighed, each played with care; the median of their figures is the figure.
 constexpr int CAREFUL_TURNS = 3;
 constexpr int EARLY_TURNS = 5;
@@ -299,7 +299,9 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
             fewFrame, scaled(FEW_CONTACTS), LIST_ROUNDS));
 
     // What a record adds to the start-up, over a player who has none. The players' start-ups take turns, so that a
-    // slow spell of the machine's falls on each alike.
+    // slow spell of the machine's falls on each alike; what the records add is the median of what each start-up took
+    // beyond the one without records beside it, as start-ups a moment apart may differ by a tenth for reasons of the
+    // machine's alone.
     const std::array recordCounts { std::size_t(0), scaled(FEW_RECORDS), scaled(MANY_RECORDS) };
     const auto profileOf = [](std::size_t count) { return fmt::format("cache{}", count); };
     std::map<std::size_t, std::vector<double>> startsOf;
@@ -310,17 +312,19 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
         hand.restart();
         openContacts(hand);
     }
+    std::map<std::size_t, std::vector<double>> addedBy;
     for (int start = 0; start < STARTS_TIMED; ++start) {
         for (const auto count : recordCounts)
             startsOf[count].push_back(hand.restart(profileOf(count)));
+        for (const auto count : recordCounts | std::views::drop(1))
+            addedBy[count].push_back(startsOf[count].back() - startsOf[0].back());
     }
-    std::map<std::size_t, double> startTimes;
-    for (const auto count : recordCounts)
-        startTimes[count] = median(startsOf[count]);
-    const auto perRecord = [&](std::size_t count) { return (startTimes[count] - startTimes[0]) / count; };
+    const auto perRecord = [&](std::size_t count) { return median(addedBy[count]) / static_cast<double>(count); };
     note("cache_growth", perRecord(scaled(MANY_RECORDS)) / perRecord(scaled(FEW_RECORDS)),
-        fmt::format("{:.1f} ms with {}, {:.1f} ms with {}, {:.1f} ms with none", startTimes[scaled(MANY_RECORDS)],
-            scaled(MANY_RECORDS), startTimes[scaled(FEW_RECORDS)], scaled(FEW_RECORDS), startTimes[0]));
+        fmt::format("{:.1f} ms with {}, {:.1f} ms with {}, {:.1f} ms with none; {:.1f} and {:.1f} ms added",
+            median(startsOf[scaled(MANY_RECORDS)]), scaled(MANY_RECORDS), median(startsOf[scaled(FEW_RECORDS)]),
+            scaled(FEW_RECORDS), median(startsOf[0]), median(addedBy[scaled(MANY_RECORDS)]),
+            median(addedBy[scaled(FEW_RECORDS)])));
 
     // A screen shown many times is weighed by the median of its first frames, so that a spell in which the machine
     // ran slow is not taken for the screen's cost; the dearest of each is logged beside it.
