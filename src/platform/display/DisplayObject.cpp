@@ -390,7 +390,7 @@ bool DisplayObject::propagate(Kind kind, bool bubbles, Delivery delivery, Event&
         for (const auto& ancestor : ancestors)
             visit(ancestor.first, false);
     }
-    return !event._isDefaultPrevented;
+    return !event.isDefaultPrevented();
 }
 
 void DisplayObject::announceStage(bool isOnStage)

@@ -74,7 +74,6 @@ public:
     void setPassword(bool isPassword);
 
     /// setText() puts the caret at the end.
-    int caretIndex() const { return _caret; }
     void setCaretIndex(int index);
 
 protected:

@@ -24,7 +24,6 @@ public:
     /// The channels that are playing, oldest first.
     std::vector<Ref<SoundChannel>> channels() const;
 
-    AudioPlaybackMode playbackMode() const { return _playbackMode; }
     void setPlaybackMode(AudioPlaybackMode mode);
 
 private:

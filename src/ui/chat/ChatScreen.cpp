@@ -264,7 +264,7 @@ Ref<DisplayObject> ChatScreen::makeRowView(const ChatMessageViewModel& row, bool
     }
     const auto bubble = row.isUserMessage() ? Ref<TextChatBubble>(make<UserChatBubble>(row, isStacked, isArriving))
                                             : Ref<TextChatBubble>(make<OpponentChatBubble>(row, isStacked, isArriving));
-    bubble->kivCardClicked.add(this, &ChatScreen::goToParlendo);
+    bubble->on(TextChatBubble::KIV_CARD_CLICKED, this, &ChatScreen::goToParlendo);
     return bubble;
 }
 

@@ -435,7 +435,7 @@ void TextChatBubble::enterFrame()
 void TextChatBubble::onCardClicked()
 {
     if (_kivCard || _notice)
-        kivCardClicked.dispatch();
+        dispatch(KIV_CARD_CLICKED);
 }
 
 }

@@ -17,7 +17,7 @@ class TextField;
 /// picture, text with smileys, a poll card of the companion app, or a notice for a kind that only the companion shows.
 ///
 ///     const auto bubble = list->add<UserChatBubble>(row, isStacked, isLast);
-///     bubble->kivCardClicked.add(this, &ChatScreen::goToParlendo);
+///     bubble->on(TextChatBubble::KIV_CARD_CLICKED, this, &ChatScreen::goToParlendo);
 ///     y += bubble->height() + GAP;
 ///
 /// It measures itself when it first reaches the stage; from then on its height counts.
@@ -54,7 +54,7 @@ public:
     TextChatBubble(ChatMessageViewModel row, bool isStacked, bool isAnimated, const Side& side);
 
     /// A tap on a poll card or on a notice.
-    Signal<> kivCardClicked;
+    static constexpr EventType<> KIV_CARD_CLICKED {};
 
     const ChatMessageViewModel& row() const { return _row; }
     bool isStacked() const { return _isStacked; }

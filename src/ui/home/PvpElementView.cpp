@@ -193,8 +193,13 @@ void PvpElementView::drawPicture()
 
 void PvpElementView::awaitBot()
 {
+    // The bot answers on its own turn alone.
+    const auto state = turnState();
+    if (!_model->isBot()
+        || (state != KivMultiplayerGame::OPPONENT_TURN && state != KivMultiplayerGame::OPPONENT_TURN_NUDGE))
+        return;
     const double secondsLeft = -secondsSince(_model->botTimestamp());
-    if (_model->isBot() && secondsLeft > 0)
+    if (secondsLeft > 0)
         _botTimer = callLater(this, secondsLeft * 1000 + BOT_TIMER_MARGIN, &PvpElementView::draw);
 }
 

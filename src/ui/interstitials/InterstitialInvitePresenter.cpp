@@ -69,8 +69,8 @@ Future<Unit> InterstitialInvitePresenter::sendFriendInvite(const std::vector<std
     Game::facebook().inviteFriends(INVITATION_TEXT, friendIds, [sent, friendIds](const Json& answer) {
         if (!InvitationAnswer(answer).isSent())
             return sent.fail();
-        pageInvitations().remember(friendIds);
         sent.complete();
+        pageInvitations().remember(friendIds);
     });
     return sent;
 }

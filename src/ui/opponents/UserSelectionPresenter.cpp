@@ -30,6 +30,12 @@ auto sortingLexFunction(const Person& person)
     return std::pair(toUtf16(person->firstName()), toUtf16(person->displayName()));
 }
 
+/// The latest comes first; an unknown time is -1, and so comes last, and among those the name order decides.
+auto sortingTsFunction(const Person& person)
+{
+    return std::pair(-person->lastTimePlayedTimestamp(), sortingLexFunction(person));
+}
+
 /// The people by ascending key, equals in the order in which they were filed.
 template<class Key>
 UserSelectionPresenter::People inKeyOrder(std::vector<std::pair<Key, Person>> keyed)
@@ -99,11 +105,9 @@ void UserSelectionPresenter::addPerson(std::size_t index)
     if (person->hasGameAgainstUser()) {
         _opponents.push_back(person);
     } else if (person->isPlaying()) {
-        // Both models stand for the same person, so they share the name key. The latest comes first; an unknown time
-        // is -1, and so comes last.
-        auto byName = sortingLexFunction(person);
-        _playersByTimeKeyed.emplace_back(std::pair(-person->lastTimePlayedTimestamp(), byName), person);
-        _playersByNameKeyed.emplace_back(std::move(byName), makeModel(index));
+        // Both models stand for the same person, each in one of the two players lists.
+        _playersByTimeKeyed.emplace_back(sortingTsFunction(person), person);
+        _playersByNameKeyed.emplace_back(sortingLexFunction(person), makeModel(index));
     } else {
         _inviteesKeyed.emplace_back(toUtf16(person->displayName()), person);
     }
