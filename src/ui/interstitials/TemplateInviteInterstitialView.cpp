@@ -20,9 +20,8 @@ namespace {
 constexpr TemplateInviteInterstitialView::Timeline TIMELINE {
     .pictureFrame = 22, .textsFrame = 42, .closingFrame = 121
 };
-/// On the timelines of the send and close buttons.
+/// On the send button's timeline.
 constexpr int SEND_LEAVING_FRAME = 21;
-constexpr int CLOSE_LEAVING_FRAME = 22;
 constexpr int CATEGORY_PICTURE_FRAME = 14;
 
 /// What the screen keeps free above and below the list of friends.
@@ -196,7 +195,6 @@ void TemplateInviteInterstitialView::playLeaving()
     if (_list)
         _list->setVisible(false);
     clip("actionButton")->gotoAndPlay(SEND_LEAVING_FRAME);
-    clip("closeButton")->gotoAndPlay(CLOSE_LEAVING_FRAME);
 }
 
 void TemplateInviteInterstitialView::ended()
