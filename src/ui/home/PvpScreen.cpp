@@ -411,7 +411,6 @@ void PvpScreen::startExit(const Ref<MovieClip>& bumpingButton)
     _scrollController->scrollPositionChanged.remove(this);
     _cloudBackground->child("notifBadge")->setVisible(false);
     _bottomShape->setVisible(false);
-    removeChild(_tutorialOverlay);
 
     Objects firstGroup { _container };
     for (const auto* name : { "startGameButton", "shopButton", "souvenirButton", "shopBase", "souvenirBase" })

@@ -37,7 +37,9 @@ void LoginPresenter::init()
 void LoginPresenter::offerPotentialAccount(const PotentialAccounts& accounts)
 {
     _potentialAccounts = accounts;
-    if (!accounts.empty() && _views.size() == 1)
+    // A page pushed during a slide would be lost.
+    _isOfferDue = _slideAnim.isPlaying();
+    if (!_isOfferDue && !accounts.empty() && _views.size() == 1)
         pushView<LoginPotentialAccountView>();
 }
 
@@ -93,6 +95,8 @@ void LoginPresenter::onSlideCompleted()
     Logger::info("[Screen] Show page", _views.back()->displayObject()->className());
     _viewContainer->setTouchable(true);
     updateBackButtonVisibility();
+    if (_isOfferDue)
+        offerPotentialAccount(_potentialAccounts);
 }
 
 void LoginPresenter::updateBackButtonVisibility()

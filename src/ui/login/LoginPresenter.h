@@ -72,6 +72,8 @@ private:
     SliderAnimation _slideAnim;
     std::string _enteredEmail;
     PotentialAccounts _potentialAccounts;
+    /// The accounts came while a page slid, and are offered once it rests.
+    bool _isOfferDue = false;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "kivsdk/services/user/KivProfile.h"
 #include "logic/controller/SessionController.h"
 #include "logic/presentation/TranslationManager.h"
+#include "platform/Clock.h"
 #include "platform/display/Stage.h"
 #include "platform/symbols/MovieClip.h"
 #include "server/Server.h"
@@ -206,6 +207,22 @@ TEST_F(LoginScreenTest, ALateLookUpDoesNotInterruptAPlayerWhoHasMovedOn)
     go("signupEmailButton", "LoginAccountCreationView");
     wait(5000);
     EXPECT_TRUE(shows("LoginAccountCreationView"));
+}
+
+TEST_F(LoginScreenTest, ALookUpThatAnswersWhileThePlayerGoesBackWelcomesThemOnceThePageRests)
+{
+    startPlaying("ada");
+    constexpr double LOOK_UP_TIME = 3000;
+    backend.delayAnswers({ "/client/device/init" }, LOOK_UP_TIME);
+    const double loggedOutAt = Clock::instance().now();
+    SessionController::instance().logOutFromKivAccount();
+    until("LoginStartupView");
+    go("signupEmailButton", "LoginAccountCreationView");
+    wait(loggedOutAt + LOOK_UP_TIME - SLIDE_TIME / 2 - Clock::instance().now());
+    tap(BACK_ARROW);
+    awaitPage("LoginStartupView");
+    awaitPage("LoginPotentialAccountView");
+    EXPECT_EQ(textOf("nameEmail"), "ada");
 }
 
 TEST_F(LoginScreenTest, OnlyTheLinksOfTheTermsLineOpenTheLegalPages)
