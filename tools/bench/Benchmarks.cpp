@@ -31,12 +31,13 @@ constexpr std::size_t CHAT_MESSAGES = 500;
 constexpr double CHAT_PAUSE = 1'800'000;
 constexpr std::size_t FEW_CONTACTS = 50;
 constexpr std::size_t MANY_CONTACTS = 5000;
-/// Rounds in which each list is flicked.
-constexpr int LIST_ROUNDS = 9;
+/// Rounds in which each list is flicked: the dearest frames of a round move by a tenth or more with what else the
+/// machine does.
+constexpr int LIST_ROUNDS = 21;
 constexpr std::size_t FEW_RECORDS = 1000;
 constexpr std::size_t MANY_RECORDS = 10'000;
 /// Rounds of start-ups, one of each player's a round; some are held up by what else the machine does.
-constexpr int STARTS_TIMED = 15;
+constexpr int STARTS_TIMED = 31;
 /// Turns whose frames are weighed, each played with care; the median of their figures is the figure.
 constexpr int CAREFUL_TURNS = 3;
 constexpr int EARLY_TURNS = 5;
@@ -284,7 +285,7 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
             seeds.connect(player, contact);
     }
     std::map<std::size_t, std::vector<double>> listRounds;
-    for (int round = 0; round < LIST_ROUNDS; ++round) {
+    for (int round = 0; round < rounds(LIST_ROUNDS); ++round) {
         for (const auto count : contactCounts) {
             hand.restart(listProfileOf(count));
             openContacts(hand);
@@ -296,7 +297,7 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     const double manyFrame = median(listRounds[scaled(MANY_CONTACTS)]);
     note("list_growth", manyFrame / fewFrame,
         fmt::format("{:.2f} ms with {}, {:.2f} ms with {}: the medians of {} rounds", manyFrame, scaled(MANY_CONTACTS),
-            fewFrame, scaled(FEW_CONTACTS), LIST_ROUNDS));
+            fewFrame, scaled(FEW_CONTACTS), rounds(LIST_ROUNDS)));
 
     // What a record adds to the start-up, over a player who has none. The players' start-ups take turns, so that a
     // slow spell of the machine's falls on each alike; what the records add is the median of what each start-up took
@@ -313,7 +314,7 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
         openContacts(hand);
     }
     std::map<std::size_t, std::vector<double>> addedBy;
-    for (int start = 0; start < STARTS_TIMED; ++start) {
+    for (int start = 0; start < rounds(STARTS_TIMED); ++start) {
         for (const auto count : recordCounts)
             startsOf[count].push_back(hand.restart(profileOf(count)));
         for (const auto count : recordCounts | std::views::drop(1))

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 
+#include <algorithm>
 #include <functional>
 #include <iosfwd>
 
@@ -32,6 +33,8 @@ private:
     std::size_t scaled(std::size_t count) const { return _isQuick ? std::max<std::size_t>(1, count / 100) : count; }
     /// A quick run plays one turn, then another.
     int turns(int count) const { return _isQuick ? 1 + (count > 5) : count; }
+    /// A quick run takes three rounds at most of what is weighed by rounds.
+    int rounds(int count) const { return _isQuick ? std::min(count, 3) : count; }
 
     bool _isQuick;
 };
