@@ -64,7 +64,7 @@ bool contains(const QRegion& region, const QRect& rect)
     // Most often a single rectangle of the region holds it, which is found without making a region.
     if (std::ranges::any_of(region, [&](const QRect& part) { return part.contains(rect); }))
         return true;
-    return region.rectCount() > 1 && QRegion(rect).subtracted(region).isEmpty();
+    return QRegion(rect).subtracted(region).isEmpty();
 }
 
 /// The parts of `whole` that lie outside `hole`, which lies within it: the bands above and below it, and those beside.

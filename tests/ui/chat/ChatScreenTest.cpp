@@ -1,3 +1,4 @@
+#include "base/Lists.h"
 #include "base/Text.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/chat/ChatService.h"
@@ -293,9 +294,8 @@ TEST_F(ChatScreenTest, SmileysArePicturesAndOtherMarkupIsPlainText)
     ASSERT_NE(smiley, nullptr);
     EXPECT_EQ(smiley->width(), 45);
     EXPECT_EQ(smiley->height(), 45);
-    Ref<TextField> field;
-    for (const auto& part : smileys)
-        field = field ? field : as<TextField>(part);
+    const auto field
+        = as<TextField>(firstWhere(smileys, [](const auto& part) { return as<TextField>(part) != nullptr; }));
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->text(), "I '*'  it");
     EXPECT_NE(smiley->bitmapData()->alphaAt(45, 45), 0);
