@@ -55,7 +55,9 @@ Future<Unit> SqlConnection::open(const std::filesystem::path& file)
     return later<Unit>([this, file] {
         if (!files::exists(file) && !files::write(file, ""))
             throw SQLite::Exception("cannot create " + file.string());
-        auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+        // Only the app's thread uses the connection, so the engine need not lock it for each cell that it reads.
+        auto database
+            = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
         // The journal still protects against a crash of the app, and nothing here is worth stalling a frame for.
         database->exec("PRAGMA synchronous = OFF");
         _database = std::move(database);
@@ -74,7 +76,12 @@ Future<Unit> SqlConnection::close()
 
 Future<SqlConnection::Rows> SqlConnection::execute(const std::string& sql, Json parameters)
 {
-    return later<Rows>([this, sql, parameters = std::move(parameters)] { return run(sql, parameters); });
+    return later<Rows>([this, sql, parameters = std::move(parameters)] { return run(sql, parameters).rows(); });
+}
+
+Future<SqlConnection::Table> SqlConnection::query(const std::string& sql, Json parameters)
+{
+    return later<Table>([this, sql, parameters = std::move(parameters)] { return run(sql, parameters); });
 }
 
 Future<std::vector<std::string>> SqlConnection::tableNames()
@@ -99,7 +106,7 @@ Future<T> SqlConnection::later(std::function<T()> operation)
     return answer;
 }
 
-SqlConnection::Rows SqlConnection::run(const std::string& sql, const Json& parameters)
+SqlConnection::Table SqlConnection::run(const std::string& sql, const Json& parameters)
 {
     if (!_database)
         throw SQLite::Exception("the database is not open");
@@ -115,25 +122,32 @@ SqlConnection::Rows SqlConnection::run(const std::string& sql, const Json& param
             bindParameter(statement, index, value);
     }
 
-    Rows rows;
-    std::vector<std::string> columns;
-    bool areColumnsDistinct = true;
+    Table table;
     while (statement.executeStep()) {
-        if (columns.empty()) {
+        if (table.columns.empty()) {
             for (int column = 0; column < statement.getColumnCount(); ++column)
-                columns.emplace_back(statement.getColumnName(column));
-            areColumnsDistinct = std::set(columns.begin(), columns.end()).size() == columns.size();
+                table.columns.emplace_back(statement.getColumnName(column));
         }
-        // A start-up reads tens of thousands of rows: each is laid out in one go, not looked up cell by cell.
+        for (std::size_t column = 0; column < table.columns.size(); ++column)
+            table.cells.push_back(readCell(statement.getColumn(static_cast<int>(column))));
+    }
+    return table;
+}
+
+SqlConnection::Rows SqlConnection::Table::rows() const
+{
+    Rows rows;
+    rows.reserve(rowCount());
+    const bool areColumnsDistinct = std::set(columns.begin(), columns.end()).size() == columns.size();
+    for (std::size_t index = 0; index < rowCount(); ++index) {
         auto& row = rows.emplace_back(Json::object());
         auto& cells = row.get_ref<Json::object_t&>();
         cells.reserve(columns.size());
         for (std::size_t column = 0; column < columns.size(); ++column) {
-            auto cell = readCell(statement.getColumn(static_cast<int>(column)));
             if (areColumnsDistinct)
-                cells.emplace_back(columns[column], std::move(cell));
+                cells.emplace_back(columns[column], this->row(index)[column]);
             else
-                row[columns[column]] = std::move(cell);
+                row[columns[column]] = this->row(index)[column];
         }
     }
     return rows;

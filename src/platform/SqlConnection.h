@@ -24,6 +24,18 @@ public:
     /// An object to a row, with a member for each column.
     using Rows = std::vector<Json>;
 
+    /// The rows of a query as one list of cells, row after row, beneath the names of their columns: a start-up reads
+    /// tens of thousands of rows, and an object with its own names for each would cost more than reading them.
+    struct Table {
+        std::vector<std::string> columns;
+        std::vector<Json> cells;
+
+        std::size_t rowCount() const { return columns.empty() ? 0 : cells.size() / columns.size(); }
+        const Json* row(std::size_t index) const { return cells.data() + index * columns.size(); }
+        /// Its rows as objects; of several columns of one name, the last holds.
+        Rows rows() const;
+    };
+
     SqlConnection();
     ~SqlConnection() override;
 
@@ -33,6 +45,7 @@ public:
 
     /// `parameters` maps ":name" to a value; a parameter that it lacks is null. Each text is prepared once.
     Future<Rows> execute(const std::string& sql, Json parameters = {});
+    Future<Table> query(const std::string& sql, Json parameters = {});
 
     Future<std::vector<std::string>> tableNames();
 
@@ -40,7 +53,7 @@ private:
     template<class T>
     Future<T> later(std::function<T()> operation);
 
-    Rows run(const std::string& sql, const Json& parameters);
+    Table run(const std::string& sql, const Json& parameters);
 
     std::unique_ptr<SQLite::Database> _database;
     std::map<std::string, std::unique_ptr<SQLite::Statement>> _statements;

@@ -76,15 +76,15 @@ void logConnectionError(const Error& error)
 
 /// Adds the columns that a table from an older build lacks. The insert keeps its turn, so it never overwrites a newer
 /// row.
-Future<LocalDatabase::Rows> insertWithRepair(
+Future<LocalDatabase::Table> insertWithRepair(
     const Ref<SqlConnection>& connection, const std::string& sql, const Json& params)
 {
-    using Rows = LocalDatabase::Rows;
-    return connection->execute(sql, params).chainResult([=](const Either<Rows>& result) {
+    using Table = LocalDatabase::Table;
+    return connection->query(sql, params).chainResult([=](const Either<Table>& result) {
         const auto* error = result.getLeft().serverError();
         const Json detail = error ? error->data() : Json();
         if (intAt(detail, "detailID") != SqlConnection::MISSING_COLUMN)
-            return Future<Rows>::completedEither(result);
+            return Future<Table>::completedEither(result);
 
         const auto repair
             = fmt::format("ALTER TABLE {} ADD {} TEXT", textAt(detail, "table"), textAt(detail, "column"));
@@ -110,6 +110,12 @@ Future<LocalDatabase::Rows> LocalDatabase::removeEntriesOfTableWithValue(
 Future<LocalDatabase::Rows> LocalDatabase::getEntriesOfTable(const std::string& table)
 {
     return Query::over(table).enqueue();
+}
+
+Future<LocalDatabase::Table> LocalDatabase::getCellsOfTable(const std::string& table)
+{
+    auto query = Query::over(table);
+    return enqueue({ .sql = std::move(query.sql), .params = std::move(query.params) });
 }
 
 Future<LocalDatabase::Rows> LocalDatabase::getEntriesWithValue(
@@ -151,7 +157,7 @@ Future<LocalDatabase::Rows> LocalDatabase::executeStatement(const std::string& s
 
 Future<LocalDatabase::Rows> LocalDatabase::executeStatementInQueue(const std::string& sql, Json params)
 {
-    return enqueue({ .sql = sql, .params = std::move(params) });
+    return enqueue({ .sql = sql, .params = std::move(params) }).map([](const Table& table) { return table.rows(); });
 }
 
 Future<std::vector<std::string>> LocalDatabase::tableNames()
@@ -195,7 +201,7 @@ Future<Ref<SqlConnection>> LocalDatabase::connection()
     return _opened.map([open = _connection] { return open; });
 }
 
-Future<LocalDatabase::Rows> LocalDatabase::enqueue(Statement statement)
+Future<LocalDatabase::Table> LocalDatabase::enqueue(Statement statement)
 {
     const auto answer = statement.answer;
     _queue.push_back(std::move(statement));
@@ -213,7 +219,7 @@ void LocalDatabase::runFirstInQueue()
         executeStatement("BEGIN").onError(&logConnectionError);
     }
     const auto answer = _queue.front().answer;
-    run(_queue.front()).onResult(this, [this, answer](const Either<Rows>& result) {
+    run(_queue.front()).onResult(this, [this, answer](const Either<Table>& result) {
         // A purge has failed it and begun another queue.
         if (answer.isComplete())
             return;
@@ -226,11 +232,11 @@ void LocalDatabase::runFirstInQueue()
     });
 }
 
-Future<LocalDatabase::Rows> LocalDatabase::run(const Statement& statement)
+Future<LocalDatabase::Table> LocalDatabase::run(const Statement& statement)
 {
     return connection().chain([statement](const Ref<SqlConnection>& open) {
         return statement.repairsColumns ? insertWithRepair(open, statement.sql, statement.params)
-                                        : open->execute(statement.sql, statement.params);
+                                        : open->query(statement.sql, statement.params);
     });
 }
 

@@ -17,6 +17,7 @@ struct ModelKind;
 class LocalDatabase : public Singleton<LocalDatabase> {
 public:
     using Rows = SqlConnection::Rows;
+    using Table = SqlConnection::Table;
 
     /// Writes a changed record, and before it the changed records that it refers to.
     void insertModel(const KivModel& model);
@@ -24,6 +25,8 @@ public:
     Future<Rows> removeEntriesOfTableWithValue(const std::string& table, const std::string& valName, const Json& val);
 
     Future<Rows> getEntriesOfTable(const std::string& table);
+    /// The same rows as cells beneath their columns, for a reader of many.
+    Future<Table> getCellsOfTable(const std::string& table);
     Future<Rows> getEntriesWithValue(const std::string& table, const std::string& valName, const Json& val);
     Future<Rows> getEntriesWithValues(
         const std::string& table, const std::string& valName, const std::vector<Json>& vals);
@@ -51,7 +54,7 @@ private:
         std::string sql;
         Json params;
         bool repairsColumns = false;
-        TriggerFuture<Rows> answer;
+        TriggerFuture<Table> answer;
     };
 
     /// How the records of one kind are written.
@@ -63,9 +66,9 @@ private:
     /// Succeeds with the connection once it is open.
     Future<Ref<SqlConnection>> connection();
 
-    Future<Rows> enqueue(Statement statement);
+    Future<Table> enqueue(Statement statement);
     void runFirstInQueue();
-    Future<Rows> run(const Statement& statement);
+    Future<Table> run(const Statement& statement);
 
     void write(const KivModel& model, std::set<const KivModel*>& visited);
     const Layout& layoutOf(const KivModel& model);

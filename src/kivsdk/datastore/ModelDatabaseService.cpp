@@ -17,6 +17,7 @@ namespace {
 
 using Rebuild = Future<Ref<KivModel>>;
 using Rows = LocalDatabase::Rows;
+using Table = LocalDatabase::Table;
 
 constexpr auto INVALID_TYPE = "INVALID_TYPE";
 
@@ -27,34 +28,77 @@ Future<Unit> afterBoth(const Future<Unit>& first, const Future<T>& second)
     return first.chainResult([first, second] { return second.chain([first] { return first; }); });
 }
 
-/// The rows of the tables that the start-up reads, by table and then by id. They stay in the answers of the database,
-/// which share them: copying tens of thousands of rows would cost more than rebuilding their records.
+/// Which column holds each of a kind's fields, if any.
+using FieldColumns = std::vector<std::optional<std::size_t>>;
+
+std::optional<std::size_t> columnOf(const Table& table, std::string_view name)
+{
+    const auto column = std::ranges::find(table.columns, name);
+    return column == table.columns.end() ? std::nullopt
+                                         : std::optional(static_cast<std::size_t>(column - table.columns.begin()));
+}
+
+/// A row of a table that has been read, which outlives it.
+struct Row {
+    const Table* table;
+    const Json* cells;
+
+    /// Null when the table has no such column.
+    const Json* cell(std::optional<std::size_t> column) const { return column ? cells + *column : nullptr; }
+    const Json* cell(std::string_view name) const { return cell(columnOf(*table, name)); }
+};
+
+/// A row that the database gave as an object, as a table of its own.
+Table tableOf(const Json& row)
+{
+    Table table;
+    for (const auto& [column, cell] : entries(row)) {
+        table.columns.push_back(column);
+        table.cells.push_back(cell);
+    }
+    return table;
+}
+
+/// The tables that the start-up reads, with their rows by id. The cells stay in the tables as the database gave them:
+/// copying tens of thousands of rows would cost more than rebuilding their records.
 class AllRows {
 public:
-    void add(const std::string& table, const Either<Rows>& answer)
+    void add(const std::string& name, Table table)
     {
-        const auto& rows = _answers.insert_or_assign(table, answer).first->second.getRight();
-        if (rows.empty())
-            return;
-        auto& byId = _tables[table];
-        byId.reserve(byId.size() + rows.size());
-        for (const Json& row : rows)
-            byId.emplace(idOf(row), &row);
+        auto& read = _tables.insert_or_assign(name, Read { std::move(table) }).first->second;
+        const auto idColumn = columnOf(read.table, "id");
+        read.byId.reserve(read.table.rowCount());
+        for (std::size_t index = 0; index < read.table.rowCount(); ++index) {
+            const Json* row = read.table.row(index);
+            read.byId.emplace(idColumn ? idOf(row[*idColumn]) : std::string_view(), row);
+        }
     }
 
-    bool isEmpty() const { return _tables.empty(); }
-
-    const Json* find(std::string_view table, std::string_view id) const
+    /// Whether no table holds a row.
+    bool isEmpty() const
     {
-        const auto rows = _tables.find(table);
-        if (rows == _tables.end())
-            return nullptr;
-        const auto row = rows->second.find(id);
-        return row == rows->second.end() ? nullptr : row->second;
+        return std::ranges::all_of(_tables | std::views::values, [](const Read& read) { return read.byId.empty(); });
+    }
+
+    std::optional<Row> find(std::string_view table, std::string_view id) const
+    {
+        const auto read = _tables.find(table);
+        if (read == _tables.end())
+            return std::nullopt;
+        const auto row = read->second.byId.find(id);
+        return row == read->second.byId.end() ? std::nullopt : std::optional(Row { &read->second.table, row->second });
     }
 
     /// By table, each table's rows in the order read.
-    const std::map<std::string, Either<Rows>>& answers() const { return _answers; }
+    std::vector<Row> rows() const
+    {
+        std::vector<Row> rows;
+        for (const auto& read : _tables | std::views::values) {
+            for (std::size_t index = 0; index < read.table.rowCount(); ++index)
+                rows.push_back({ &read.table, read.table.row(index) });
+        }
+        return rows;
+    }
 
     /// The fields that a kind's rows leave out, asked once for all of its records.
     const std::set<std::string>& leftOut(const KivModel& model)
@@ -65,19 +109,32 @@ public:
         return entry->second;
     }
 
-private:
-    /// Refers into the row when it holds the id as a text, as it always does unless it was written by hand.
-    std::string_view idOf(const Json& row)
+    /// Where a kind's fields lie in the rows of a table, found once for all of its rows.
+    const FieldColumns& columnsOf(const Table& table, const ModelKind& kind)
     {
-        const Json& id = member(row, "id");
-        return id.is_string() ? std::string_view(id.get_ref<const std::string&>())
-                              : _otherIds.emplace_back(textAt(row, "id"));
+        const auto [entry, isNew] = _columns.try_emplace({ &table, &kind });
+        if (isNew) {
+            entry->second = mapped(kind.fields, [&](const ModelField& field) { return columnOf(table, field.name); });
+        }
+        return entry->second;
     }
 
-    std::map<std::string, Either<Rows>> _answers;
-    std::map<std::string, std::unordered_map<std::string_view, const Json*>, std::less<>> _tables;
+private:
+    struct Read {
+        Table table;
+        std::unordered_map<std::string_view, const Json*> byId;
+    };
+
+    /// Refers into the cell when it holds the id as a text, as it always does unless it was written by hand.
+    std::string_view idOf(const Json& id)
+    {
+        return id.is_string() ? std::string_view(id.get_ref<const std::string&>()) : _otherIds.emplace_back(toText(id));
+    }
+
+    std::map<std::string, Read, std::less<>> _tables;
     std::deque<std::string> _otherIds;
     std::map<const ModelKind*, std::set<std::string>> _leftOut;
+    std::map<std::pair<const Table*, const ModelKind*>, FieldColumns> _columns;
 };
 
 /// A record that is rebuilt at once, or has failed to be, needs no future: only one whose rows the database has yet
@@ -94,7 +151,7 @@ struct Acquired {
     Rebuild toFuture() const { return later ? *later : model ? Rebuild::completed(model) : Rebuild::failed(error); }
 };
 
-Acquired rebuild(const Json& data, const Ref<AllRows>& allRows);
+Acquired rebuild(const Row& row, const Ref<AllRows>& allRows);
 
 /// A cell's text, as toText() gives it, without a copy when it is a text already.
 const std::string& textIn(const Json& cell, std::string& spare)
@@ -102,47 +159,18 @@ const std::string& textIn(const Json& cell, std::string& spare)
     return cell.is_string() ? cell.get_ref<const std::string&>() : (spare = toText(cell));
 }
 
-/// A member's text, as textAt() gives it, without a copy when it is a text already.
-const std::string& textIn(const Json& row, std::string_view name, std::string& spare)
+/// A cell's text, or the empty one when there is no such cell.
+const std::string& textIn(const Json* cell, std::string& spare)
 {
-    const Json& value = member(row, name);
-    return value.is_string() ? value.get_ref<const std::string&>() : (spare = textAt(row, name));
+    return cell ? textIn(*cell, spare) : (spare = std::string());
 }
-
-/// Finds the cells of a row. Its columns mostly come in the order of the kind's fields, so each search starts after
-/// the cell found last, and a row is read in one pass.
-class RowReader {
-public:
-    explicit RowReader(const Json& row)
-        : _cells(row.is_object() ? &row.get_ref<const Json::object_t&>() : nullptr)
-    {
-    }
-
-    /// Null when the row has no such column.
-    const Json* cell(std::string_view name)
-    {
-        const std::size_t count = _cells ? _cells->size() : 0;
-        for (std::size_t tried = 0; tried < count; ++tried, _next = (_next + 1) % count) {
-            const auto& [column, value] = *(_cells->begin() + static_cast<std::ptrdiff_t>(_next));
-            if (column == name) {
-                _next = (_next + 1) % count;
-                return &value;
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    const Json::object_t* _cells;
-    std::size_t _next = 0;
-};
 
 Acquired acquireChild(std::string_view referenceText, const Ref<AllRows>& allRows)
 {
     const auto bar = referenceText.find('|');
     const auto table = referenceText.substr(0, bar);
     const auto id = bar == std::string_view::npos ? std::string_view() : referenceText.substr(bar + 1);
-    if (const auto* row = allRows ? allRows->find(table, id) : nullptr)
+    if (const auto row = allRows ? allRows->find(table, id) : std::nullopt)
         return rebuild(*row, allRows);
 
     const auto reference = ModelCells::Reference::parse(referenceText);
@@ -150,8 +178,10 @@ Acquired acquireChild(std::string_view referenceText, const Ref<AllRows>& allRow
         ? LocalDatabase::instance().getEntriesWithValue(reference.table, "id", reference.id)
         : Future<Rows>::completed();
     return { nullptr, rows.chain([reference, allRows](const Rows& found) {
-                if (!found.empty())
-                    return rebuild(found.front(), allRows).toFuture();
+                if (!found.empty()) {
+                    const auto table = tableOf(found.front());
+                    return rebuild({ &table, table.cells.data() }, allRows).toFuture();
+                }
                 KivLogger::warn(fmt::format("model {}({}) is not found!", reference.table, reference.id));
                 return Rebuild::failed();
             }) };
@@ -280,29 +310,29 @@ private:
     std::vector<Future<Unit>> _pending;
 };
 
-Acquired rebuild(const Json& data, const Ref<AllRows>& allRows)
+Acquired rebuild(const Row& row, const Ref<AllRows>& allRows)
 {
-    if (data.is_null()) {
-        KivLogger::error("null model data in modelFromSqlResponse");
-        return Acquired::failed();
-    }
     std::string spare;
-    const auto* kind = ReflectUtils::getClassFromString(textIn(data, "fullTypeName", spare));
+    const auto* kind = ReflectUtils::getClassFromString(textIn(row.cell("fullTypeName"), spare));
     if (!kind) {
-        KivLogger::error("could not find model type " + textAt(data, "fullTypeName"));
+        KivLogger::error("could not find model type " + textIn(row.cell("fullTypeName"), spare));
         return Acquired::failed(INVALID_TYPE);
     }
     // Entered before its fields are read, so that a child that refers back to it finds it.
     bool isNew = false;
-    const auto model = Store::instance().getOrCreateModel(*kind, textIn(data, "id", spare), &isNew);
+    const auto model = Store::instance().getOrCreateModel(*kind, textIn(row.cell("id"), spare), &isNew);
     if (!isNew)
         return { model, std::nullopt, {} };
     RecordRebuilder rebuilder(model, allRows);
     const auto ownLeftOut = allRows ? std::set<std::string>() : model->doNotParse();
     const auto& leftOut = allRows ? allRows->leftOut(*model) : ownLeftOut;
-    RowReader row(data);
-    for (const auto& field : kind->fields) {
-        if (const Json* cell = row.cell(field.name); cell && !cell->is_null() && !leftOut.contains(field.name))
+    const auto ownColumns = allRows
+        ? FieldColumns()
+        : mapped(kind->fields, [&](const ModelField& field) { return columnOf(*row.table, field.name); });
+    const auto& columns = allRows ? allRows->columnsOf(*row.table, *kind) : ownColumns;
+    for (std::size_t index = 0; index < kind->fields.size(); ++index) {
+        const auto& field = kind->fields[index];
+        if (const Json* cell = row.cell(columns[index]); cell && !cell->is_null() && !leftOut.contains(field.name))
             rebuilder.restore(field, *cell);
     }
     return rebuilder.finish();
@@ -313,11 +343,9 @@ Future<Ref<AllRows>> readTables(const std::vector<std::string>& tables)
     const auto allRows = std::make_shared<AllRows>();
     auto read = Future<Unit>::completed();
     for (const auto& table : tables) {
-        read = afterBoth(read,
-            LocalDatabase::instance().getEntriesOfTable(table).onResult([allRows, table](const Either<Rows>& answer) {
-                if (answer.isRight())
-                    allRows->add(table, answer);
-            }));
+        read = afterBoth(read, LocalDatabase::instance().getCellsOfTable(table).onSuccess([allRows, table](Table read) {
+            allRows->add(table, std::move(read));
+        }));
     }
     return read.map([allRows] { return allRows; });
 }
@@ -328,14 +356,12 @@ Future<Unit> rebuildAll(const Ref<AllRows>& allRows)
         return Future<Unit>::failed();
     std::optional<Error> failure;
     std::vector<Rebuild> pending;
-    for (const auto& answer : allRows->answers() | std::views::values) {
-        for (const Json& row : answer.getRight()) {
-            auto rebuilt = rebuild(row, allRows);
-            if (rebuilt.isPending())
-                pending.push_back(std::move(*rebuilt.later));
-            else if (rebuilt.hasFailed() && !failure)
-                failure = rebuilt.error;
-        }
+    for (const auto& row : allRows->rows()) {
+        auto rebuilt = rebuild(row, allRows);
+        if (rebuilt.isPending())
+            pending.push_back(std::move(*rebuilt.later));
+        else if (rebuilt.hasFailed() && !failure)
+            failure = rebuilt.error;
     }
     auto all = failure ? Future<Unit>::failed(*failure) : Future<Unit>::completed();
     for (const auto& record : pending)
@@ -363,7 +389,12 @@ Future<Unit> ModelDatabaseService::loadModelsFromDatabase(const std::vector<std:
 
 Future<Ref<KivModel>> ModelDatabaseService::modelFromSqlResponse(const Json& data)
 {
-    return rebuild(data, nullptr).toFuture();
+    if (data.is_null()) {
+        KivLogger::error("null model data in modelFromSqlResponse");
+        return Rebuild::failed();
+    }
+    const auto table = tableOf(data);
+    return rebuild({ &table, table.cells.data() }, nullptr).toFuture();
 }
 
 }
