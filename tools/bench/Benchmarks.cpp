@@ -35,8 +35,7 @@ constexpr std::size_t MANY_CONTACTS = 5000;
 /// Rounds in which each list is flicked: the dearest frames of a round move by a tenth or more with what else the
 /// machine does.
 constexpr int LIST_ROUNDS = 21;
-constexpr std::size_t FEW_RECORDS = 1000;
-constexpr std::size_t MANY_RECORDS = 10'000;
+constexpr std::size_t STORED_CONTACTS = 10'000;
 /// Rounds of start-ups, one of each player's a round; some are held up by what else the machine does.
 constexpr int STARTS_TIMED = 31;
 /// Turns whose frames are weighed, each played with care; the median of their figures is the figure.
@@ -125,7 +124,7 @@ const std::map<std::string, double>& Benchmarks::bounds()
         { "result", 25 },
         { "screen_change", 100 },
         { "list_growth", 1.2 },
-        { "cache_growth", 1.2 },
+        { "record_start", 20 },
         { "start", 4 },
         { "memory", 5 },
         { "memory_growth", 1.1 },
@@ -300,33 +299,30 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
         fmt::format("{:.2f} ms with {}, {:.2f} ms with {}: the medians of {} rounds", manyFrame, scaled(MANY_CONTACTS),
             fewFrame, scaled(FEW_CONTACTS), rounds(LIST_ROUNDS)));
 
-    // What a record adds to the start-up, over a player who has none. The players' start-ups take turns, so that a
-    // slow spell of the machine's falls on each alike; what the records add is the median of what each start-up took
-    // beyond the one without records beside it, as start-ups a moment apart may differ by a tenth for reasons of the
-    // machine's alone.
-    const std::array recordCounts { std::size_t(0), scaled(FEW_RECORDS), scaled(MANY_RECORDS) };
+    // What a stored contact adds to the start-up, over a player who has none, in microseconds. The players' start-ups
+    // take turns, so that a slow spell of the machine's falls on both alike; what the contacts add is the median of
+    // what each start-up took beyond the one without them beside it, as start-ups a moment apart may differ by a tenth
+    // for reasons of the machine's alone.
+    const auto stored = scaled(STORED_CONTACTS);
     const auto profileOf = [](std::size_t count) { return fmt::format("cache{}", count); };
-    std::map<std::size_t, std::vector<double>> startsOf;
-    for (const auto count : recordCounts) {
+    for (const auto count : { std::size_t(0), stored }) {
         const auto player = startPlayer(hand, profileOf(count));
         for (const auto& contact : seeds.accounts(count) | std::views::take(count))
             seeds.connect(player, contact);
         hand.restart();
         openContacts(hand);
     }
-    std::map<std::size_t, std::vector<double>> addedBy;
+    std::vector<double> bare;
+    std::vector<double> withContacts;
+    std::vector<double> added;
     for (int start = 0; start < rounds(STARTS_TIMED); ++start) {
-        for (const auto count : recordCounts)
-            startsOf[count].push_back(hand.restart(profileOf(count)));
-        for (const auto count : recordCounts | std::views::drop(1))
-            addedBy[count].push_back(startsOf[count].back() - startsOf[0].back());
+        bare.push_back(hand.restart(profileOf(0)));
+        withContacts.push_back(hand.restart(profileOf(stored)));
+        added.push_back(withContacts.back() - bare.back());
     }
-    const auto perRecord = [&](std::size_t count) { return median(addedBy[count]) / static_cast<double>(count); };
-    note("cache_growth", perRecord(scaled(MANY_RECORDS)) / perRecord(scaled(FEW_RECORDS)),
-        fmt::format("{:.1f} ms with {}, {:.1f} ms with {}, {:.1f} ms with none; {:.1f} and {:.1f} ms added",
-            median(startsOf[scaled(MANY_RECORDS)]), scaled(MANY_RECORDS), median(startsOf[scaled(FEW_RECORDS)]),
-            scaled(FEW_RECORDS), median(startsOf[0]), median(addedBy[scaled(MANY_RECORDS)]),
-            median(addedBy[scaled(FEW_RECORDS)])));
+    note("record_start", median(added) * 1000 / static_cast<double>(stored),
+        fmt::format("{:.1f} ms with {} contacts, {:.1f} ms with none; {:.1f} ms added: the medians of {} rounds",
+            median(withContacts), stored, median(bare), median(added), rounds(STARTS_TIMED)));
 
     // A screen shown many times is weighed by the median of its first frames, so that a spell in which the machine
     // ran slow is not taken for the screen's cost; the dearest of each is logged beside it.

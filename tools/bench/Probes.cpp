@@ -22,6 +22,7 @@ namespace {
 constexpr auto PEAK_MEMORY = "peakMemory";
 constexpr auto FIRST_FRAME = "firstFrame";
 constexpr auto DEAREST_FRAME = "dearestFrame";
+constexpr auto START_UP = "startUp";
 
 /// Long enough for the list's answer to arrive and be shown.
 constexpr double SETTLING_TIME = 2000;
@@ -91,6 +92,30 @@ void openContactList(FrameMeter& hand)
     hand.until(CONTACTS_SCREEN);
 }
 
+/// The start-up of a phone whose player is there already, up to the intro's end. Kept out of line, so that a profiler
+/// can collect this call alone.
+[[gnu::noinline]] double restartWithRecords(FrameMeter& hand)
+{
+    return hand.restart();
+}
+
+/// A player whose phone has stored the list of so many contacts starts again.
+double startWithContacts(std::size_t contactCount)
+{
+    drive::Rig rig(PhoneOptions(), 1, Ombrix::launch);
+    FrameMeter hand(rig);
+    Seeds seeds(*rig.backend());
+    drive::createPlayer(hand, "ada", Json::object());
+    const auto player = Seeds::me();
+    for (const auto& contact : seeds.accounts(contactCount))
+        seeds.connect(player, contact);
+    hand.restart();
+    Autopilot(hand).showOpponentChoice();
+    openContactList(hand);
+    hand.pass(SETTLING_TIME);
+    return restartWithRecords(hand);
+}
+
 /// The first frame of the contact list, and the dearest of those up to its answer and after.
 std::pair<double, double> framesOfContacts(std::size_t contactCount)
 {
@@ -126,7 +151,9 @@ int runProbe(const std::string& name, std::size_t records, int argc, char** argv
         const auto [first, dearest] = framesOfContacts(records);
         answer[FIRST_FRAME] = first;
         answer[DEAREST_FRAME] = dearest;
-    } else
+    } else if (name == RECORDS_PROBE)
+        answer[START_UP] = startWithContacts(records);
+    else
         throw std::runtime_error(name + " is no probe");
     answer[PEAK_MEMORY] = peakResidentMemory();
     std::cout << toJsonText(answer) << std::endl;

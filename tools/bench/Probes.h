@@ -18,6 +18,9 @@ inline constexpr auto TURN_PROBE = "turn";
 /// milliseconds. Under a profiler, openContactList() is that frame and the tap before it, and nothing else.
 inline constexpr auto CONTACTS_PROBE = "contacts";
 inline constexpr std::size_t CONTACTS_PROBE_RECORDS = 10'000;
+/// A player with so many stored contacts starts the game again; the probe also prints that start-up, in milliseconds.
+/// Under a profiler, restartWithRecords() is that start-up and nothing else.
+inline constexpr auto RECORDS_PROBE = "records";
 
 /// Runs the probe in this process, and prints its peak of resident memory. Records are for those probes that seed any.
 int runProbe(const std::string& name, std::size_t records, int argc, char** argv);
