@@ -41,7 +41,7 @@ struct Server {
     Devices devices { core, apps, users, addresses };
     Login login { core,
         { users, accounts, addresses, passwords, sessions, socialIdentities, mailLinks, pairing, devices } };
-    Push push { core, accounts, pubSub };
+    Push push { core, accounts, sessions, pubSub };
 
     Chats chats { core, pubSub };
     Contacts contacts { core, users, chats };

@@ -28,7 +28,7 @@ Json ClientSync::init(const Call& call)
 {
     _modules.devices.noteUse(call, call.caller());
     if (const auto deviceToken = call.optionalText("deviceToken"))
-        _modules.push.attach(*deviceToken, call.caller());
+        _modules.push.attach(*deviceToken, call.caller(), call.text("authToken"));
     return snapshot(call.caller(), call.texts("fields"));
 }
 
