@@ -78,7 +78,13 @@ TEST_F(LoginScreenTest, ANewPlayerSignsUpOnceAfterEachMistakeHasHadItsPopUp)
     go("signupEmailButton", "LoginAccountCreationView");
 
     const std::array<std::string, 3> mistakes[] = {
+        { "", "ada", "EMPTY_EMAIL_DESC" },
         { "ada.example.com", "ada", "INVALID_EMAIL_DESC" },
+        { "ada@example.com", "kiv_ada", "USERNAME_RESERVED_DESC" },
+        { "ada@example.com", "Ada", "USERNAME_FIRST_CHARACTER_DESC" },
+        { "ada@example.com", "a", "USERNAME_TOO_SHORT_DESC" },
+        { "ada@example.com", std::string(26, 'a'), "USERNAME_TOO_LONG_DESC" },
+        { "ada@example.com", "a-b", "USERNAME_FORMAT_DESC" },
         { "bob@example.com", "ada", "USER_ALREADY_EXISTS_DESC" },
         { "ada@example.com", "bob", "USERNAME_ALREADY_TAKEN_DESC" },
     };
