@@ -205,6 +205,26 @@ TEST_F(ChatScreenTest, ASentTextShowsAtOnceAndOneThatFailsSaysSoAndLeaves)
     until("the answer", [&] { return rows().back() == "bob: Pardon? _"; });
 }
 
+TEST_F(ChatScreenTest, BlanksAloneAreNoMessage)
+{
+    say(bob, contactId, "Hi");
+    openChat();
+    const auto canSend = [] { return footer()->clip("sendButton.activeSend")->isVisible(); };
+    for (const auto* blank : { " ", "\n", "\u3000" }) {
+        tap("chatInput");
+        type(blank);
+        EXPECT_FALSE(canSend()) << "after " << blank;
+        tap("sendButton");
+    }
+    wait(1000);
+    EXPECT_THAT(rows(), ElementsAre("[Wed, Jun 10, 2026]", "bob: Hi _"));
+    EXPECT_TRUE(backend.requests("message/send").empty());
+
+    tap("chatInput");
+    type("?");
+    EXPECT_TRUE(canSend());
+}
+
 TEST_F(ChatScreenTest, AnOpponentWhoFiltersChatIsNotifiedOnlyByAMatchThatTheyChose)
 {
     say(bob, contactId, "Hi");
