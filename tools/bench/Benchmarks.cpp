@@ -8,6 +8,7 @@
 #include "drive/Shortcuts.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/chat/KivChat.h"
+#include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserService.h"
 #include "logic/controller/ChatController.h"
 #include "platform/ProcessMemory.h"

@@ -1,8 +1,11 @@
 #include "logic/proxy/UserProxy.h"
 
+#include "base/Lists.h"
 #include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/account/AccountService.h"
+#include "kivsdk/services/account/KivMe.h"
+#include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserService.h"
 #include "logic/model/GameUser.h"
 #include "logic/model/IPurchasable.h"
