@@ -93,6 +93,7 @@ void PopUpViewPresenter::fillError()
         { CANNOT_PAIR_WITH_FACEBOOK_WITHOUT_LOSING_SESSION, "FACEBOOK_ERROR_TITLE",
             "CANNOT_PAIR_WITH_FACEBOOK_WITHOUT_LOSING_SESSION_DESC" },
         { MUST_SEND_INVITE_OR_LOSE_PVP, "FACEBOOK_ERROR_TITLE", "CONFIRM_CANCEL_INVITABLE_FACEBOOK_REQUEST_DESC", 2 },
+        { TURN_NOT_SENT, "TURN_NOT_SENT_TITLE", "TURN_NOT_SENT_DESC" },
         // The sign-up's own checks, and the other codes that reach a player, say what went wrong in words.
         { KivSdkFeedback::NO_FEEDBACK, nullptr, "EMPTY_EMAIL_DESC" },
         { KivSdkFeedback::USERNAME_KIV__RESERVED_ERROR, "INVALID_USERNAME_TITLE", "USERNAME_RESERVED_DESC" },
