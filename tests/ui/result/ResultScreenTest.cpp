@@ -283,6 +283,29 @@ TEST_F(ResultScreenTest, ALevelWithoutACategoryGivesCoinsThatLast)
     EXPECT_EQ(UserProxy::instance().getUserCoins(), 128);
 }
 
+TEST_F(ResultScreenTest, LeavingBeforeTheLevelShowsStillClaimsItsCoins)
+{
+    useDevice("android");
+    reachResult({ .opponentRightCount = 3, .xp = 35 });
+    wait(500);
+    ASSERT_FALSE(shows("CoinsLevelUpView"));
+    press(Key::Back);
+    until("PvpScreen");
+    wait(1000);
+    restart();
+    EXPECT_EQ(UserProxy::instance().getUserCoins(), 128);
+}
+
+TEST_F(ResultScreenTest, LeavingDuringTheOfferStillBadgesTheCategoryOnce)
+{
+    useDevice("android");
+    reachCategoryOffer();
+    press(Key::Back);
+    until("PvpScreen");
+    EXPECT_TRUE(NotificationNewBadgesProxy::instance().isCategoryNewlyUnlocked(NEIGHBOURS));
+    EXPECT_EQ(UserProxy::instance().getUserCoins(), 100) << "no gift of coins beside the category";
+}
+
 TEST_F(ResultScreenTest, ACategoryOnOfferCanBeDeclinedAndThenBought)
 {
     reachCategoryOffer();
