@@ -239,6 +239,9 @@ void PvpScreen::redraw()
     off(Event::FRAME, this, &PvpScreen::redraw);
     if (_pull)
         _pull->finish();
+    // Whatever a panel or a flick left, the list shows from its top again, the frame's clouds under the buttons.
+    if (_scrollController)
+        _scrollController->scrollToTop();
 
     const auto rows = _presenter->getPvpList();
     const bool hasManyRows = std::ssize(rows) >= GameConstants::MAX_PVP_TO_DISPLAY_SUGGESTED_CONTACTS;

@@ -319,7 +319,7 @@ TEST_F(ProfileScreenTest, AProfileThatHasLeftAnnouncesNothingAndTakesNoListenerO
     EXPECT_THAT(heardShown, ElementsAre(2U));
 }
 
-TEST_F(ProfileScreenTest, LikedPhotosZoomAndCloseAndOnlyThumbnailsOpen)
+TEST_F(ProfileScreenTest, LikedPhotosOpenFromTheirWholeCellAndZoomAndClose)
 {
     const std::vector<std::string> photos
         = { "bison", "moose", "pika", "harrier", "polar_bear", "dolphin", "kangaroo", "koala", "panda" };
@@ -339,7 +339,8 @@ TEST_F(ProfileScreenTest, LikedPhotosZoomAndCloseAndOnlyThumbnailsOpen)
         EXPECT_FALSE(shows("LikedImageOverlay")) << point.x << ", " << point.y;
     }
 
-    tap(Point { 85, top + 320 });
+    // Beside the ninth circle, in its cell.
+    tap(Point { 160, top + 435 });
     wait(300);
     ASSERT_TRUE(shows("LikedImageOverlay"));
     tap(Point { 600, 40 });
