@@ -98,6 +98,7 @@ TEST_F(ProgramTest, AParkedPollHoldsNobodyUpAndHearsOfAPurchase)
 {
     ServerProcess server(data);
     const Json token = signUp(server).at("authToken");
+    server.call("/client/init", { { "authToken", token }, { "appBuildKind", "premium_prod" }, { "fields", "[]" } });
     const Json channel = server.call("/realtime/subscribe", { { "authToken", token } }).at("channel");
     const auto poll = [&](FormFields fields) {
         fields.emplace_back("subscribeKey", textAt(channel, "subscribeKey"));
