@@ -52,14 +52,14 @@ struct Server {
     Messaging messaging { core, chats, contacts, groups, directory, uploads };
 
     ClientSync clientSync { core,
-        { apps, accounts, addresses, devices, chats, contacts, groups, suggestions, pubSub, push } };
+        { apps, accounts, sessions, addresses, devices, chats, contacts, groups, suggestions, pubSub, push } };
 
     Bucket bucket { core };
     Catalogue catalogue { bucket };
     SocialNetwork socialNetwork { core, users, socialIdentities, bucket };
     Wallets wallets { core, accounts };
-    Shop shop { core, catalogue, users, wallets };
     CustomModels customModels { core, catalogue, tracking, wallets };
+    Shop shop { core, { catalogue, users, sessions, socialIdentities, wallets, customModels } };
     Matches matches { core, contacts, suggestions, wallets };
     Invitations invitations { core, accounts, contacts, matches };
     Matching matching { core, suggestions, customModels };

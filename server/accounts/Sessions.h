@@ -17,6 +17,10 @@ public:
     static std::string digestOf(std::string_view token);
 
     std::string open(UserId user);
+    /// Notes what kind of build of the app holds the session, as its "appBuildKind" says.
+    void setBuildKind(std::string_view token, std::string_view kind);
+    /// Empty when the session has not said.
+    std::string buildKindOf(std::string_view token) const;
     void close(std::string_view token);
     /// Logs the user out everywhere, except where the kept token is in use.
     void closeAll(UserId user, std::string_view keptToken = "");

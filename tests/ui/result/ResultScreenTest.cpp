@@ -59,7 +59,9 @@ protected:
         auto network = std::make_shared<FakeFacebook>();
         network->loggedIn = true;
         network->answers["friends"]["data"] = Json::array();
+        // The server pays for invitations only to people whom its social network knows.
         for (const std::string name : { "Zoe", "Cyd", "Max" }) {
+            addSocialIdentity("id" + name, name);
             network->answers["invitableFriends"]["data"].push_back(
                 { { "id", "id" + name }, { "first_name", name }, { "last_name", "Tester" } });
         }
