@@ -45,16 +45,16 @@ struct ScoreText {
 };
 
 constexpr ScoreText WON_TEXT = {
-    "I beat {opponent} on Kestrova! Challenge me on guessing world's iconic photos! #Kestrova",
-    "I beat {opponent} on #Kestrova! Guess world's iconic photos with me!",
+    "I beat {opponent} on Ombrix! Challenge me on guessing world's iconic photos! #Ombrix",
+    "I beat {opponent} on #Ombrix! Guess world's iconic photos with me!",
 };
 constexpr ScoreText LOST_TEXT = {
-    "{opponent} beat me on Kestrova! Challenge me on guessing world's iconic photos! #Kestrova",
-    "{opponent} beat me on #Kestrova! Guess world's iconic photos with me!",
+    "{opponent} beat me on Ombrix! Challenge me on guessing world's iconic photos! #Ombrix",
+    "{opponent} beat me on #Ombrix! Guess world's iconic photos with me!",
 };
 constexpr ScoreText OPEN_TEXT = {
-    "Can you beat me on Kestrova? Challenge me on guessing world's iconic photos! #Kestrova",
-    "Can you beat me on #Kestrova? Guess world's iconic photos!",
+    "Can you beat me on Ombrix? Challenge me on guessing world's iconic photos! #Ombrix",
+    "Can you beat me on #Ombrix? Guess world's iconic photos!",
 };
 
 ShareWording scoreWording(const ResultProfileViewModel& user, const std::string& opponent)
@@ -72,7 +72,7 @@ ShareWording scoreWording(const ResultProfileViewModel& user, const std::string&
 
 void photoWording(SharedImageData& share)
 {
-    share.body = withPlayLink("Guess iconic photos around the world with a quick swipe! #Kestrova");
+    share.body = withPlayLink("Guess iconic photos around the world with a quick swipe! #Ombrix");
 }
 
 int photosUnlockedBy(int stars)

@@ -216,6 +216,20 @@ TEST_F(ShippedTexts, KeepEveryPlaceholderAndMarkerOfEnglish)
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+TEST_F(ShippedTexts, NameTheGameAsItsPlayersKnowIt)
+{
+    std::vector<std::string> faults;
+    for (const auto locale : TranslationManager::SUPPORTED_LOCALE) {
+        for (const auto& file : xmlFilesIn(assetsDirectory() / "lang" / locale)) {
+            for (const auto& [id, text] : entriesOf(file)) {
+                if (text.find("Kestrova") != std::string::npos)
+                    faults.push_back(fmt::format("{} {}", locale, id));
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 TEST_F(ShippedTexts, HaveInEnglishEveryIdThatTheCodeOrTheSymbolsName)
 {
     std::set<std::string> english;

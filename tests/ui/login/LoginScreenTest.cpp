@@ -132,6 +132,29 @@ TEST_F(LoginScreenTest, AForgottenPasswordIsResetThroughTheMail)
     expectLoggedIn("ada");
 }
 
+TEST_F(LoginScreenTest, APlayerWhoNeverChoseAPasswordIsLedToTheLinkThatSetsOne)
+{
+    // A sign-up asks for no password, and a log-out asks nothing.
+    const auto ada = signUp("ada");
+    go("loginButton", "LoginWithEmailView");
+    logIn(ada.email, "a guess");
+    const auto link = TranslationManager::getText("FORGOT_PASSWORD_LABEL");
+    until(saying(TranslationManager::getText("INVALID_PASSWORD_DESC")));
+    EXPECT_THAT(TranslationManager::getText("INVALID_PASSWORD_DESC"), testing::HasSubstr('"' + link + '"'));
+    dismiss("INVALID_PASSWORD_DESC");
+    go(saying(link), "LoginForgotPasswordView");
+    tap("continueButton");
+    dismiss("RESET_PASSWORD_EMAIL_SENT_DESC");
+    EXPECT_FALSE(mailedToken(ada.email).empty());
+
+    for (const auto locale : TranslationManager::SUPPORTED_LOCALE) {
+        TranslationManager::importTextForLocale(locale);
+        EXPECT_THAT(TranslationManager::getText("INVALID_PASSWORD_DESC"),
+            testing::HasSubstr(TranslationManager::getText("FORGOT_PASSWORD_LABEL")))
+            << locale;
+    }
+}
+
 TEST_F(LoginScreenTest, AResetWorksAfterALaunchWithoutTheServer)
 {
     const auto ada = signUp("ada");

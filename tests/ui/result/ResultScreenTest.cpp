@@ -153,8 +153,8 @@ TEST_F(ResultScreenTest, AFirstTurnAtTheTopLevelWaitsForTheOpponentAndSharesACha
 
     const auto shared = shareScore();
     EXPECT_THAT(shared->bodies,
-        ElementsAre("Can you beat me on Kestrova? Challenge me on guessing world's iconic photos! #Kestrova",
-            "Can you beat me on #Kestrova? Guess world's iconic photos! " + Settings::instance().text("links.play")));
+        ElementsAre("Can you beat me on Ombrix? Challenge me on guessing world's iconic photos! #Ombrix",
+            "Can you beat me on #Ombrix? Guess world's iconic photos! " + Settings::instance().text("links.play")));
     EXPECT_EQ(shared->picture->alphaAt(shared->picture->width() - 1, shared->picture->height() - 1), 1);
     EXPECT_FALSE(shows("ShareScoreImageView"));
     EXPECT_THAT(clicks(), ElementsAre("share"));
@@ -165,8 +165,8 @@ TEST_F(ResultScreenTest, ThePreviousResultPaysItsCoinsAndLeadsOnUntracked)
     reachResult({ .rightCount = 2, .opponentRightCount = 9 });
     awaitButtons();
     EXPECT_THAT(shareScore()->bodies,
-        ElementsAre(testing::StartsWith("bob beat me on Kestrova! Challenge"),
-            testing::StartsWith("bob beat me on #Kestrova! Guess")));
+        ElementsAre(testing::StartsWith("bob beat me on Ombrix! Challenge"),
+            testing::StartsWith("bob beat me on #Ombrix! Guess")));
     tap("continueButton");
     playNextQuiz(5);
 
@@ -179,7 +179,7 @@ TEST_F(ResultScreenTest, ThePreviousResultPaysItsCoinsAndLeadsOnUntracked)
     const int coinsBefore = std::stoi(textOf("coinAmount"));
     awaitButtons();
     EXPECT_EQ(std::stoi(textOf("coinAmount")), coinsBefore + 3);
-    EXPECT_THAT(shareScore()->bodies.front(), testing::StartsWith("I beat ada on Kestrova!"));
+    EXPECT_THAT(shareScore()->bodies.front(), testing::StartsWith("I beat ada on Ombrix!"));
 
     tap("continueButton");
     until("CountdownScreen");

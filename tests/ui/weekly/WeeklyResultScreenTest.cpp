@@ -158,8 +158,8 @@ TEST_F(WeeklyResultScreenTest, AfterTheWeekTheSummaryCountsItsGamesAndPlacesOnce
         ASSERT_NE(sheet->picture, nullptr);
         EXPECT_EQ(sheet->picture->width(), 612);
         EXPECT_THAT(sheet->bodies,
-            ElementsAre("Check out my #Kestrova Summary! Guess world's iconic photos with me!",
-                withPlayPageLink("Check out my #Kestrova Summary! Guess world's iconic photos with me!")));
+            ElementsAre("Check out my #Ombrix Summary! Guess world's iconic photos with me!",
+                withPlayPageLink("Check out my #Ombrix Summary! Guess world's iconic photos with me!")));
     }
 
     // The white ground of the destinations' picture holds their flags.
