@@ -79,7 +79,7 @@ TEST_F(SettingsScreenTest, EveryEntryLeadsSomewhereAndBackOnBothPhones)
 
         go(saying("Legal"), "LegalTermsSelectionView");
         for (const auto& [row, page] :
-            { std::pair { "Terms of Service", "LicensesSettingsView" }, { "Privacy Policy", "PrivacyPolicyView" } }) {
+            { std::pair { "Terms of Use", "LicensesSettingsView" }, { "Privacy Policy", "PrivacyPolicyView" } }) {
             go(saying(row), page);
             until("legalText");
             tap(HEADER_MIDDLE);
