@@ -110,8 +110,9 @@ void PvpScreen::createHeader()
     _header = make<MovieClip>("home.HomeHeader");
     _header->setScale(_currentScale);
     _header->on(TouchEvent::CLICK, this, &PvpScreen::onHeaderTapped);
-    _header->textField("coinHeader.coinAmount")->setText(std::to_string(_presenter->getCoinsAmount()));
     _header->child("coinHeader")->setCacheAsBitmap(true);
+    writeCoins();
+    _presenter->setCoinsDrawCallback(this, &PvpScreen::writeCoins);
 
     _cloudBackground = make<MovieClip>(BACKGROUND);
     _cloudBackground->setScale(_currentScale);
@@ -119,6 +120,11 @@ void PvpScreen::createHeader()
     _cloudBackground->setCacheAsBitmap(true);
     _icons = make<IconAnimationScheduler>(
         *_cloudBackground->clip("shopButton"), *_cloudBackground->clip("souvenirButton"));
+}
+
+void PvpScreen::writeCoins()
+{
+    _header->textField("coinHeader.coinAmount")->setText(std::to_string(_presenter->getCoinsAmount()));
 }
 
 void PvpScreen::drawOffCanvas()

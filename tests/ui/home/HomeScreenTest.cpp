@@ -395,6 +395,20 @@ TEST_F(HomeScreenTest, PlayOpensTheTappedMatchAndIgnoresTapsMeanwhile)
     EXPECT_EQ(PvpProxy::instance().getCurrentPvp()->game()->connection()->id(), cleo.contactId);
 }
 
+TEST_F(HomeScreenTest, APullDownShowsTheCoinsThatTheServerHolds)
+{
+    PvpController::instance().showPvpList();
+    until("PvpScreen");
+    EXPECT_EQ(textOf("coinHeader.coinAmount"), "100");
+    // Spent on another phone, say.
+    succeed(ada, "/shop/purchase", { { "store", "Local" }, { "receipt", { { "storeId", "category.102" } } } });
+    const int coins = intAt(succeed(ada, "/user/" + ada.id + "/get")["purchasedItems"], "coins");
+    ASSERT_LT(coins, 100);
+
+    pullToRefresh();
+    EXPECT_EQ(textOf("coinHeader.coinAmount"), std::to_string(coins));
+}
+
 }
 
 }

@@ -2,6 +2,8 @@
 #include "base/Text.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
+#include "logic/controller/PvpController.h"
+#include "logic/controller/ShopController.h"
 #include "logic/presentation/SoundBundler.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
@@ -306,6 +308,28 @@ TEST_F(ResultScreenTest, LeavingDuringTheOfferStillBadgesTheCategoryOnce)
     until("PvpScreen");
     EXPECT_TRUE(NotificationNewBadgesProxy::instance().isCategoryNewlyUnlocked(NEIGHBOURS));
     EXPECT_EQ(UserProxy::instance().getUserCoins(), 100) << "no gift of coins beside the category";
+}
+
+TEST_F(ResultScreenTest, AGiftWhoseAnswerIsLostShowsAtHomeAndInTheShop)
+{
+    useDevice("android");
+    reachResult({ .opponentRightCount = 3, .xp = 35 });
+    backend.dropAnswers({ "shop/purchase", 10 });
+    until("CoinsLevelUpView");
+    openGift();
+    until("collectButton");
+    wait(300);
+    tap("collectButton");
+    awaitButtons();
+    EXPECT_EQ(textOf("coinAmount"), "103") << "the gift is taken back for now";
+
+    press(Key::Back);
+    until("PvpScreen");
+    until("the server's balance", [&] { return textOf("coinHeader.coinAmount") == "128"; });
+    PvpController::instance().exitPvpList();
+    ShopController::instance().showCategoryShop("shop");
+    until("ShopScreen");
+    EXPECT_TRUE(shows(saying("128")));
 }
 
 TEST_F(ResultScreenTest, ACategoryOnOfferCanBeDeclinedAndThenBought)
