@@ -2,7 +2,6 @@
 #include "kivsdk/services/connection/KivConnection.h"
 #include "kivsdk/services/multiplayergame/KivMultiplayerGame.h"
 #include "logic/controller/PvpController.h"
-#include "logic/controller/SettingsController.h"
 #include "logic/model/Pvp.h"
 #include "logic/proxy/PvpProxy.h"
 #include "platform/display/BitmapData.h"
@@ -396,17 +395,6 @@ TEST_F(HomeScreenTest, PlayOpensTheTappedMatchAndIgnoresTapsMeanwhile)
     EXPECT_EQ(PvpProxy::instance().getCurrentPvp()->game()->connection()->id(), cleo.contactId);
 }
 
-}
-
-TEST_F(HomeScreenTest, Explore)
-{
-    startMatch("bob");
-    startMatchAndMove("cleo");
-    for (const auto* lang : { "en", "de", "ja", "ru" }) {
-        SettingsController::instance().changeCurrentLanguage(lang);
-        comeBackAfter(0);
-        shot(std::string("/tmp/home-") + lang + ".png");
-    }
 }
 
 }
