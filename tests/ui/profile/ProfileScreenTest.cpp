@@ -4,6 +4,7 @@
 #include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserService.h"
 #include "logic/controller/ProfileController.h"
+#include "logic/controller/SettingsController.h"
 #include "logic/proxy/OpponentInfoProxy.h"
 #include "platform/Settings.h"
 #include "platform/symbols/MovieClip.h"
@@ -18,6 +19,8 @@ using testing::ElementsAre;
 
 constexpr auto USA = "6473924464345088";
 constexpr auto FRANCE_XP_KEY = "5629499534213120";
+/// The smallest that the look allows.
+constexpr double MINIMUM_TEXT_SIZE = 22;
 
 /// A liked key of the test catalogue's photo.
 std::string liked(const std::string& photo)
@@ -161,6 +164,21 @@ TEST_F(ProfileScreenTest, TheOwnProfileShowsTheRecordAndItsPanelHoldsTheBackKey)
     EXPECT_EQ(screen(), "ProfileScreen");
     press(Key::Back);
     until("PvpScreen");
+}
+
+TEST_F(ProfileScreenTest, TheEditButtonKeepsItsWordWholeAndLegibleInEveryLanguage)
+{
+    ada = startPlaying("ada");
+    for (const auto* language : { "de", "en", "es", "fr", "id", "it", "ja", "ko", "nl", "pt", "ru", "tr", "zh" }) {
+        SettingsController::instance().changeCurrentLanguage(language);
+        ProfileController::instance().displayUserProfile();
+        until("ProfileScreen");
+        settle();
+        const auto label = find<TextField>("editButton.editText");
+        EXPECT_GE(label->formatAt(0).size, MINIMUM_TEXT_SIZE) << language;
+        EXPECT_LE(label->textWidth(), label->width() - 2 * TextField::GUTTER) << language;
+        EXPECT_TRUE(isWithin("editButton", { "editButton.editText" })) << language;
+    }
 }
 
 TEST_F(ProfileScreenTest, AnUnblockThatFailsBringsTheRowBack)
