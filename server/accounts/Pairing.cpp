@@ -46,7 +46,8 @@ Pairing::Pairing(Core& core, Users& users, Accounts& accounts, Addresses& addres
             number TEXT NOT NULL,
             kind INTEGER NOT NULL,
             made_at REAL NOT NULL);
-        CREATE INDEX phone_attempts_by_number ON phone_attempts (user, number, kind, made_at))" });
+        CREATE INDEX phone_attempts_by_number ON phone_attempts (user, number, kind, made_at);
+        ALTER TABLE phone_codes DROP COLUMN guesses)" });
 
     Router& router = core.router();
     router.api(Access::Private, "/user/account/pairing/add", std::bind_front(&Pairing::add, this));
@@ -81,7 +82,7 @@ void Pairing::pairPhone(UserId user, const Address& number, bool mayReclaim)
 
     const std::string code = randomDigits(CODE_LENGTH);
     _core.db().run(
-        "REPLACE INTO phone_codes VALUES (?, ?, ?, ?, 0)", user, number.text, sha256(code), _core.now() + CODE_SECONDS);
+        "REPLACE INTO phone_codes VALUES (?, ?, ?, ?)", user, number.text, sha256(code), _core.now() + CODE_SECONDS);
     _outbox.send({ number.text + "@sms.invalid", "Your Ombrix code", fmt::format("Your Ombrix code is {}\n", code) });
 }
 

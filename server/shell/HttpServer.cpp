@@ -145,23 +145,23 @@ struct HttpServer::Sockets {
             beast::error_code error;
             if (connectionCount < MOST_CONNECTIONS)
                 co_await acceptor.async_accept(socket, asio::redirect_error(use_awaitable, error));
-            const auto peer = socket.is_open() ? socket.remote_endpoint(error) : tcp::endpoint();
-            if (socket.is_open() && !error) {
-                // Closing at once tells the client, where leaving it unaccepted would keep it waiting.
-                const auto address = peer.address();
-                if (connectionsByAddress[address] >= MOST_CONNECTIONS_PER_ADDRESS)
-                    continue;
-                ++connectionCount;
-                ++connectionsByAddress[address];
-                asio::co_spawn(io, attend(core, tls, std::move(socket)), [this, address](std::exception_ptr) {
-                    --connectionCount;
-                    if (--connectionsByAddress[address] == 0)
-                        connectionsByAddress.erase(address);
-                });
-            } else {
+            // Full, or out of files.
+            if (!socket.is_open()) {
                 pause.expires_after(PAUSE_WHEN_FULL);
                 co_await pause.async_wait(use_awaitable);
+                continue;
             }
+            // Closing at once tells a client beyond its share, where leaving it unaccepted would keep it waiting.
+            const auto address = socket.remote_endpoint(error).address();
+            if (error || connectionsByAddress[address] >= MOST_CONNECTIONS_PER_ADDRESS)
+                continue;
+            ++connectionCount;
+            ++connectionsByAddress[address];
+            asio::co_spawn(io, attend(core, tls, std::move(socket)), [this, address](std::exception_ptr) {
+                --connectionCount;
+                if (--connectionsByAddress[address] == 0)
+                    connectionsByAddress.erase(address);
+            });
         }
     }
 };
