@@ -1,5 +1,6 @@
 #include "logic/controller/ShareController.h"
 #include "PlayerTest.h"
+#include "base/Lists.h"
 #include "kivsdk/services/facebook/FacebookService.h"
 
 namespace ombrix {

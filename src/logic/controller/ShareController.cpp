@@ -5,6 +5,7 @@
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/app/KivApp.h"
 #include "kivsdk/services/facebook/FacebookService.h"
+#include "kivsdk/services/facebook/KivFacebookProfile.h"
 #include "logic/Game.h"
 #include "logic/constant/AnalyticsConstants.h"
 #include "logic/constant/GameConstants.h"

@@ -6,6 +6,7 @@
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/connection/duo/KivDuo.h"
 #include "kivsdk/services/facebook/KivFacebookProfile.h"
+#include "kivsdk/services/multiplayergame/KivMultiplayerGame.h"
 #include "kivsdk/services/multiplayergame/MultiplayerGameService.h"
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/controller/BotController.h"

@@ -106,6 +106,11 @@ int ResultPresenter::getDestinationLevel() const
     return LevelThresholds::getLvlFromXp(getInitialXpForDestination() + getXpWon());
 }
 
+bool ResultPresenter::hasLeveledUp() const
+{
+    return getDestinationLevel() > LevelThresholds::getLvlFromXp(getInitialXpForDestination());
+}
+
 int ResultPresenter::getUserCoins() const
 {
     return UserProxy::instance().getUserCoins();
@@ -180,7 +185,7 @@ Future<Unit> ResultPresenter::purchaseUnlockedCategory(const CategoryViewModel& 
 void ResultPresenter::saveRewardedCategory()
 {
     const auto category = getUnlockedCategory();
-    if (!category)
+    if (!category || std::exchange(_isLevelRewardKept, true))
         return;
     auto& badges = NotificationNewBadgesProxy::instance();
     if (UserProxy::instance().hasPurchasedItem(*category->data()))
@@ -231,8 +236,19 @@ Future<Unit> ResultPresenter::unlockWithFriends(const Json& dialogAnswer, std::v
 
 void ResultPresenter::claimCoinsLevelUpReward()
 {
-    if (const auto destination = _quiz->destination())
+    const auto destination = _quiz->destination();
+    if (destination && !std::exchange(_isLevelRewardKept, true))
         ShopController::instance().claimLevelUpReward(PurchasableReward(*destination, getDestinationLevel()));
+}
+
+void ResultPresenter::keepLevelReward()
+{
+    if (!hasLeveledUp())
+        return;
+    if (getUnlockedCategory())
+        saveRewardedCategory();
+    else
+        claimCoinsLevelUpReward();
 }
 
 void ResultPresenter::showNextScreen()

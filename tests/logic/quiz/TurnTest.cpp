@@ -1,6 +1,7 @@
 #include "kivsdk/services/connection/duo/DuoService.h"
 #include "kivsdk/services/facebook/FacebookService.h"
 #include "kivsdk/services/facebook/KivFacebookProfile.h"
+#include "kivsdk/services/user/KivUser.h"
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/constant/PopUpInfoConstants.h"
 #include "logic/controller/PvpController.h"

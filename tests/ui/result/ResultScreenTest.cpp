@@ -2,6 +2,8 @@
 #include "base/Text.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
+#include "logic/controller/PvpController.h"
+#include "logic/controller/ShopController.h"
 #include "logic/presentation/SoundBundler.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
@@ -59,7 +61,9 @@ protected:
         auto network = std::make_shared<FakeFacebook>();
         network->loggedIn = true;
         network->answers["friends"]["data"] = Json::array();
+        // The server pays for invitations only to people whom its social network knows.
         for (const std::string name : { "Zoe", "Cyd", "Max" }) {
+            addSocialIdentity("id" + name, name);
             network->answers["invitableFriends"]["data"].push_back(
                 { { "id", "id" + name }, { "first_name", name }, { "last_name", "Tester" } });
         }
@@ -281,6 +285,51 @@ TEST_F(ResultScreenTest, ALevelWithoutACategoryGivesCoinsThatLast)
 
     restart();
     EXPECT_EQ(UserProxy::instance().getUserCoins(), 128);
+}
+
+TEST_F(ResultScreenTest, LeavingBeforeTheLevelShowsStillClaimsItsCoins)
+{
+    useDevice("android");
+    reachResult({ .opponentRightCount = 3, .xp = 35 });
+    wait(500);
+    ASSERT_FALSE(shows("CoinsLevelUpView"));
+    press(Key::Back);
+    until("PvpScreen");
+    wait(1000);
+    restart();
+    EXPECT_EQ(UserProxy::instance().getUserCoins(), 128);
+}
+
+TEST_F(ResultScreenTest, LeavingDuringTheOfferStillBadgesTheCategoryOnce)
+{
+    useDevice("android");
+    reachCategoryOffer();
+    press(Key::Back);
+    until("PvpScreen");
+    EXPECT_TRUE(NotificationNewBadgesProxy::instance().isCategoryNewlyUnlocked(NEIGHBOURS));
+    EXPECT_EQ(UserProxy::instance().getUserCoins(), 100) << "no gift of coins beside the category";
+}
+
+TEST_F(ResultScreenTest, AGiftWhoseAnswerIsLostShowsAtHomeAndInTheShop)
+{
+    useDevice("android");
+    reachResult({ .opponentRightCount = 3, .xp = 35 });
+    backend.dropAnswers({ "shop/purchase", 10 });
+    until("CoinsLevelUpView");
+    openGift();
+    until("collectButton");
+    wait(300);
+    tap("collectButton");
+    awaitButtons();
+    EXPECT_EQ(textOf("coinAmount"), "103") << "the gift is taken back for now";
+
+    press(Key::Back);
+    until("PvpScreen");
+    until("the server's balance", [&] { return textOf("coinHeader.coinAmount") == "128"; });
+    PvpController::instance().exitPvpList();
+    ShopController::instance().showCategoryShop("shop");
+    until("ShopScreen");
+    EXPECT_TRUE(shows(saying("128")));
 }
 
 TEST_F(ResultScreenTest, ACategoryOnOfferCanBeDeclinedAndThenBought)

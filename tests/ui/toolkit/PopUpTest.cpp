@@ -97,6 +97,32 @@ TEST_F(PopUps, SayInEveryLanguageWhatEachCodeThatCanReachThemMeans)
     EXPECT_EQ(countLogged("no entry for key"), 0);
 }
 
+TEST_F(PopUps, AnswerTheirCallerWhileTheyAreStillUp)
+{
+    int upWhenAnswered = -1;
+    const auto follow = [&](const auto& answer) {
+        const auto count = [&] { upWhenAnswered = popUpCount(); };
+        answer.onSuccess(count).onError(count);
+    };
+    const auto withData = make<SharedImageData>(make<BitmapData>(640, 640));
+    const std::vector<std::pair<std::function<void()>, std::string>> popUps {
+        { [&] { follow(screens().showErrorPopUp(KivSdkErrors::SERVER_ERROR)); }, "errorButton" },
+        { [&] { follow(screens().showPopUp(PopUpInfoConstants::RESET_PASSWORD_EMAIL_SENT)); }, "successButton" },
+        { [&] { follow(screens().showSharePopUp("image", withData)); }, "saveButton" },
+        { [&] { follow(screens().showCheckCubranaUp(PopUpInfoConstants::CONFIRM_BLOCK_USER)); }, "successButton" },
+        { [&] { follow(screens().showParlendoPopUp(PopUpInfoConstants::CONFIRM_PARLENDO_REDIRECT)); }, "errorButton" },
+    };
+    for (const auto& [show, button] : popUps) {
+        upWhenAnswered = -1;
+        show();
+        wait(SLIDE_TIME);
+        tap(button);
+        wait(SLIDE_TIME);
+        EXPECT_EQ(upWhenAnswered, 1) << button;
+        EXPECT_EQ(popUpCount(), 0) << button;
+    }
+}
+
 TEST_F(PopUps, StayWhileOfflineAndGiveTheBackKeyToTheTopOneAlone)
 {
     useDevice("android");

@@ -1,5 +1,6 @@
 #include "base/Lists.h"
 #include "logic/Game.h"
+#include "logic/controller/SettingsController.h"
 #include "logic/model/GameRecord.h"
 #include "logic/presentation/UIUtils.h"
 #include "platform/display/BitmapData.h"
@@ -169,6 +170,17 @@ TEST_F(WeeklyResultScreenTest, AfterTheWeekTheSummaryCountsItsGamesAndPlacesOnce
     until("PvpScreen");
     restart();
     until("PvpScreen");
+}
+
+TEST_F(WeeklyResultScreenTest, InJapaneseTheWinsAndLossesReadAsAPair)
+{
+    const auto ada = startTheWeek(Json::object());
+    playAgainst(ada, "bob", 2, 1);
+    SettingsController::instance().changeCurrentLanguage("ja");
+    crossMonday();
+    settleIn();
+    EXPECT_EQ(textOf("gamesWon"), "2勝");
+    EXPECT_EQ(textOf("gamesLost"), "1敗");
 }
 
 TEST_F(WeeklyResultScreenTest, TheOpponentsComeInGroupsAndTheBackKeyReturnsToTheSummary)
