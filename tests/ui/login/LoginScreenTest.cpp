@@ -92,6 +92,8 @@ TEST_F(LoginScreenTest, ANewPlayerSignsUpOnceAfterEachMistakeHasHadItsPopUp)
         fill("emailInput", email);
         fill("usernameInput", name);
         press(Key::Enter);
+        until(saying(TranslationManager::getText(message)));
+        EXPECT_EQ(shows(saying(email)), !email.empty()) << "what was typed stays in view under the pop-up";
         dismiss(message);
         EXPECT_EQ(textOf("emailInput"), email);
         EXPECT_FALSE(Kiv::me());
@@ -113,6 +115,9 @@ TEST_F(LoginScreenTest, AForgottenPasswordIsResetThroughTheMail)
     resetPassword(ada.email, "forgotten");
     go("loginButton", "LoginWithEmailView");
     logIn(ada.email, "a wrong guess");
+    until(saying(TranslationManager::getText("INVALID_PASSWORD_DESC")));
+    EXPECT_TRUE(shows(saying(ada.email)));
+    EXPECT_FALSE(shows(saying("a wrong guess")));
     dismiss("INVALID_PASSWORD_DESC");
 
     go("forgotPasswordButton", "LoginForgotPasswordView");
