@@ -2,6 +2,7 @@
 #include "kivsdk/datastore/LocalDatabase.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/services/account/AccountService.h"
+#include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/app/KivApp.h"
 #include "kivsdk/services/user/KivProfile.h"
 #include "kivsdk/services/user/UserService.h"

@@ -1,5 +1,6 @@
 #include "PlayerTest.h"
 #include "kivsdk/services/account/KivMe.h"
+#include "kivsdk/services/login/KivPotentialAccount.h"
 #include "kivsdk/services/login/LoginService.h"
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/constant/PopUpInfoConstants.h"

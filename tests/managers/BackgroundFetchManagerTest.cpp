@@ -1,4 +1,6 @@
 #include "managers/BackgroundFetchManager.h"
+#include "kivsdk/datastore/Store.h"
+#include "kivsdk/services/multiplayergame/KivMultiplayerGame.h"
 
 #include "DeviceServiceTest.h"
 #include "kivsdk/services/connection/duo/KivDuo.h"

@@ -2,6 +2,7 @@
 
 #include "kivsdk/services/account/AccountService.h"
 #include "kivsdk/services/account/KivEditableProfile.h"
+#include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/login/LoginService.h"
 
 namespace ombrix {

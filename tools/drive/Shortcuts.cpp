@@ -6,6 +6,7 @@
 #include "kivsdk/server/KivServerRequest.h"
 #include "kivsdk/services/account/AccountService.h"
 #include "kivsdk/services/account/KivEditableProfile.h"
+#include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/login/LoginService.h"
 #include "logic/Game.h"
 #include "logic/constant/GameConstants.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Future.h"
-#include "kivsdk/core/KivModel.h"
+#include "base/Json.h"
 
 namespace ombrix {
 
@@ -15,12 +15,14 @@ class GroupService;
 class IStorageManager;
 class KivApp;
 class KivMe;
+class KivModel;
 class KivNativeServices;
 class KivPasswordUtil;
 class KivSignalQueue;
 class KivTools;
 class KivUtils;
 class LoginService;
+struct ModelKind;
 class MultiplayerGameService;
 class NotificationService;
 class RealTimeService;

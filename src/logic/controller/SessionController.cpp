@@ -4,6 +4,7 @@
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/account/AccountService.h"
 #include "kivsdk/services/account/KivEditableProfile.h"
+#include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/facebook/FacebookFutures.h"
 #include "kivsdk/services/login/LoginService.h"
 #include "logic/Game.h"

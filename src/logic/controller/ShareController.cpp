@@ -5,6 +5,7 @@
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/app/KivApp.h"
 #include "kivsdk/services/facebook/FacebookService.h"
+#include "kivsdk/services/facebook/KivFacebookProfile.h"
 #include "logic/Game.h"
 #include "logic/constant/AnalyticsConstants.h"
 #include "logic/constant/GameConstants.h"
@@ -137,7 +138,7 @@ Future<Unit> ShareController::showShareImagePopUp(const Ref<BitmapData>& bitmap,
         return Future<Unit>::completed();
     }
     const auto share = make<SharedImageData>(bitmap, "", "", bitmapUrl, ref);
-    share->title = "I’ve guessed \"" + imageTitle + "” on Kestrova!";
+    share->title = "I’ve guessed \"" + imageTitle + "” on Ombrix!";
     return askForTarget(IMAGE_POPUP, share, convertText, &ShareController::shareImage);
 }
 

@@ -6,6 +6,7 @@
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/connection/duo/KivDuo.h"
 #include "kivsdk/services/facebook/KivFacebookProfile.h"
+#include "kivsdk/services/multiplayergame/KivMultiplayerGame.h"
 #include "kivsdk/services/multiplayergame/MultiplayerGameService.h"
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/controller/BotController.h"
@@ -130,8 +131,7 @@ void TurnUpload::onFailure(const Error& error)
 
     auto& errors = ErrorHandlerController::instance();
     if (isTransportFailure(error)) {
-        errors.handleDefaultError(
-            error.code().empty() ? PopUpErrorConstants::SERVER_IO_ERROR : error, this, &TurnUpload::send);
+        errors.handleDefaultError(PopUpErrorConstants::TURN_NOT_SENT, this, &TurnUpload::send);
         return;
     }
     _stored.fail(error);

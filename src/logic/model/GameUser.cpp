@@ -3,6 +3,7 @@
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/services/account/AccountService.h"
+#include "kivsdk/services/account/KivMe.h"
 #include "logic/Game.h"
 
 namespace ombrix {

@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/chat/ChatService.h"
+#include "kivsdk/services/chat/KivChat.h"
 #include "kivsdk/services/chat/messages/KivTextMessage.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "logic/Game.h"

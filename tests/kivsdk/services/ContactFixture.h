@@ -1,7 +1,9 @@
 #pragma once
 
+#include "kivsdk/datastore/Store.h"
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/connection/duo/DuoService.h"
+#include "kivsdk/services/connection/duo/KivDuo.h"
 #include "kivsdk/services/user/UserService.h"
 #include "support/LibraryTest.h"
 

@@ -1,4 +1,9 @@
 #include "ContactFixture.h"
+#include "kivsdk/datastore/Store.h"
+#include "kivsdk/services/chat/KivChat.h"
+#include "kivsdk/services/connection/KivConnection.h"
+#include "kivsdk/services/connection/duo/KivDuo.h"
+#include "kivsdk/services/multiplayergame/KivMultiplayerGame.h"
 
 #include "kivsdk/services/chat/ChatService.h"
 #include "kivsdk/services/chat/messages/KivTextMessage.h"

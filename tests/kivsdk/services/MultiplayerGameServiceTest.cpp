@@ -1,4 +1,8 @@
 #include "ContactFixture.h"
+#include "kivsdk/datastore/Store.h"
+#include "kivsdk/services/connection/KivConnection.h"
+#include "kivsdk/services/connection/duo/KivDuo.h"
+#include "kivsdk/services/multiplayergame/KivMultiplayerGame.h"
 
 #include "kivsdk/services/app/AppService.h"
 #include "kivsdk/services/connection/group/KivGroup.h"

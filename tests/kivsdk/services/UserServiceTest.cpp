@@ -1,4 +1,6 @@
 #include "ContactFixture.h"
+#include "kivsdk/datastore/Store.h"
+#include "kivsdk/services/connection/duo/KivDuo.h"
 
 #include "kivsdk/services/app/KivApp.h"
 

@@ -1,3 +1,4 @@
+#include "base/Lists.h"
 #include "logic/controller/QuizGenerationController.h"
 #include "logic/controller/QuizPreloaderController.h"
 #include "logic/controller/SelectionController.h"

@@ -1,6 +1,7 @@
 #include "kivsdk/services/connection/duo/DuoService.h"
 #include "kivsdk/services/facebook/FacebookService.h"
 #include "kivsdk/services/facebook/KivFacebookProfile.h"
+#include "kivsdk/services/user/KivUser.h"
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/constant/PopUpInfoConstants.h"
 #include "logic/controller/PvpController.h"
@@ -258,9 +259,9 @@ TEST_F(TurnTest, ATurnLostInTransitIsSentAgainAndCountsOnce)
         awaitScreen("CountdownScreen");
         fault();
         playQuiz();
-        EXPECT_EQ(awaitPopUp(), PopUpErrorConstants::SERVER_IO_ERROR);
+        EXPECT_EQ(awaitPopUp(), PopUpErrorConstants::TURN_NOT_SENT);
         dismissPopUp();
-        awaitPopUp();
+        EXPECT_EQ(awaitPopUp(), PopUpErrorConstants::TURN_NOT_SENT);
         backend.clearFaults();
         dismissPopUp();
         EXPECT_THAT(screens->popUpIds(), IsEmpty());

@@ -10,10 +10,14 @@
 #include "kivsdk/natives/KivNativeServices.h"
 #include "kivsdk/server/KivSDKRequest.h"
 #include "kivsdk/services/RecordRequest.h"
+#include "kivsdk/services/account/KivAccount.h"
 #include "kivsdk/services/account/KivEditableProfile.h"
+#include "kivsdk/services/account/KivMe.h"
+#include "kivsdk/services/account/KivReminder.h"
 #include "kivsdk/services/app/AppService.h"
 #include "kivsdk/services/facebook/FacebookFutures.h"
 #include "kivsdk/services/tracking/TrackingService.h"
+#include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserService.h"
 #include "kivsdk/utils/KivLogger.h"
 #include "kivsdk/utils/KivPasswordUtil.h"
@@ -361,7 +365,7 @@ Future<Unit> AccountService::unpairFacebook()
         return Future<Unit>::failed(KivSdkErrors::NOT_CONNECTED);
     const auto id = me->profile()->facebookID();
     if (id.empty())
-        return Future<Unit>::failed("NOT_CONNECTED_TO_FACEBOOK");
+        return Future<Unit>::failed(KivSdkErrors::NOT_CONNECTED_TO_FACEBOOK);
 
     Kiv::natives().facebook()->logout();
     return KivSDKRequest::call("/user/account/pairing/delete", { { "facebookId", id } })

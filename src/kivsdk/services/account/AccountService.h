@@ -2,14 +2,14 @@
 
 #include "base/Future.h"
 #include "base/Scope.h"
-#include "kivsdk/services/account/KivAccount.h"
-#include "kivsdk/services/account/KivMe.h"
-#include "kivsdk/services/account/KivReminder.h"
 #include "kivsdk/services/login/EmailVerificationToken.h"
 
 namespace ombrix {
 
+class KivAccount;
 class KivEditableProfile;
+class KivMe;
+class KivReminder;
 
 /// Everything about the logged-in player except logging in. What needs a player fails with no error when there is none.
 class AccountService : public Singleton<AccountService> {

@@ -2,6 +2,8 @@
 
 #include "kivsdk/constants/KivSdkFeedback.h"
 #include "kivsdk/services/account/AccountService.h"
+#include "kivsdk/services/account/KivAccount.h"
+#include "kivsdk/services/account/KivMe.h"
 
 namespace ombrix {
 

@@ -3,6 +3,7 @@
 #include "kivsdk/datastore/KivSignalQueue.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/server/KivSDKRequest.h"
+#include "kivsdk/services/app/KivApp.h"
 
 namespace ombrix {
 

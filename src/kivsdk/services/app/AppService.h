@@ -2,9 +2,10 @@
 
 #include "base/Future.h"
 #include "base/Scope.h"
-#include "kivsdk/services/app/KivApp.h"
 
 namespace ombrix {
+
+class KivApp;
 
 /// Keeps a record for every app of the family that has been named anywhere.
 class AppService : public Singleton<AppService> {

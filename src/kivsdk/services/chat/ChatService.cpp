@@ -4,6 +4,7 @@
 #include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
+#include "kivsdk/datastore/Store.h"
 #include "kivsdk/natives/IStorageManager.h"
 #include "kivsdk/services/RecordRequest.h"
 #include "kivsdk/services/account/KivMe.h"
@@ -79,6 +80,46 @@ void applyContent(KivMessage& message, const Json& data)
         KivLogger::error("ChatService couldn't parse JSON message data", "the text is not JSON");
 }
 
+}
+
+Signal<Ref<KivChat>>& ChatService::addedChat()
+{
+    return Store::instance().added<KivChat>();
+}
+
+Signal<Ref<KivChat>>& ChatService::updatedChat()
+{
+    return Store::instance().updated<KivChat>();
+}
+
+Signal<Ref<KivChat>>& ChatService::removedChat()
+{
+    return Store::instance().removed<KivChat>();
+}
+
+Signal<Ref<KivChat>>& ChatService::changedChat()
+{
+    return Store::instance().changed<KivChat>();
+}
+
+Signal<Ref<KivMessage>>& ChatService::addedMessage()
+{
+    return Store::instance().added<KivMessage>();
+}
+
+Signal<Ref<KivMessage>>& ChatService::updatedMessage()
+{
+    return Store::instance().updated<KivMessage>();
+}
+
+Signal<Ref<KivMessage>>& ChatService::removedMessage()
+{
+    return Store::instance().removed<KivMessage>();
+}
+
+Signal<Ref<KivMessage>>& ChatService::changedMessage()
+{
+    return Store::instance().changed<KivMessage>();
 }
 
 ChatService::ChatService()

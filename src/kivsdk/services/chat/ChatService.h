@@ -1,11 +1,14 @@
 #pragma once
 
-#include "kivsdk/datastore/Store.h"
-#include "kivsdk/services/chat/KivChat.h"
+#include "base/Future.h"
+#include "base/Scope.h"
 
 namespace ombrix {
 
+class KivChat;
+class KivConnection;
 class KivDataMessage;
+class KivMessage;
 class KivTextMessage;
 
 /// Sends, fetches and caches chat messages. Sends leave one at a time and in order, whatever becomes of each.
@@ -15,16 +18,16 @@ public:
 
     ChatService();
 
-    Signal<Ref<KivChat>>& addedChat() { return Store::instance().added<KivChat>(); }
-    Signal<Ref<KivChat>>& updatedChat() { return Store::instance().updated<KivChat>(); }
-    Signal<Ref<KivChat>>& removedChat() { return Store::instance().removed<KivChat>(); }
-    Signal<Ref<KivChat>>& changedChat() { return Store::instance().changed<KivChat>(); }
+    Signal<Ref<KivChat>>& addedChat();
+    Signal<Ref<KivChat>>& updatedChat();
+    Signal<Ref<KivChat>>& removedChat();
+    Signal<Ref<KivChat>>& changedChat();
 
     /// The store signals each message under its own kind, so of these only deletePendingMessage() dispatches one.
-    Signal<Ref<KivMessage>>& addedMessage() { return Store::instance().added<KivMessage>(); }
-    Signal<Ref<KivMessage>>& updatedMessage() { return Store::instance().updated<KivMessage>(); }
-    Signal<Ref<KivMessage>>& removedMessage() { return Store::instance().removed<KivMessage>(); }
-    Signal<Ref<KivMessage>>& changedMessage() { return Store::instance().changed<KivMessage>(); }
+    Signal<Ref<KivMessage>>& addedMessage();
+    Signal<Ref<KivMessage>>& updatedMessage();
+    Signal<Ref<KivMessage>>& removedMessage();
+    Signal<Ref<KivMessage>>& changedMessage();
 
     /// The unread count of some chat has changed.
     Signal<> updatedUnreadChats;

@@ -3,6 +3,7 @@
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
 #include "kivsdk/datastore/LocalDatabase.h"
+#include "kivsdk/datastore/Store.h"
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/chat/ChatService.h"
 #include "kivsdk/services/connection/KivConnection.h"

@@ -8,6 +8,7 @@
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/app/KivApp.h"
 #include "kivsdk/services/facebook/FacebookFutures.h"
+#include "kivsdk/services/facebook/KivFacebookProfile.h"
 #include "kivsdk/services/tracking/TrackingService.h"
 #include "kivsdk/utils/KivLogger.h"
 #include "platform/Clock.h"

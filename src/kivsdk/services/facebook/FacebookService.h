@@ -2,9 +2,10 @@
 
 #include "base/Future.h"
 #include "base/Scope.h"
-#include "kivsdk/services/facebook/KivFacebookProfile.h"
 
 namespace ombrix {
+
+class KivFacebookProfile;
 
 /// Caches the profiles of the player's friends, and marks what the player sends them with a referral.
 class FacebookService : public Singleton<FacebookService> {

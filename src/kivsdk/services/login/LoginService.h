@@ -2,11 +2,11 @@
 
 #include "base/Future.h"
 #include "base/Scope.h"
-#include "kivsdk/services/login/KivPotentialAccount.h"
 
 namespace ombrix {
 
 class KivMe;
+class KivPotentialAccount;
 
 /// The only way into and out of an account.
 class LoginService : public Singleton<LoginService> {

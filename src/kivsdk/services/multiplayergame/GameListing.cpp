@@ -2,11 +2,15 @@
 
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
+#include "kivsdk/datastore/Store.h"
 #include "kivsdk/server/KivServerRequest.h"
 #include "kivsdk/services/RecordRequest.h"
 #include "kivsdk/services/app/AppService.h"
 #include "kivsdk/services/app/KivApp.h"
+#include "kivsdk/services/connection/KivConnection.h"
 #include "kivsdk/services/connection/duo/DuoService.h"
+#include "kivsdk/services/connection/duo/KivDuo.h"
+#include "kivsdk/services/multiplayergame/KivMultiplayerGame.h"
 
 namespace ombrix {
 

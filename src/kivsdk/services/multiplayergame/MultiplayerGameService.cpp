@@ -2,12 +2,14 @@
 
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
+#include "kivsdk/datastore/Store.h"
 #include "kivsdk/server/KivSDKRequest.h"
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/app/AppService.h"
 #include "kivsdk/services/app/KivApp.h"
 #include "kivsdk/services/connection/group/KivGroup.h"
 #include "kivsdk/services/multiplayergame/GameListing.h"
+#include "kivsdk/services/multiplayergame/KivMultiplayerGame.h"
 #include "kivsdk/utils/KivLogger.h"
 
 namespace ombrix {
@@ -53,6 +55,26 @@ Ref<KivUser> playerToMove(const KivConnection& connection, const std::string& st
     return nullptr;
 }
 
+}
+
+Signal<Ref<KivMultiplayerGame>>& MultiplayerGameService::addedGame()
+{
+    return Store::instance().added<KivMultiplayerGame>();
+}
+
+Signal<Ref<KivMultiplayerGame>>& MultiplayerGameService::updatedGame()
+{
+    return Store::instance().updated<KivMultiplayerGame>();
+}
+
+Signal<Ref<KivMultiplayerGame>>& MultiplayerGameService::removedGame()
+{
+    return Store::instance().removed<KivMultiplayerGame>();
+}
+
+Signal<Ref<KivMultiplayerGame>>& MultiplayerGameService::changedGame()
+{
+    return Store::instance().changed<KivMultiplayerGame>();
 }
 
 MultiplayerGameService::MultiplayerGameService()

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "kivsdk/datastore/Store.h"
-#include "kivsdk/services/multiplayergame/KivMultiplayerGame.h"
+#include "base/Future.h"
+#include "base/Scope.h"
 
 namespace ombrix {
+
+class KivApp;
+class KivConnection;
+class KivMultiplayerGame;
+class KivUser;
 
 /// Passes turn-based matches to the game back-end, and caches those that come from it. Groups and the messaging app
 /// have no matches: asking for one fails at once.
@@ -13,10 +18,10 @@ public:
 
     MultiplayerGameService();
 
-    Signal<Ref<KivMultiplayerGame>>& addedGame() { return Store::instance().added<KivMultiplayerGame>(); }
-    Signal<Ref<KivMultiplayerGame>>& updatedGame() { return Store::instance().updated<KivMultiplayerGame>(); }
-    Signal<Ref<KivMultiplayerGame>>& removedGame() { return Store::instance().removed<KivMultiplayerGame>(); }
-    Signal<Ref<KivMultiplayerGame>>& changedGame() { return Store::instance().changed<KivMultiplayerGame>(); }
+    Signal<Ref<KivMultiplayerGame>>& addedGame();
+    Signal<Ref<KivMultiplayerGame>>& updatedGame();
+    Signal<Ref<KivMultiplayerGame>>& removedGame();
+    Signal<Ref<KivMultiplayerGame>>& changedGame();
 
     /// A record from the back-end has changed a match's raw state.
     Signal<Ref<KivMultiplayerGame>> gameStateChanged;

@@ -4,6 +4,7 @@
 #include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
+#include "kivsdk/datastore/Store.h"
 #include "kivsdk/server/KivSDKRequest.h"
 #include "kivsdk/services/RecordRequest.h"
 #include "kivsdk/services/account/AccountService.h"
@@ -11,6 +12,7 @@
 #include "kivsdk/services/app/AppService.h"
 #include "kivsdk/services/app/KivApp.h"
 #include "kivsdk/services/connection/duo/DuoService.h"
+#include "kivsdk/services/connection/duo/KivDuo.h"
 #include "kivsdk/services/realtime/RealTimeService.h"
 #include "kivsdk/services/user/UserIdentifier.h"
 #include "kivsdk/utils/KivLogger.h"
@@ -63,6 +65,26 @@ Future<T> whenBothFetched(const Future<T>& records, const Future<Unit>& customDa
     });
 }
 
+}
+
+Signal<Ref<KivUser>>& UserService::addedUser()
+{
+    return Store::instance().added<KivUser>();
+}
+
+Signal<Ref<KivUser>>& UserService::updatedUser()
+{
+    return Store::instance().updated<KivUser>();
+}
+
+Signal<Ref<KivUser>>& UserService::removedUser()
+{
+    return Store::instance().removed<KivUser>();
+}
+
+Signal<Ref<KivUser>>& UserService::changedUser()
+{
+    return Store::instance().changed<KivUser>();
 }
 
 void UserService::init()

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "kivsdk/datastore/Store.h"
+#include "base/Future.h"
+#include "base/Scope.h"
 #include "kivsdk/services/realtime/IRealTime.h"
-#include "kivsdk/services/user/KivUser.h"
 
 namespace ombrix {
+
+class KivProfile;
+class KivUser;
 
 /// Fetches, finds and caches other people. A record that describes the player goes on to the AccountService.
 class UserService : public Singleton<UserService>, public IRealTime {
@@ -15,10 +18,10 @@ public:
     /// The name under which the game back-end keeps a user's custom data.
     static constexpr auto CUSTOM_MODEL_NAME = "user";
 
-    Signal<Ref<KivUser>>& addedUser() { return Store::instance().added<KivUser>(); }
-    Signal<Ref<KivUser>>& updatedUser() { return Store::instance().updated<KivUser>(); }
-    Signal<Ref<KivUser>>& removedUser() { return Store::instance().removed<KivUser>(); }
-    Signal<Ref<KivUser>>& changedUser() { return Store::instance().changed<KivUser>(); }
+    Signal<Ref<KivUser>>& addedUser();
+    Signal<Ref<KivUser>>& updatedUser();
+    Signal<Ref<KivUser>>& removedUser();
+    Signal<Ref<KivUser>>& changedUser();
 
     /// The player is not among the cached users.
     Users getCachedUsers() const;

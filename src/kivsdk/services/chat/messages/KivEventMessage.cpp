@@ -4,6 +4,7 @@
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/facebook/FacebookService.h"
 #include "kivsdk/services/facebook/KivFacebookProfile.h"
+#include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserIdentifier.h"
 #include "kivsdk/services/user/UserService.h"
 

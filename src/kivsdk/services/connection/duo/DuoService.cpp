@@ -2,10 +2,13 @@
 
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
+#include "kivsdk/datastore/Store.h"
 #include "kivsdk/server/KivSDKRequest.h"
 #include "kivsdk/services/RecordRequest.h"
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/chat/ChatService.h"
+#include "kivsdk/services/chat/KivChat.h"
+#include "kivsdk/services/connection/duo/KivDuo.h"
 #include "kivsdk/services/login/LoginService.h"
 #include "kivsdk/services/multiplayergame/MultiplayerGameService.h"
 #include "kivsdk/services/realtime/RealTimeService.h"
@@ -47,6 +50,26 @@ std::string otherUserId(const Json& record)
     return identifier.empty() ? identifier : UserIdentifier::PENDING + identifier;
 }
 
+}
+
+Signal<Ref<KivDuo>>& DuoService::addedContact()
+{
+    return Store::instance().added<KivDuo>();
+}
+
+Signal<Ref<KivDuo>>& DuoService::updatedContact()
+{
+    return Store::instance().updated<KivDuo>();
+}
+
+Signal<Ref<KivDuo>>& DuoService::removedContact()
+{
+    return Store::instance().removed<KivDuo>();
+}
+
+Signal<Ref<KivDuo>>& DuoService::changedContact()
+{
+    return Store::instance().changed<KivDuo>();
 }
 
 DuoService::DuoService()

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "kivsdk/datastore/Store.h"
-#include "kivsdk/services/connection/duo/KivDuo.h"
+#include "base/Future.h"
+#include "base/Lists.h"
+#include "base/Scope.h"
 
 namespace ombrix {
+
+class KivDuo;
+class KivUser;
 
 /// Keeps the player's contacts, and the people suggested as contacts, in step with the back-end.
 class DuoService : public Singleton<DuoService> {
@@ -20,10 +24,10 @@ public:
 
     DuoService();
 
-    Signal<Ref<KivDuo>>& addedContact() { return Store::instance().added<KivDuo>(); }
-    Signal<Ref<KivDuo>>& updatedContact() { return Store::instance().updated<KivDuo>(); }
-    Signal<Ref<KivDuo>>& removedContact() { return Store::instance().removed<KivDuo>(); }
-    Signal<Ref<KivDuo>>& changedContact() { return Store::instance().changed<KivDuo>(); }
+    Signal<Ref<KivDuo>>& addedContact();
+    Signal<Ref<KivDuo>>& updatedContact();
+    Signal<Ref<KivDuo>>& removedContact();
+    Signal<Ref<KivDuo>>& changedContact();
     Signal<int> updatedSuggestedContactsCount;
     Signal<Users> updatedSuggestedContacts;
 

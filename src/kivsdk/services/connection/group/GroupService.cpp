@@ -2,10 +2,14 @@
 
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
+#include "kivsdk/datastore/Store.h"
 #include "kivsdk/server/KivSDKRequest.h"
 #include "kivsdk/services/RecordRequest.h"
 #include "kivsdk/services/chat/ChatService.h"
+#include "kivsdk/services/chat/KivChat.h"
+#include "kivsdk/services/connection/group/KivGroup.h"
 #include "kivsdk/services/realtime/RealTimeService.h"
+#include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserService.h"
 #include "kivsdk/utils/KivLogger.h"
 
@@ -24,6 +28,26 @@ Json invitation(const GroupService::Users& users, const GroupService::Identifier
     return request;
 }
 
+}
+
+Signal<Ref<KivGroup>>& GroupService::addedGroup()
+{
+    return Store::instance().added<KivGroup>();
+}
+
+Signal<Ref<KivGroup>>& GroupService::updatedGroup()
+{
+    return Store::instance().updated<KivGroup>();
+}
+
+Signal<Ref<KivGroup>>& GroupService::removedGroup()
+{
+    return Store::instance().removed<KivGroup>();
+}
+
+Signal<Ref<KivGroup>>& GroupService::changedGroup()
+{
+    return Store::instance().changed<KivGroup>();
 }
 
 GroupService::GroupService()

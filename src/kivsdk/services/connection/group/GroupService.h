@@ -1,9 +1,12 @@
 #pragma once
 
-#include "kivsdk/datastore/Store.h"
-#include "kivsdk/services/connection/group/KivGroup.h"
+#include "base/Future.h"
+#include "base/Scope.h"
 
 namespace ombrix {
+
+class KivGroup;
+class KivUser;
 
 /// Creates, changes and caches the groups that the player belongs to.
 class GroupService : public Singleton<GroupService> {
@@ -14,10 +17,10 @@ public:
 
     GroupService();
 
-    Signal<Ref<KivGroup>>& addedGroup() { return Store::instance().added<KivGroup>(); }
-    Signal<Ref<KivGroup>>& updatedGroup() { return Store::instance().updated<KivGroup>(); }
-    Signal<Ref<KivGroup>>& removedGroup() { return Store::instance().removed<KivGroup>(); }
-    Signal<Ref<KivGroup>>& changedGroup() { return Store::instance().changed<KivGroup>(); }
+    Signal<Ref<KivGroup>>& addedGroup();
+    Signal<Ref<KivGroup>>& updatedGroup();
+    Signal<Ref<KivGroup>>& removedGroup();
+    Signal<Ref<KivGroup>>& changedGroup();
 
     /// A record from the back-end has changed a group's topic.
     Signal<Ref<KivGroup>> groupTopicChanged;
