@@ -10,8 +10,8 @@ namespace {
 
 constexpr int CODE_LENGTH = 6;
 constexpr double CODE_SECONDS = 900;
-/// A code of six digits would fall to a few thousand guesses, so wrong ones count against the number and account
-/// over this time, however many codes were asked for meanwhile. Codes are texts sent in the player's name, and
+/// Six digits hold only while the guesses run out, so wrong ones count against the number and account over this
+/// time, however many codes were asked for meanwhile. Codes are texts sent in the player's name, and
 /// have their own bound.
 constexpr double ATTEMPTS_SECONDS = 3600;
 constexpr int MOST_GUESSES = 5;
