@@ -35,18 +35,21 @@ Ref<KivModel> Store::getOrCreateModel(const ModelKind& kind, const std::string& 
 {
     // One look-up finds the record or the place for it: a start-up enters tens of thousands.
     auto& models = _models[&kind];
-    const auto place = models.lower_bound(id);
+    const auto [place, isAbsent] = models.try_emplace(id);
     if (isNew)
-        *isNew = place == models.end() || place->first != id;
-    if (place != models.end() && place->first == id)
+        *isNew = isAbsent;
+    if (!isAbsent)
         return place->second;
 
+    // The place stays where it is even if making the record enters others of its kind.
+    auto& entry = place->second;
     auto model = kind.create(id);
     if (model->_state == ModelState::STATE_CHANGED || model->_state == ModelState::STATE_SUBCHANGE) {
-        models.emplace_hint(place, model->id(), model);
+        entry = model;
         queue(ADDED, model);
         queue(CHANGED, model);
-    }
+    } else
+        models.erase(id);
     model->_isGarbage = false;
     return model;
 }
@@ -60,8 +63,8 @@ void Store::logStore() const
 {
     for (const auto& [kind, models] : _models) {
         DebugOutput::write(kind->name + " : [");
-        for (const auto& [id, model] : models)
-            DebugOutput::write("    " + id);
+        for (const auto& model : select(*kind, {}))
+            DebugOutput::write("    " + model->id());
         DebugOutput::write("]");
     }
 }
@@ -122,18 +125,21 @@ AnyModelSignal& Store::signal(const ModelKind& kind, Change change)
 
 Store::Models Store::select(const ModelKind& kind, const Properties& properties) const
 {
-    Models selected;
-    if (const auto models = _models.find(&kind); models != _models.end()) {
-        if (properties.empty())
-            selected.reserve(models->second.size());
-        for (const auto& model : models->second | std::views::values) {
-            const auto holds
-                = [&](const auto& property) { return model->propertyEquals(property.first, property.second); };
-            if (std::ranges::all_of(properties, holds))
-                selected.push_back(model);
-        }
+    const auto models = _models.find(&kind);
+    if (models == _models.end())
+        return {};
+    std::vector<const Entry*> selected;
+    if (properties.empty())
+        selected.reserve(models->second.size());
+    for (const auto& entry : models->second) {
+        const auto holds
+            = [&](const auto& property) { return entry.second->propertyEquals(property.first, property.second); };
+        if (std::ranges::all_of(properties, holds))
+            selected.push_back(&entry);
     }
-    return selected;
+    // In the order of their ids, which callers that take the first of several rely on.
+    std::ranges::sort(selected, {}, [](const Entry* entry) -> const std::string& { return entry->first; });
+    return mapped(selected, [](const Entry* entry) { return entry->second; });
 }
 
 bool Store::hasModel(const ModelKind& kind, const std::function<bool(const KivModel&)>& test) const

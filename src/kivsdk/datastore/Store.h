@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <unordered_map>
 
 namespace ombrix {
 
@@ -199,7 +200,11 @@ private:
     Future<Unit> saveCustomData(const Ref<KivModel>& model, const Json& data, const std::string& fieldName,
         std::function<void(const Json&)> delegate);
 
-    std::map<const ModelKind*, std::map<std::string, Ref<KivModel>>> _models;
+    using ModelsById = std::unordered_map<std::string, Ref<KivModel>>;
+    using Entry = ModelsById::value_type;
+
+    /// Hashed, as a start-up enters tens of thousands of records one by one.
+    std::unordered_map<const ModelKind*, ModelsById> _models;
     std::map<const ModelKind*, std::array<Ref<AnyModelSignal>, CHANGE_COUNT>> _signals;
 };
 
