@@ -41,7 +41,7 @@ struct Server {
     Devices devices { core, apps, users, addresses };
     Login login { core,
         { users, accounts, addresses, passwords, sessions, socialIdentities, mailLinks, pairing, devices } };
-    Push push { core, accounts, pubSub };
+    Push push { core, accounts, sessions, pubSub };
 
     Chats chats { core, pubSub };
     Contacts contacts { core, users, chats };
@@ -52,14 +52,14 @@ struct Server {
     Messaging messaging { core, chats, contacts, groups, directory, uploads };
 
     ClientSync clientSync { core,
-        { apps, accounts, addresses, devices, chats, contacts, groups, suggestions, pubSub, push } };
+        { apps, accounts, sessions, addresses, devices, chats, contacts, groups, suggestions, pubSub, push } };
 
     Bucket bucket { core };
     Catalogue catalogue { bucket };
     SocialNetwork socialNetwork { core, users, socialIdentities, bucket };
     Wallets wallets { core, accounts };
-    Shop shop { core, catalogue, users, wallets };
     CustomModels customModels { core, catalogue, tracking, wallets };
+    Shop shop { core, { catalogue, users, sessions, socialIdentities, wallets, customModels } };
     Matches matches { core, contacts, suggestions, wallets };
     Invitations invitations { core, accounts, contacts, matches };
     Matching matching { core, suggestions, customModels };

@@ -9,8 +9,15 @@ namespace ombrix::server {
 namespace {
 
 constexpr int CODE_LENGTH = 6;
-constexpr int MOST_GUESSES = 5;
 constexpr double CODE_SECONDS = 900;
+/// Six digits hold only while the guesses run out, so wrong ones count against the number and account over this
+/// time, however many codes were asked for meanwhile. Codes are texts sent in the player's name, and
+/// have their own bound.
+constexpr double ATTEMPTS_SECONDS = 3600;
+constexpr int MOST_GUESSES = 5;
+constexpr int MOST_CODES = 5;
+/// A text may take a while to arrive, but asking again at once only sends a second one.
+constexpr double CODE_INTERVAL_SECONDS = 30;
 
 }
 
@@ -24,14 +31,23 @@ Pairing::Pairing(Core& core, Users& users, Accounts& accounts, Addresses& addres
     , _mailLinks(mailLinks)
     , _outbox(outbox)
 {
-    core.db().migrate("pairing", { R"(
+    core.db().migrate("pairing",
+        { R"(
         CREATE TABLE phone_codes (
             user INTEGER NOT NULL REFERENCES users,
             number TEXT NOT NULL,
             code_digest TEXT NOT NULL,
             expires_at REAL NOT NULL,
             guesses INTEGER NOT NULL DEFAULT 0,
-            PRIMARY KEY (user, number)))" });
+            PRIMARY KEY (user, number)))",
+            R"(
+        CREATE TABLE phone_attempts (
+            user INTEGER NOT NULL REFERENCES users,
+            number TEXT NOT NULL,
+            kind INTEGER NOT NULL,
+            made_at REAL NOT NULL);
+        CREATE INDEX phone_attempts_by_number ON phone_attempts (user, number, kind, made_at);
+        ALTER TABLE phone_codes DROP COLUMN guesses)" });
 
     Router& router = core.router();
     router.api(Access::Private, "/user/account/pairing/add", std::bind_front(&Pairing::add, this));
@@ -59,9 +75,14 @@ void Pairing::pairPhone(UserId user, const Address& number, bool mayReclaim)
     else
         require(mayReclaim, errors::PHONE_NUMBER_IS_TAKEN);
 
+    require(attemptsSince(user, number, Attempt::Code, ATTEMPTS_SECONDS) < MOST_CODES
+            && attemptsSince(user, number, Attempt::Code, CODE_INTERVAL_SECONDS) == 0,
+        errors::TOO_FREQUENT_ATTEMPTS);
+    note(user, number, Attempt::Code);
+
     const std::string code = randomDigits(CODE_LENGTH);
     _core.db().run(
-        "REPLACE INTO phone_codes VALUES (?, ?, ?, ?, 0)", user, number.text, sha256(code), _core.now() + CODE_SECONDS);
+        "REPLACE INTO phone_codes VALUES (?, ?, ?, ?)", user, number.text, sha256(code), _core.now() + CODE_SECONDS);
     _outbox.send({ number.text + "@sms.invalid", "Your Ombrix code", fmt::format("Your Ombrix code is {}\n", code) });
 }
 
@@ -90,14 +111,15 @@ Json Pairing::confirm(const Call& call)
     const UserId user = call.caller();
     const Address number = Address::phoneIn(call);
     const std::string guess = sha256(call.text("code"));
-    const auto [codeDigest, guesses]
-        = required(_core.db().find<std::string, int>(
-                       "SELECT code_digest, guesses FROM phone_codes WHERE user = ? AND number = ? AND expires_at >= ?",
-                       user, number.text, _core.now()),
+    const auto codeDigest
+        = required(_core.db().find<std::string>(
+                       "SELECT code_digest FROM phone_codes WHERE user = ? AND number = ? AND expires_at >= ?", user,
+                       number.text, _core.now()),
             errors::INVALID_VERIFICATION_CODE);
-    require(guesses < MOST_GUESSES, errors::TOO_FREQUENT_ATTEMPTS);
+    require(attemptsSince(user, number, Attempt::WrongGuess, ATTEMPTS_SECONDS) < MOST_GUESSES,
+        errors::TOO_FREQUENT_ATTEMPTS);
     if (guess != codeDigest) {
-        _core.db().run("UPDATE phone_codes SET guesses = guesses + 1 WHERE user = ? AND number = ?", user, number.text);
+        note(user, number, Attempt::WrongGuess);
         return ApiError(errors::INVALID_VERIFICATION_CODE).answer();
     }
 
@@ -125,6 +147,19 @@ Json Pairing::remove(const Call& call)
             _addresses.remove(address);
     }
     return answerFor(user);
+}
+
+int Pairing::attemptsSince(UserId user, const Address& number, Attempt kind, double seconds) const
+{
+    return _core.db().get<int>(
+        "SELECT count(*) FROM phone_attempts WHERE user = ? AND number = ? AND kind = ? AND made_at > ?", user,
+        number.text, kind, _core.now() - seconds);
+}
+
+void Pairing::note(UserId user, const Address& number, Attempt kind)
+{
+    _core.db().run("DELETE FROM phone_attempts WHERE made_at <= ?", _core.now() - ATTEMPTS_SECONDS);
+    _core.db().run("INSERT INTO phone_attempts VALUES (?, ?, ?, ?)", user, number.text, kind, _core.now());
 }
 
 Json Pairing::answerFor(UserId user) const

@@ -14,6 +14,8 @@ public:
     void pairEmail(UserId user, const Address& address);
 
 private:
+    enum class Attempt { Code, WrongGuess };
+
     Json add(const Call& call);
     Json confirm(const Call& call);
     Json remove(const Call& call);
@@ -21,6 +23,9 @@ private:
     void pairPhone(UserId user, const Address& number, bool mayReclaim);
     void pairSocialIdentity(UserId user, const SocialIdentity& identity);
     Json answerFor(UserId user) const;
+    /// How many attempts of the kind the user has made on the number in the last seconds.
+    int attemptsSince(UserId user, const Address& number, Attempt kind, double seconds) const;
+    void note(UserId user, const Address& number, Attempt kind);
 
     Core& _core;
     Users& _users;

@@ -27,8 +27,10 @@ ClientSync::ClientSync(Core& core, Modules modules)
 Json ClientSync::init(const Call& call)
 {
     _modules.devices.noteUse(call, call.caller());
+    if (const auto kind = call.optionalText("appBuildKind"))
+        _modules.sessions.setBuildKind(call.text("authToken"), *kind);
     if (const auto deviceToken = call.optionalText("deviceToken"))
-        _modules.push.attach(*deviceToken, call.caller());
+        _modules.push.attach(*deviceToken, call.caller(), call.text("authToken"));
     return snapshot(call.caller(), call.texts("fields"));
 }
 

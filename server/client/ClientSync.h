@@ -13,6 +13,7 @@ public:
     struct Modules {
         Apps& apps;
         Accounts& accounts;
+        Sessions& sessions;
         Addresses& addresses;
         Devices& devices;
         Chats& chats;

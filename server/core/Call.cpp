@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 
+#include <array>
+
 namespace ombrix::server {
 
 Call::Call(const Request& request, Values pathValues, Values fields, std::optional<UserId> caller)
@@ -80,11 +82,17 @@ Json Call::json(std::string_view field) const
     require(found != _fields.end());
 
     // Copying and printing a value recurse, and an ordered object finds its members one by one: both need a bound.
+    // An object's names come at one level deeper than its start.
     int valueCount = 0;
+    std::array<int, DEEPEST_NESTING + 2> memberCounts {};
     const auto keepWithinBounds = [&](int depth, Json::parse_event_t event, Json&) {
-        if (event != Json::parse_event_t::key)
-            ++valueCount;
-        require(depth <= DEEPEST_NESTING && valueCount <= MOST_JSON_VALUES);
+        require(depth <= DEEPEST_NESTING);
+        if (event == Json::parse_event_t::key)
+            require(++memberCounts.at(depth) <= MOST_MEMBERS);
+        else
+            require(++valueCount <= MOST_JSON_VALUES);
+        if (event == Json::parse_event_t::object_start)
+            memberCounts.at(depth + 1) = 0;
         return true;
     };
     Json value = Json::parse(found->second, keepWithinBounds, false);

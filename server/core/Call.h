@@ -18,10 +18,15 @@ class Call {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
 
+    /// Far more than any call has.
+    static constexpr std::size_t MOST_FIELDS = 256;
     static constexpr std::size_t LONGEST_TEXT = 2048;
     static constexpr std::size_t LONGEST_LIST = 500;
     static constexpr int DEEPEST_NESTING = 32;
     static constexpr int MOST_JSON_VALUES = 20'000;
+    /// An object finds a member by comparing its name with each of the others, so each name read costs more than
+    /// the one before: a big object is refused before it has been read.
+    static constexpr int MOST_MEMBERS = 500;
 
     Call(const Request& request, Values pathValues, Values fields, std::optional<UserId> caller);
 

@@ -29,6 +29,7 @@ Call::Values fieldsOf(const Request& request)
     const std::size_t queryStart = std::min(pathOf(request).size() + 1, request.target.size());
     Call::Values fields;
     for (const std::string& form : { request.target.substr(queryStart), request.body }) {
+        require(static_cast<std::size_t>(std::ranges::count(form, '&')) < Call::MOST_FIELDS);
         for (auto& [name, value] : decodeForm(form))
             fields.insert_or_assign(std::move(name), std::move(value));
     }

@@ -1,5 +1,7 @@
 #include "server/game/CustomModels.h"
 
+#include <algorithm>
+
 namespace ombrix::server {
 
 namespace {
@@ -32,6 +34,7 @@ Json botProgress(const Catalogue& catalogue)
 
 CustomModels::CustomModels(Core& core, const Catalogue& catalogue, Tracking& tracking, Wallets& wallets)
     : _core(core)
+    , _catalogue(catalogue)
     , _tracking(tracking)
     , _wallets(wallets)
 {
@@ -57,6 +60,17 @@ int CustomModels::xpOf(UserId player, std::string_view destinationId) const
 {
     const Json progress = find(PROGRESS, player).value_or(Json());
     return toInt32(member(progress, "destination", destinationId));
+}
+
+int CustomModels::levelXpOf(UserId player, std::string_view destinationId) const
+{
+    const Json progress = find(PROGRESS, player).value_or(Json());
+    int categoriesXp = 0;
+    for (const auto& [id, category] : _catalogue.categories) {
+        if (category.destinationId == destinationId)
+            categoriesXp += toInt32(member(progress, "category", id));
+    }
+    return std::max(categoriesXp, toInt32(member(progress, "destination", destinationId)));
 }
 
 Json CustomModels::get(const Call& call) const

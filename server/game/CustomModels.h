@@ -13,6 +13,9 @@ public:
     CustomModels(Core& core, const Catalogue& catalogue, Tracking& tracking, Wallets& wallets);
 
     int xpOf(UserId player, std::string_view destinationId) const;
+    /// The XP by which the game reckons a destination's level: the sum of its categories' XP, or what the player saved
+    /// for the destination itself when that is more.
+    int levelXpOf(UserId player, std::string_view destinationId) const;
 
 private:
     Json get(const Call& call) const;
@@ -24,6 +27,7 @@ private:
     Json record(std::string_view model, UserId owner, UserId reader) const;
 
     Core& _core;
+    const Catalogue& _catalogue;
     Tracking& _tracking;
     Wallets& _wallets;
 };

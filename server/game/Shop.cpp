@@ -5,6 +5,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <set>
+
 namespace ombrix::server {
 
 namespace {
@@ -13,30 +17,25 @@ constexpr std::string_view STORE = "Local";
 constexpr std::string_view FOR_FRIENDS_PREFIX = "category.friends.";
 constexpr std::string_view LEVEL_UP_PREFIX = "levelup.";
 constexpr int FIRST_REWARDED_LEVEL = 2;
-constexpr int TOP_LEVEL = 20;
+/// The XP of a destination at which each of the game's levels begins, from level 1 on.
+constexpr std::array LEVEL_STARTS
+    = { 0, 5, 40, 145, 285, 495, 845, 1370, 2070, 2770, 3470, 4170, 4870, 5570, 6270, 6970, 7670, 8370, 9070, 9770 };
+constexpr std::string_view PREMIUM_BUILD_PREFIX = "premium_";
+
+int levelOf(int xp)
+{
+    return std::max(1, static_cast<int>(std::ranges::upper_bound(LEVEL_STARTS, xp) - LEVEL_STARTS.begin()));
+}
 
 std::string entryOfCategory(std::string_view id)
 {
     return fmt::format("{}{}", Wallets::CATEGORY_PREFIX, id);
 }
 
-/// An invitation reads "request=ID&to[0]=ID&to[1]=ID", form-encoded.
-std::set<std::string> recipientsOf(std::string_view invitation)
-{
-    std::set<std::string> recipients;
-    for (const auto& [name, value] : decodeForm(invitation)) {
-        if (name.starts_with("to[") && !value.empty())
-            recipients.insert(value);
-    }
-    return recipients;
 }
 
-}
-
-Shop::Shop(Core& core, const Catalogue& catalogue, Users& users, Wallets& wallets)
-    : _catalogue(catalogue)
-    , _users(users)
-    , _wallets(wallets)
+Shop::Shop(Core& core, Modules modules)
+    : _modules(modules)
 {
     core.router().api(Access::Private, "/shop/list", [this](const Call&) { return list(); });
     core.router().api(Access::Private, "/shop/purchase", std::bind_front(&Shop::purchase, this));
@@ -45,7 +44,7 @@ Shop::Shop(Core& core, const Catalogue& catalogue, Users& users, Wallets& wallet
 Json Shop::list() const
 {
     Json items = Json::array();
-    for (const auto& [id, category] : _catalogue.categories)
+    for (const auto& [id, category] : _modules.catalogue.categories)
         items.push_back({ { "store", STORE }, { "storeId", entryOfCategory(id) }, { "cost", category.cost } });
     return { { "items", items } };
 }
@@ -64,52 +63,73 @@ Json Shop::purchase(const Call& call)
     else if (storeId.starts_with(LEVEL_UP_PREFIX))
         rewardLevel(caller, storeId.substr(LEVEL_UP_PREFIX.size()));
     else
-        payBonus(caller, storeId);
+        payBonus(call, storeId);
 
     Json buyers;
-    buyers[caller.text()] = { { "userId", caller }, { "purchasedItems", _wallets.record(caller) } };
+    buyers[caller.text()] = { { "userId", caller }, { "purchasedItems", _modules.wallets.record(caller) } };
     return updateOf("user", buyers);
 }
 
 void Shop::sellCategory(UserId buyer, std::string_view categoryId)
 {
-    _wallets.book(buyer, entryOfCategory(categoryId), -category(categoryId).cost);
+    _modules.wallets.book(buyer, entryOfCategory(categoryId), -category(categoryId).cost);
 }
 
 void Shop::giveCategoryForInvitations(UserId buyer, std::string_view categoryId, std::string_view invitation)
 {
     const int needed = category(categoryId).friendsCost;
-    require(needed > 0 && std::ssize(recipientsOf(invitation)) >= needed);
-    _wallets.book(buyer, entryOfCategory(categoryId), 0);
+    require(needed > 0 && inviteesIn(buyer, invitation) >= needed);
+    _modules.wallets.book(buyer, entryOfCategory(categoryId), 0);
 }
 
+/// The client saves a quiz's XP with its last answer, and claims the level that this reached later, on the result
+/// screen.
 void Shop::rewardLevel(UserId player, std::string_view destinationAndLevel)
 {
     const std::string_view destination = destinationAndLevel.substr(0, destinationAndLevel.rfind('.'));
-    require(_catalogue.destinationIds.contains(destination), errors::NOT_FOUND);
-    for (int level = FIRST_REWARDED_LEVEL; level <= TOP_LEVEL; ++level) {
-        if (destinationAndLevel == fmt::format("{}.{}", destination, level))
-            return _wallets.book(player, fmt::format("{}{}", LEVEL_UP_PREFIX, destinationAndLevel), LEVEL_UP_REWARD);
+    require(_modules.catalogue.destinationIds.contains(destination), errors::NOT_FOUND);
+    const int reached = levelOf(_modules.customModels.levelXpOf(player, destination));
+    for (int level = FIRST_REWARDED_LEVEL; level <= reached; ++level) {
+        if (destinationAndLevel == fmt::format("{}.{}", destination, level)) {
+            return _modules.wallets.book(
+                player, fmt::format("{}{}", LEVEL_UP_PREFIX, destinationAndLevel), LEVEL_UP_REWARD);
+        }
     }
     throw ApiError(errors::NOT_FOUND);
 }
 
-void Shop::payBonus(UserId player, std::string_view bonus)
+void Shop::payBonus(const Call& call, std::string_view bonus)
 {
+    const UserId player = call.caller();
     if (bonus == "signup.facebook") {
-        require(_users.socialIdOf(player).has_value(), "NOT_CONNECTED_TO_FACEBOOK");
-        _wallets.book(player, bonus, SOCIAL_BONUS);
+        require(_modules.users.socialIdOf(player).has_value(), "NOT_CONNECTED_TO_FACEBOOK");
+        _modules.wallets.book(player, bonus, SOCIAL_BONUS);
     } else {
-        require(bonus == "signup.premium", errors::NOT_FOUND);
-        _wallets.book(player, bonus, PREMIUM_BONUS);
+        require(bonus == "signup.premium"
+                && _modules.sessions.buildKindOf(call.text("authToken")).starts_with(PREMIUM_BUILD_PREFIX),
+            errors::NOT_FOUND);
+        _modules.wallets.book(player, bonus, PREMIUM_BONUS);
     }
 }
 
 const Catalogue::Category& Shop::category(std::string_view id) const
 {
-    const auto found = _catalogue.categories.find(id);
-    require(found != _catalogue.categories.end(), errors::NOT_FOUND);
+    const auto found = _modules.catalogue.categories.find(id);
+    require(found != _modules.catalogue.categories.end(), errors::NOT_FOUND);
     return found->second;
+}
+
+/// An invitation reads "request=ID&to[0]=ID&to[1]=ID", form-encoded, with the ids of the social network.
+int Shop::inviteesIn(UserId buyer, std::string_view invitation) const
+{
+    const auto buyersOwn = _modules.users.socialIdOf(buyer);
+    std::set<std::string> invitees;
+    for (const auto& [name, value] : decodeForm(invitation)) {
+        if (name.starts_with("to[") && value != buyersOwn && !invitees.contains(value)
+            && _modules.socialIdentities.find(value))
+            invitees.insert(value);
+    }
+    return std::ssize(invitees);
 }
 
 }

@@ -4,13 +4,22 @@
 
 namespace ombrix::server {
 
-Push::Push(Core& core, Accounts& accounts, PubSub& pubSub)
+Push::Push(Core& core, Accounts& accounts, Sessions& sessions, PubSub& pubSub)
     : _core(core)
     , _accounts(accounts)
     , _pubSub(pubSub)
 {
-    core.db().migrate("push", { R"(
-        CREATE TABLE push_devices (token TEXT PRIMARY KEY, user INTEGER REFERENCES users))" });
+    core.db().migrate("push",
+        { R"(
+        CREATE TABLE push_devices (token TEXT PRIMARY KEY, user INTEGER REFERENCES users))",
+            // Which session tied a phone to its user was not kept, so those phones wait until their app reports again.
+            R"(
+        ALTER TABLE push_devices ADD COLUMN session TEXT;
+        UPDATE push_devices SET user = NULL;
+        CREATE INDEX push_devices_by_session ON push_devices (session))" });
+    sessions.ended.add([this](const std::string& session) {
+        _core.db().run("UPDATE push_devices SET user = NULL, session = NULL WHERE session = ?", session);
+    });
 
     // A token only names the channel on which a phone listens, and the channel's name is its secret.
     core.router().post(REGISTER_PATH, [this](const Call&) {
@@ -20,9 +29,10 @@ Push::Push(Core& core, Accounts& accounts, PubSub& pubSub)
     });
 }
 
-void Push::attach(std::string_view deviceToken, UserId user)
+void Push::attach(std::string_view deviceToken, UserId user, std::string_view authToken)
 {
-    _core.db().run("UPDATE push_devices SET user = ? WHERE token = ?", user, deviceToken);
+    _core.db().run("UPDATE push_devices SET user = ?, session = ? WHERE token = ?", user, Sessions::digestOf(authToken),
+        deviceToken);
 }
 
 void Push::notify(UserId recipient, const std::string& text, const Json& parameters)

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <map>
 
 namespace ombrix::server {
 
@@ -28,8 +29,14 @@ using namespace std::chrono_literals;
 
 /// More than the core parks, and fewer than the 1024 files that a process may usually open.
 constexpr int MOST_CONNECTIONS = 768;
+/// Each address gets a share, so that one client cannot hold every connection. A phone opens a few at a time; all the
+/// games on this machine share the loopback address.
+constexpr int MOST_CONNECTIONS_PER_ADDRESS = 64;
 constexpr auto GREETING_TIME = 10s;
-/// For a whole request to arrive, counted from the previous answer, and for a whole answer to leave.
+/// For a request's head to arrive, counted from the previous answer. A client that keeps its connection open for
+/// nothing is let go as soon.
+constexpr auto HEAD_TIME = 5s;
+/// For a request's body to arrive after its head, and for a whole answer to leave.
 constexpr auto TRANSFER_TIME = 60s;
 constexpr auto PAUSE_WHEN_FULL = 100ms;
 
@@ -78,6 +85,8 @@ awaitable<void> converse(Core& core, Stream& stream, beast::flat_buffer& buffer,
     for (bool keepsAlive = true; keepsAlive;) {
         http::request_parser<http::string_body> parser;
         parser.body_limit(Core::LARGEST_BODY);
+        beast::get_lowest_layer(stream).expires_after(HEAD_TIME);
+        co_await http::async_read_header(stream, buffer, parser, use_awaitable);
         beast::get_lowest_layer(stream).expires_after(TRANSFER_TIME);
         co_await http::async_read(stream, buffer, parser, use_awaitable);
         keepsAlive = parser.keep_alive();
@@ -126,6 +135,7 @@ struct HttpServer::Sockets {
     asio::signal_set stopSignals { io, SIGINT, SIGTERM };
     tcp::acceptor acceptor { io };
     int connectionCount = 0;
+    std::map<asio::ip::address, int> connectionsByAddress;
 
     awaitable<void> admit(Core& core)
     {
@@ -135,14 +145,23 @@ struct HttpServer::Sockets {
             beast::error_code error;
             if (connectionCount < MOST_CONNECTIONS)
                 co_await acceptor.async_accept(socket, asio::redirect_error(use_awaitable, error));
-            if (socket.is_open()) {
-                ++connectionCount;
-                asio::co_spawn(
-                    io, attend(core, tls, std::move(socket)), [this](std::exception_ptr) { --connectionCount; });
-            } else {
+            // Full, or out of files.
+            if (!socket.is_open()) {
                 pause.expires_after(PAUSE_WHEN_FULL);
                 co_await pause.async_wait(use_awaitable);
+                continue;
             }
+            // Closing at once tells a client beyond its share, where leaving it unaccepted would keep it waiting.
+            const auto address = socket.remote_endpoint(error).address();
+            if (error || connectionsByAddress[address] >= MOST_CONNECTIONS_PER_ADDRESS)
+                continue;
+            ++connectionCount;
+            ++connectionsByAddress[address];
+            asio::co_spawn(io, attend(core, tls, std::move(socket)), [this, address](std::exception_ptr) {
+                --connectionCount;
+                if (--connectionsByAddress[address] == 0)
+                    connectionsByAddress.erase(address);
+            });
         }
     }
 };

@@ -70,6 +70,14 @@ Ref<T> addLayer(Stage& stage, std::string name)
     return layer;
 }
 
+/// The caller gets the future that the layer follows, so that its success and error callbacks run while the pop-up is
+/// still up: the layer lets go of it only in the result callbacks, which come after them.
+template<class T>
+Future<T> removedOnceAnswered(const Ref<Sprite>& view, const Future<T>& answer)
+{
+    return answer.onResult(view.get(), &Sprite::removeFromParent);
+}
+
 }
 
 ScreenManager::ScreenManager(Stage& stage)
@@ -274,7 +282,8 @@ void ScreenManager::showSouvenirPing()
 
 Future<Unit> ScreenManager::showPopUp(const std::string& infoId, Ref<CustomTextData> data)
 {
-    return openPopUp(PopUpViewPresenter::ONE_BUTTON_TYPE, infoId, std::move(data));
+    const auto view = addPopUp(PopUpViewPresenter::ONE_BUTTON_TYPE, infoId, std::move(data));
+    return removedOnceAnswered(view, view->play().ignoreValue());
 }
 
 Future<Unit> ScreenManager::showNativePopUp(const std::string& infoId)
@@ -285,39 +294,42 @@ Future<Unit> ScreenManager::showNativePopUp(const std::string& infoId)
 
 Future<Unit> ScreenManager::showErrorPopUp(const std::string& errorId)
 {
-    return openPopUp(PopUpViewPresenter::ERROR_TYPE, errorId);
+    const auto view = addPopUp(PopUpViewPresenter::ERROR_TYPE, errorId);
+    return removedOnceAnswered(view, view->play().ignoreValue());
 }
 
 Future<Ref<SharedImageData>> ScreenManager::showSharePopUp(const std::string& infoId, Ref<SharedImageData> shareData)
 {
-    return openPopUp(PopUpViewPresenter::SHARE_TYPE, infoId, shareData).map([shareData] { return shareData; });
+    const auto view = addPopUp(PopUpViewPresenter::SHARE_TYPE, infoId, shareData);
+    return removedOnceAnswered(view, view->play().map([shareData] { return shareData; }));
 }
 
 Future<Unit> ScreenManager::showParlendoPopUp(const std::string& infoId)
 {
-    return openPopUp(PopUpViewPresenter::PARLENDO_TYPE, infoId);
+    const auto view = addPopUp(PopUpViewPresenter::PARLENDO_TYPE, infoId);
+    return removedOnceAnswered(view, view->play().ignoreValue());
 }
 
 Future<Ref<CheckBoxPopUpData>> ScreenManager::showCheckCubranaUp(const std::string& infoId)
 {
     const auto data = make<CheckBoxPopUpData>();
-    return openPopUp(PopUpViewPresenter::CHECKBOX_TYPE, infoId, data).map([data] { return data; });
+    const auto view = addPopUp(PopUpViewPresenter::CHECKBOX_TYPE, infoId, data);
+    return removedOnceAnswered(view, view->play().map([data] { return data; }));
 }
 
-Future<Unit> ScreenManager::openPopUp(const char* type, const std::string& id, Ref<IPopUpData> data)
+Ref<PopUpView> ScreenManager::addPopUp(const char* type, const std::string& id, Ref<IPopUpData> data)
 {
     _loadingLayer->setVisible(false);
     if (_intro)
         _intro->setVisible(false);
-    const auto view = _popUpLayer->add<PopUpView>(type, id, std::move(data));
-    return view->play().onResult(view.get(), &Sprite::removeFromParent).ignoreValue();
+    return _popUpLayer->add<PopUpView>(type, id, std::move(data));
 }
 
 Future<Unit> ScreenManager::showCategoryUnlockPopUp(const std::string& unlockType)
 {
     _loadingLayer->setVisible(false);
     const auto view = _popUpLayer->add<UnlockPopUpView>(unlockType);
-    return view->playAnimation().onResult(view.get(), &Sprite::removeFromParent);
+    return removedOnceAnswered(view, view->playAnimation());
 }
 
 }

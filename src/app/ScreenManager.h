@@ -6,6 +6,7 @@ namespace ombrix {
 
 class IntroAnimation;
 class LoadingScreen;
+class PopUpView;
 class Sprite;
 class Stage;
 
@@ -63,7 +64,7 @@ private:
     void dropIntro();
     void saveCurrentScreen();
 
-    Future<Unit> openPopUp(const char* type, const std::string& id, Ref<IPopUpData> data = nullptr);
+    Ref<PopUpView> addPopUp(const char* type, const std::string& id, Ref<IPopUpData> data = nullptr);
 
     Ref<Sprite> _screenLayer;
     Ref<Sprite> _popUpLayer;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -59,12 +60,17 @@ void appendCodePoint(std::string& text, char32_t codePoint)
         text += static_cast<char>(0x80 | (codePoint >> (6 * continuations) & 0x3F));
 }
 
-std::string mapCase(std::string_view text, std::wint_t (*convert)(std::wint_t, locale_t))
+locale_t unicodeLocale()
 {
     static auto* const unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    return unicode;
+}
+
+std::string mapCase(std::string_view text, std::wint_t (*convert)(std::wint_t, locale_t))
+{
     auto codePoints = toCodePoints(text);
     for (auto& codePoint : codePoints)
-        codePoint = convert(codePoint, unicode);
+        codePoint = convert(codePoint, unicodeLocale());
     return fromCodePoints(codePoints);
 }
 
@@ -162,6 +168,15 @@ std::string trim(std::string_view text)
     if (first == std::string_view::npos)
         return {};
     return std::string(text.substr(first, text.find_last_not_of(BLANKS) - first + 1));
+}
+
+bool isBlank(std::string_view text)
+{
+    // The library counts no space that forbids a line break as white.
+    static constexpr std::u32string_view NO_BREAK_SPACES = U"\u00A0\u2007\u202F";
+    return std::ranges::all_of(toCodePoints(text), [](char32_t codePoint) {
+        return iswspace_l(codePoint, unicodeLocale()) || NO_BREAK_SPACES.find(codePoint) != std::u32string_view::npos;
+    });
 }
 
 std::string replaceFirst(std::string_view text, std::string_view part, std::string_view replacement)

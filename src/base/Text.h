@@ -32,6 +32,9 @@ std::string toUpper(std::string_view text);
 /// Without the ASCII white space at either end.
 std::string trim(std::string_view text);
 
+/// Holds nothing but white space, of any script; true for the empty text.
+bool isBlank(std::string_view text);
+
 inline bool contains(std::string_view text, std::string_view part)
 {
     return text.find(part) != std::string_view::npos;

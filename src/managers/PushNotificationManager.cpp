@@ -2,6 +2,7 @@
 
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/IStorageManager.h"
+#include "kivsdk/services/app/KivApp.h"
 #include "logic/Logger.h"
 #include "nativeExtensions/PushNotification.h"
 
@@ -14,7 +15,6 @@ namespace {
 using Notice = PushNotificationEvent;
 
 constexpr auto LOG_TAG = "PushNotificationManager";
-constexpr auto NOTIFICATION_TITLE = "Kestrova";
 constexpr auto TOKEN_KEY = "PushNotificationToken.file";
 constexpr auto HAS_ASKED_KEY = "HasAskedPushNotificationPermission.file";
 constexpr auto HAS_ACCEPTED_KEY = "HasAcceptedPushNotificationPermission.file";
@@ -50,7 +50,7 @@ void PushNotificationManager::setBadgeNumberValue(int value)
 void PushNotificationManager::sendLocalNotification(
     const std::string& message, std::int64_t timestamp, int recurrenceType, int id)
 {
-    PushNotification::getInstance().sendLocalNotification(message, timestamp, NOTIFICATION_TITLE, recurrenceType, id);
+    PushNotification::getInstance().sendLocalNotification(message, timestamp, KivApp::KESTROVA, recurrenceType, id);
 }
 
 void PushNotificationManager::cancelLocalNotification(int id)

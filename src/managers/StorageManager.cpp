@@ -70,9 +70,9 @@ void StorageManager::storeObject(std::string_view key, const Json& object)
 
 void StorageManager::save(std::string_view key, std::string content, bool failureNamesKey)
 {
-    Logger::info("Store", key);
     saveFile(
-        key, std::move(content), [key = std::string(key), failureNamesKey] { logFailedStore(key, failureNamesKey); });
+        key, std::move(content), [key = std::string(key), failureNamesKey] { logFailedStore(key, failureNamesKey); },
+        [key = std::string(key)] { Logger::info("Store", key); });
 }
 
 std::optional<std::string> StorageManager::loadBytes(std::string_view key)

@@ -51,7 +51,7 @@ int play(const PhoneOptions& options, char** argv, const AppMain& appMain)
     const QGuiApplication application(qtArgumentCount, argv);
     qInstallMessageHandler(nullptr);
 
-    QLockFile lock(QString::fromStdString(options.profileDirectory() / "lock"));
+    QLockFile lock(QString::fromStdString(options.lockFile()));
     Scope scope;
     auto& phone = scope.install<Phone>(options);
     lock.setStaleLockTime(0);

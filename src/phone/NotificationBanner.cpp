@@ -1,6 +1,7 @@
 #include "phone/NotificationBanner.h"
 
 #include "base/Text.h"
+#include "platform/Timer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
@@ -82,6 +83,7 @@ void NotificationBanner::init()
     const double height = message->y() + message->height() + PADDING;
     graphics().fill(Path::roundRect({ 0, 0, width, height }, RADIUS), { PANEL_COLOR, PANEL_ALPHA });
     setPosition(MARGIN, TOP);
+    callLater(this, SHOWN_TIME, [this] { removeFromParent(); });
     on(TouchEvent::CLICK, this, [this] {
         const auto onTap = _onTap;
         Stage::instance().nativeLayer().removeChild(retain(this));

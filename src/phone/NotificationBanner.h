@@ -5,10 +5,13 @@
 namespace ombrix {
 
 /// A notification across the top of the screen, for the native layer. A tap on it opens the app; a newer one takes
-/// its place.
+/// its place, and it goes away by itself after SHOWN_TIME, as a phone's banner does, so that it never keeps the app's
+/// header from its taps for long.
 class NotificationBanner final : public Sprite {
 public:
     static constexpr auto NAME = "notificationBanner";
+    /// In milliseconds.
+    static constexpr double SHOWN_TIME = 5000;
 
     struct Texts {
         std::string title;

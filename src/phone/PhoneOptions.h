@@ -38,7 +38,10 @@ struct PhoneOptions {
     /// out: on a virtual clock it is done on the app's thread, which costs each launch the time to read them all.
     bool readsSymbolsAhead = true;
 
-    std::filesystem::path profileDirectory() const { return dataDirectory / "profiles" / profile; }
+    std::filesystem::path profilesDirectory() const { return dataDirectory / "profiles"; }
+    std::filesystem::path profileDirectory() const { return profilesDirectory() / profile; }
+    /// Held while the profile's phone is open.
+    std::filesystem::path lockFile() const { return profileDirectory() / "lock"; }
     std::filesystem::path serverDirectory() const { return dataDirectory / "server"; }
 
     /// Lets a command line fill these options.

@@ -2,7 +2,7 @@
 
 #include "base/HandOff.h"
 #include "platform/Clock.h"
-#include "platform/Stopwatch.h"
+#include "platform/ProcessorTime.h"
 
 #include <condition_variable>
 #include <deque>
@@ -95,12 +95,19 @@ void EventLoop::cancel(Ticket ticket)
     const auto cancelled = _tasks.extract(ticket);
 }
 
-void EventLoop::runInBackground(Task work, Task done)
+void EventLoop::runInBackground(Task work, Task done, Purpose purpose)
 {
     if (Clock::instance().isVirtual()) {
-        const Stopwatch watch;
-        HandOff::runOn(inlineWorker.get(), work);
-        inlineWorkTotal += watch.elapsed();
+        double spent = 0;
+        // Timed by the thread that works: the process's clock is exact for the thread that reads it, and the app's
+        // thread may read it before the working thread has stopped and had its own time counted.
+        HandOff::runOn(inlineWorker.get(), [&] {
+            const ProcessorTime watch;
+            work();
+            spent = watch.elapsed();
+        });
+        if (purpose == Purpose::Other)
+            inlineWorkTotal += spent;
         post(std::move(done));
         return;
     }

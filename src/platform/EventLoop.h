@@ -28,12 +28,16 @@ public:
     Ticket postAt(double time, Task task);
     void cancel(Ticket ticket);
 
+    /// What work off the main thread is for. A picture that a frame shows belongs to what that frame costs, wherever
+    /// it is made; other work, such as reading, writing or decoding, goes on beside the frames.
+    enum class Purpose { Other, Picture };
+
     /// Runs `work` off the main thread, then `done` on a turn of the loop. `work` must touch nothing of the app's. All
     /// work given is done before the loop ends, though its `done` may not be. On a virtual clock the work takes no
     /// time.
-    void runInBackground(Task work, Task done);
-    /// The real milliseconds that background work has taken on virtual clocks, which run it on the app's thread, in
-    /// all of this process's loops.
+    void runInBackground(Task work, Task done, Purpose purpose = Purpose::Other);
+    /// The processor milliseconds that background work other than pictures has taken on virtual clocks, in all of this
+    /// process's loops: those of every thread while it ran, as the app's thread waits for it there.
     static double inlineWorkTime();
     /// From now on, background work on virtual clocks runs on a thread of its own while the app's thread waits for it:
     /// the same events in the same order, but the work no longer passes through the caches of the app's core.

@@ -77,7 +77,8 @@ bool removeNow(const fs::path& file)
 }
 
 /// Writes or removes the file in the background, in turn with the saves before.
-void settleInBackground(const fs::path& file, Pending::Content content, std::function<void()> failed)
+void settleInBackground(
+    const fs::path& file, Pending::Content content, std::function<void()> failed, std::function<void()> saved)
 {
     pending().expect(file, content);
     auto isDone = std::make_shared<bool>(true);
@@ -87,9 +88,9 @@ void settleInBackground(const fs::path& file, Pending::Content content, std::fun
                 *isDone = content->has_value() ? files::write(file, **content) : removeNow(file);
             pending().settle(file, content);
         },
-        [isDone, failed = std::move(failed)] {
-            if (!*isDone && failed)
-                failed();
+        [isDone, failed = std::move(failed), saved = std::move(saved)] {
+            if (const auto& told = *isDone ? saved : failed)
+                told();
         });
 }
 
@@ -136,9 +137,10 @@ bool files::write(const fs::path& file, std::string_view content)
     return false;
 }
 
-void files::save(const fs::path& file, std::string content, std::function<void()> failed)
+void files::save(const fs::path& file, std::string content, std::function<void()> failed, std::function<void()> saved)
 {
-    settleInBackground(file, std::make_shared<const std::optional<std::string>>(std::move(content)), std::move(failed));
+    settleInBackground(file, std::make_shared<const std::optional<std::string>>(std::move(content)), std::move(failed),
+        std::move(saved));
 }
 
 bool files::makeFolder(const fs::path& folder)
@@ -155,7 +157,7 @@ bool files::remove(const fs::path& file)
 {
     if (!pending().find(file))
         return removeNow(file);
-    settleInBackground(file, std::make_shared<const std::optional<std::string>>(), nullptr);
+    settleInBackground(file, std::make_shared<const std::optional<std::string>>(), nullptr, nullptr);
     return true;
 }
 

@@ -21,8 +21,10 @@ std::optional<std::string> read(const std::filesystem::path& file);
 /// Writes as write() does, but on the event loop's background thread, since making sure that a file is on the disk
 /// can hold a thread up for many milliseconds. Saves to one file are made in the order asked, and a save that a later
 /// one overtakes is left out. Until it is made, exists() and read() here answer with the content it will give.
-/// `failed` is called on a turn of the loop if the file could not be written. A file is either saved or written.
-void save(const std::filesystem::path& file, std::string content, std::function<void()> failed);
+/// On a later turn of the loop, `failed` is called if the file could not be written, and `saved` otherwise (also when
+/// a later save took this one's place). A file is either saved or written.
+void save(const std::filesystem::path& file, std::string content, std::function<void()> failed,
+    std::function<void()> saved = {});
 
 /// Makes the folder and its missing parents, each closed to other users. True when the folder is there afterwards.
 [[nodiscard]] bool makeFolder(const std::filesystem::path& folder);

@@ -31,6 +31,14 @@ TEST(Text, ChangesCaseBeyondAscii)
     EXPECT_EQ(toLower("ÄΩ"), "äω");
 }
 
+TEST(Text, BlanksOfEveryScriptAreNoText)
+{
+    for (const auto* blank : { "", " \t\n", "\u3000", "\u00A0\u202F" })
+        EXPECT_TRUE(isBlank(blank)) << blank;
+    for (const auto* text : { " a ", "\u3000あ", "\uFFFD", "\x80" })
+        EXPECT_FALSE(isBlank(text)) << text;
+}
+
 TEST(Url, AFormSurvivesTheRoundTrip)
 {
     const FormFields fields = { { "email", "a+b@example.com" }, { "text & more", "50% = 半分" }, { "empty", "" } };

@@ -44,7 +44,7 @@ TEST_F(ShareControllerTest, ThePopUpsChoiceIsWordedCarriedOutAndLogged)
     choose(SharedImageData::FACEBOOK_TYPE);
     const auto links = natives.facebook->calls.of("shareLink");
     ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0][1], "I’ve guessed \"Bison” on Kestrova!");
+    EXPECT_EQ(links[0][1], "I’ve guessed \"Bison” on Ombrix!");
     EXPECT_EQ(links[0][4], "https://photos/1");
 
     const auto dismissed = sharing().showShareScorePopUp(nullptr, "", "", word, "weekly");

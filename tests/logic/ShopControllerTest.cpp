@@ -80,6 +80,8 @@ TEST_F(ShopControllerTest, APurchaseThatFailsLeavesTheWalletAlone)
 TEST_F(ShopControllerTest, InvitationsUnlockWithoutCoins)
 {
     startPlaying("ada");
+    addSocialIdentity("11", "Zoe");
+    addSocialIdentity("12", "Cyd");
     await(shop().purchaseWithFriends(*SelectionDBProxy::instance().getCategory("103"), "request=9&to[0]=11&to[1]=12"));
     EXPECT_TRUE(user().hasPurchasedItemId("103"));
     EXPECT_EQ(user().getUserCoins(), 100);

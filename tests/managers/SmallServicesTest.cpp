@@ -72,7 +72,7 @@ TEST_P(SmallServicesTest, PushKeepsTheLatestTokenSealedAndOnlyLogsNotifications)
     manager->cancelLocalNotification(1000);
     EXPECT_THAT(phone.takeCalls(),
         ElementsAre("fetchStarterNotification", R"(registerPush["sender"])",
-            R"(sendLocalNotification["Hi",100,"Kestrova",0])", R"(sendLocalNotification["Hi",100,"Kestrova",0,1000])",
+            R"(sendLocalNotification["Hi",100,"Ombrix",0])", R"(sendLocalNotification["Hi",100,"Ombrix",0,1000])",
             "cancelLocalNotification", "cancelLocalNotification[1000]"));
 
     phone.send(push::TOKEN_FAIL, "refused");

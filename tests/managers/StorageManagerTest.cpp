@@ -1,5 +1,6 @@
 #include "managers/StorageManager.h"
 
+#include "platform/Files.h"
 #include "support/PlatformTest.h"
 
 namespace ombrix {
@@ -43,6 +44,24 @@ TEST_F(GameStorage, KeepsTheOldValueWhenAStoreFails)
 
     EXPECT_EQ(storage.loadText("key"), "old");
     EXPECT_EQ(countLogged("[Error] - Not enough Space key - Cannot store data"), 1);
+}
+
+TEST_F(GameStorage, SaysThatItStoredOnlyOnceTheFileIsWritten)
+{
+    StorageManager storage;
+    storage.storeText("kept", "value");
+    EXPECT_EQ(countLogged("Store"), 0);
+    settle();
+    EXPECT_EQ(countLogged("[Info] - Store - kept"), 1);
+
+    // A file where the folder should be: no write can succeed.
+    const auto folder = storage.resolvePath("kept").parent_path();
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(files::write(folder, "a file, not a folder"));
+    storage.storeText("lost", "value");
+    settle();
+    EXPECT_EQ(countLogged("Store - lost"), 0);
+    EXPECT_EQ(countLogged("[Error] - Not enough Space lost - Cannot store data"), 1);
 }
 
 TEST_F(GameStorage, StaysInThePlatformsFolderWhateverTheKey)

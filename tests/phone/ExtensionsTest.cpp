@@ -118,9 +118,9 @@ TEST_F(ExtensionsTest, TheGamesSocialPagesOpenOnTheLocalServer)
     std::vector<std::string> opened;
     WebBrowser::instance().opened.add(this, [&](const std::string& address) { opened.push_back(address); });
     DeviceCapabilities::instance().redirectToPageId("2000000000000001");
-    DeviceCapabilities::instance().redirectToTwitterAccount("Play Kestrova");
+    DeviceCapabilities::instance().redirectToTwitterAccount("Play Ombrix");
     const auto pages = Settings::instance().text("links.socialPages");
-    EXPECT_THAT(opened, ElementsAre(pages + "/page/2000000000000001", pages + "/account/Play%20Kestrova"));
+    EXPECT_THAT(opened, ElementsAre(pages + "/page/2000000000000001", pages + "/account/Play%20Ombrix"));
 }
 
 TEST_F(ExtensionsTest, TheAlbumKeepsEveryPictureAndReportsOnlyThoseSaved)

@@ -77,6 +77,20 @@ TEST_F(NotificationsTest, AnOpponentsTurnShowsWhileTheAppIsAsideAndItsTapBringsT
     until("the badge", [] { return Phone::instance().badge() == 1; });
 }
 
+TEST_F(NotificationsTest, ABannerGoesAwayByItselfAndLeavesTheHeaderToTheTaps)
+{
+    startAda();
+    adaPlaysAndWaits();
+    Phone::instance().setWindowFocused(false);
+    bobPlays();
+    until(NotificationBanner::NAME, [] { return shows(NotificationBanner::NAME); });
+    Phone::instance().setWindowFocused(true);
+    wait(NotificationBanner::SHOWN_TIME);
+    EXPECT_FALSE(shows(NotificationBanner::NAME));
+    tap(Point { 40, 60 });
+    until("the side menu", [] { return shows(saying("Settings")); });
+}
+
 TEST_F(NotificationsTest, WhileTheAppIsWatchedANotificationOnlyReachesIt)
 {
     startAda();

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLockFile>
 #include <QScreen>
 
 namespace ombrix {
@@ -59,6 +60,33 @@ TEST_F(PhoneWindowTest, PasteAndInputMethodsTypeButControlKeysDoNot)
     send(window, std::move(composition));
 
     EXPECT_EQ(input->text(), "Привет 日本");
+}
+
+TEST_F(PhoneWindowTest, StandsBesideThePhonesOfTheProfilesThatAreOpen)
+{
+    const auto& options = Phone::instance().options();
+    const auto lockOf = [&](const std::string& profile) {
+        PhoneOptions other = options;
+        other.profile = profile;
+        std::filesystem::create_directories(other.profileDirectory());
+        return std::make_unique<QLockFile>(QString::fromStdString(other.lockFile()));
+    };
+    // Narrow enough for three in a row on the tests' desktop.
+    PhoneWindow().resize(160, 284);
+    const QRect alone = PhoneWindow().geometry();
+
+    // A folder whose phone has closed counts for nothing.
+    lockOf("closed");
+    const auto second = lockOf("second");
+    ASSERT_TRUE(second->tryLock(0));
+    const QRect beside = PhoneWindow().geometry();
+    EXPECT_FALSE(beside.intersects(alone));
+    EXPECT_EQ(beside.top(), alone.top());
+
+    const auto third = lockOf("third");
+    ASSERT_TRUE(third->tryLock(0));
+    const QRect further = PhoneWindow().geometry();
+    EXPECT_FALSE(further.intersects(alone) || further.intersects(beside));
 }
 
 TEST_F(PhoneWindowTest, FitsTheDesktopAtFirstAndThenKeepsItsSize)

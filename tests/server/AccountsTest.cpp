@@ -91,15 +91,46 @@ TEST_F(AccountsTest, ANumberChangesHandsOnlyWithItsCode)
         return pair(bob, "confirm", { { "phoneNumber", number }, { "code", code } });
     };
     reclaim();
-    for (int guess = 0; guess < 5; ++guess)
-        EXPECT_EQ(confirm("guess")["error"], "INVALID_VERIFICATION_CODE");
-    EXPECT_EQ(confirm(textedCode(number))["error"], "TOO_FREQUENT_ATTEMPTS");
+    EXPECT_EQ(confirm("guess")["error"], "INVALID_VERIFICATION_CODE");
     EXPECT_EQ(me(ada)["phoneNumbers"], Json::array({ number }));
 
-    reclaim();
     confirm(textedCode(number));
     EXPECT_EQ(me(ada)["phoneNumbers"], Json::array());
     EXPECT_EQ(me(bob)["phoneNumbers"], Json::array({ number }));
+}
+
+TEST_F(AccountsTest, WrongCodesCountForTheNumberAndAccountHoweverManyCodesWereSent)
+{
+    constexpr int HOUR = 3600 * 1000;
+    const std::string number = "+33123456";
+    const auto askForCode = [&] { return textAt(pair(ada, "add", { { "phoneNumber", number } }), "error"); };
+    const auto confirm = [&](const std::string& code) {
+        return textAt(pair(ada, "confirm", { { "phoneNumber", number }, { "code", code } }), "error");
+    };
+
+    std::vector<std::string> answers;
+    for (int code = 0; code < 3; ++code) {
+        EXPECT_EQ(askForCode(), "");
+        EXPECT_EQ(askForCode(), "TOO_FREQUENT_ATTEMPTS") << "asked again at once";
+        for (int guess = 0; guess < 6; ++guess)
+            answers.push_back(confirm("000000"));
+        wait(60 * 1000);
+    }
+    const auto invalid = std::vector<std::string>(5, "INVALID_VERIFICATION_CODE");
+    EXPECT_EQ(std::vector(answers.begin(), answers.begin() + 5), invalid);
+    EXPECT_EQ(std::vector(answers.begin() + 5, answers.end()), std::vector<std::string>(13, "TOO_FREQUENT_ATTEMPTS"));
+
+    EXPECT_EQ(askForCode(), "");
+    EXPECT_EQ(confirm(textedCode(number)), "TOO_FREQUENT_ATTEMPTS") << "even the right code, until the hour is over";
+    wait(60 * 1000);
+    EXPECT_EQ(askForCode(), "");
+    wait(60 * 1000);
+    EXPECT_EQ(askForCode(), "TOO_FREQUENT_ATTEMPTS") << "a sixth text within the hour";
+
+    wait(HOUR);
+    EXPECT_EQ(askForCode(), "");
+    EXPECT_EQ(confirm(textedCode(number)), "");
+    EXPECT_EQ(me(ada)["phoneNumbers"], Json::array({ number }));
 }
 
 TEST_F(AccountsTest, ASocialIdentityBelongsToOneAccountAtATime)

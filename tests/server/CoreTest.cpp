@@ -2,6 +2,7 @@
 
 #include "support/TemporaryDirectory.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace ombrix::server {
@@ -68,6 +69,15 @@ TEST_F(CoreTest, HostileFieldsAreRefused)
     std::string wideList = "data={\"a\":[0";
     for (int i = 0; i < Call::MOST_JSON_VALUES; ++i)
         wideList += ",0";
+    const auto wideObject = [](int memberCount) {
+        std::string object = "{\"m0\":0";
+        for (int i = 1; i < memberCount; ++i)
+            object += fmt::format(",\"m{}\":0", i);
+        return object + "}";
+    };
+    std::string manyFields = "text=a";
+    for (std::size_t i = 0; i < Call::MOST_FIELDS; ++i)
+        manyFields += "&f=1";
 
     const std::string bodies[] = {
         "text=%ff%fe",
@@ -79,10 +89,15 @@ TEST_F(CoreTest, HostileFieldsAreRefused)
         "data={\"a\":\"\\ud800\"}",
         "data={",
         wideList + "]}",
+        "data=" + wideObject(Call::MOST_MEMBERS + 1),
+        manyFields,
     };
     for (const std::string& body : bodies)
         EXPECT_EQ(answerTo({ "POST", "/api/echo", body }), R"({"error":"INVALID_INPUT"})") << body.substr(0, 30);
     EXPECT_EQ(answerTo({ "POST", "/api/echo", R"(data={"b":{"c":null},"a":4.0})" }), R"({"b":{"c":null},"a":4})");
+    const std::string twoFullObjects
+        = fmt::format(R"({{"a":{},"b":{}}})", wideObject(Call::MOST_MEMBERS), wideObject(Call::MOST_MEMBERS));
+    EXPECT_EQ(answerTo({ "POST", "/api/echo", "data=" + twoFullObjects }), twoFullObjects);
 }
 
 TEST_F(CoreTest, LiteralSegmentsWinAndNoPathClimbsOut)

@@ -90,18 +90,37 @@ TEST_F(LedgerTest, CategoriesCostWhatTheCatalogueSaysDownToNothing)
 
 TEST_F(LedgerTest, EnoughDifferentFriendsUnlockACategoryThatAllowsIt)
 {
-    const std::string two = "request=1&to%5B0%5D=a&to%5B1%5D=b";
-    EXPECT_EQ(buy(ada, "category.friends.103", "request=1&to%5B0%5D=a&to%5B1%5D=a"), "INVALID_INPUT");
-    EXPECT_EQ(buy(ada, "category.friends.104", two), "INVALID_INPUT");
-    EXPECT_EQ(buy(ada, "category.friends.103", two), "");
+    succeed(ada, "/user/account/pairing/add", { { "fbToken", addSocialIdentity("900", "Ada") } });
+    addSocialIdentity("901", "Bea");
+    addSocialIdentity("902", "Cy");
+    const auto invitation = [](const char* first, const char* second) {
+        return encodeForm({ { "request", "1" }, { "to[0]", first }, { "to[1]", second } });
+    };
+    for (const auto* other : { "901", "903", "900" })
+        EXPECT_EQ(buy(ada, "category.friends.103", invitation("901", other)), "INVALID_INPUT") << other;
+    EXPECT_EQ(buy(ada, "category.friends.104", invitation("901", "902")), "INVALID_INPUT");
+    EXPECT_EQ(buy(ada, "category.friends.103", invitation("901", "902")), "");
     EXPECT_EQ(buy(ada, "category.103"), "");
     EXPECT_EQ(toJsonText(walletOf(ada)), R"({"coins":100,"categories":["103"],"claimedBonus":[]})");
 }
 
-TEST_F(LedgerTest, EachLevelAndBonusPaysOnce)
+/// A level pays once it is reached, which the client has told by saving the XP of the quiz before it claims the
+/// level. The premium bonus goes to a premium client.
+TEST_F(LedgerTest, EachLevelAndBonusPaysOnceWhenEarned)
 {
-    for (const char* level : { "2", "3", "02", "2.", "1", "21", "" })
-        buy(ada, fmt::format("levelup.{}.{}", USA, level));
+    const auto saveProgress = [&](const Json& data) {
+        succeed(ada, "/models/set", { { "update", { { "user", { { ada.id, { { "data", data } } } } } } } });
+    };
+    const auto claim = [&](const char* level) { return buy(ada, fmt::format("levelup.{}.{}", USA, level)); };
+    EXPECT_EQ(claim("2"), "NOT_FOUND") << "no XP";
+    // The game counts a destination's XP as that of its categories.
+    saveProgress({ { "category", { { "101", 3 }, { "102", 2 }, { "201", 50 } } } });
+    EXPECT_EQ(claim("2"), "");
+    for (const char* level : { "3", "02", "2.", "1", "21", "" })
+        EXPECT_EQ(claim(level), "NOT_FOUND") << level;
+    saveProgress({ { "destination", { { USA, 40 } } } });
+    EXPECT_EQ(claim("3"), "");
+    EXPECT_EQ(claim("4"), "NOT_FOUND");
     EXPECT_EQ(buy(ada, "levelup.42.2"), "NOT_FOUND");
     EXPECT_EQ(coinsOf(ada), 150);
 
@@ -109,6 +128,13 @@ TEST_F(LedgerTest, EachLevelAndBonusPaysOnce)
     EXPECT_EQ(buy(ada, "signup.facebook"), "NOT_CONNECTED_TO_FACEBOOK");
     succeed(ada, "/user/account/pairing/add", { { "fbToken", addSocialIdentity("901", "Ada") } });
     buy(ada, "signup.facebook");
+    const auto startOn = [&](const char* build) {
+        succeed(ada, "/client/init", { { "appBuildKind", build }, { "fields", Json::array() } });
+    };
+    EXPECT_EQ(buy(ada, "signup.premium"), "NOT_FOUND") << "a client that has not said";
+    startOn("free_prod");
+    EXPECT_EQ(buy(ada, "signup.premium"), "NOT_FOUND");
+    startOn("premium_prod");
     buy(ada, "signup.premium");
     EXPECT_EQ(toJsonText(walletOf(ada)),
         R"({"coins":400,"categories":[],"claimedBonus":["signup.facebook","signup.premium"]})");

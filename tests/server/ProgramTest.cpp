@@ -1,4 +1,5 @@
 #include "ServerProcess.h"
+#include "base/Text.h"
 #include "base/Url.h"
 #include "server/people/Users.h"
 #include "support/TemporaryDirectory.h"
@@ -8,6 +9,11 @@
 #include <csignal>
 #include <fstream>
 #include <future>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace ombrix {
 namespace {
@@ -98,6 +104,7 @@ TEST_F(ProgramTest, AParkedPollHoldsNobodyUpAndHearsOfAPurchase)
 {
     ServerProcess server(data);
     const Json token = signUp(server).at("authToken");
+    server.call("/client/init", { { "authToken", token }, { "appBuildKind", "premium_prod" }, { "fields", "[]" } });
     const Json channel = server.call("/realtime/subscribe", { { "authToken", token } }).at("channel");
     const auto poll = [&](FormFields fields) {
         fields.emplace_back("subscribeKey", textAt(channel, "subscribeKey"));
@@ -112,6 +119,53 @@ TEST_F(ProgramTest, AParkedPollHoldsNobodyUpAndHearsOfAPurchase)
         { { "authToken", token }, { "store", "Local" }, { "receipt", { { "storeId", "signup.premium" } } } });
     EXPECT_THAT(heard.get(), HasSubstr(R"("coins":300)"));
     EXPECT_EQ(server.stop(SIGINT), 0);
+}
+
+/// A connection from another address of this machine that has begun a request and goes no further.
+class SlowConnection {
+public:
+    SlowConnection(const std::string& fromAddress, std::uint16_t toPort)
+        : _socket(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address { .sin_family = AF_INET };
+        inet_pton(AF_INET, fromAddress.c_str(), &address.sin_addr);
+        if (bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::system_error(errno, std::generic_category());
+        address.sin_port = htons(toPort);
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::system_error(errno, std::generic_category());
+        constexpr std::string_view BEGINNING = "POST /api/time/get HTTP/1.1\r\nHost: localhost\r\n";
+        send(_socket, BEGINNING.data(), BEGINNING.size(), MSG_NOSIGNAL);
+    }
+    SlowConnection(const SlowConnection&) = delete;
+    ~SlowConnection() { close(_socket); }
+
+    bool isClosedByServer() const
+    {
+        char byte = 0;
+        const auto received = recv(_socket, &byte, 1, MSG_DONTWAIT);
+        return received == 0 || (received < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+private:
+    int _socket;
+};
+
+TEST_F(ProgramTest, SlowConnectionsFromOneAddressKeepNobodyElseWaiting)
+{
+    constexpr int SLOW_COUNT = 900;
+    constexpr int SHARE_OF_AN_ADDRESS = 64;
+    const ServerProcess server(data);
+    const auto port = static_cast<std::uint16_t>(std::stoi(split(server.origin(), ":").back()));
+    std::vector<std::unique_ptr<SlowConnection>> slow;
+    for (int i = 0; i < SLOW_COUNT; ++i)
+        slow.push_back(std::make_unique<SlowConnection>("127.0.0.2", port));
+
+    EXPECT_EQ(server.https("/api/time/get").status, 200);
+    EXPECT_GE(std::ranges::count_if(slow, [](const auto& connection) { return connection->isClosedByServer(); }),
+        SLOW_COUNT - SHARE_OF_AN_ADDRESS)
+        << "connections beyond an address's share are closed at once";
 }
 
 TEST_F(ProgramTest, EverythingAnsweredSurvivesSigkillAmidWrites)

@@ -31,8 +31,9 @@ protected:
         return texts;
     }
 
-private:
     std::string _token;
+
+private:
     std::string _cursor = "0";
 };
 
@@ -84,6 +85,38 @@ TEST_F(PushTest, ANudgeGoesOnlyInTheSendersNameAndOnlyToThoseWhoWantThem)
     EXPECT_EQ(nudge(ada.id), 0u);
     playFirst(ada, bob.id, { .right = 6 });
     EXPECT_TRUE(notified().empty());
+}
+
+TEST_F(PushTest, APhoneHearsItsUserOnlyWhileTheSessionThatReportedItLasts)
+{
+    const std::string digest = backend.server().passwords.digestOf("secret");
+    const auto logIn = [&] {
+        return textAt(
+            call("/user/account/authenticate", { { "email", bob.email }, { "passwordHash", digest } }), "authToken");
+    };
+    const auto hearsBob = [&] {
+        notified();
+        say(ada, contact, "Are you there?");
+        return !notified().empty();
+    };
+    EXPECT_TRUE(hearsBob());
+
+    succeed(bob, "/user/account/logout");
+    EXPECT_FALSE(hearsBob()) << "logged out";
+
+    resetPassword(bob.email, "secret");
+    bob.token = logIn();
+    succeed(bob, "/client/init", { { "deviceToken", _token }, { "fields", Json::array() } });
+    EXPECT_TRUE(hearsBob()) << "logged in again";
+
+    // Another phone of Bob's sets his password, which ends every session but its own.
+    succeed({ bob.id, logIn() }, "/user/account/password/update", { { "newPasswordHash", digest } });
+    EXPECT_FALSE(hearsBob()) << "after a password change elsewhere";
+
+    bob.token = logIn();
+    succeed(bob, "/client/init", { { "deviceToken", _token }, { "fields", Json::array() } });
+    resetPassword(bob.email, "secret");
+    EXPECT_FALSE(hearsBob()) << "after a reset";
 }
 
 }

@@ -18,6 +18,8 @@ void GameTest::installServices(Scope& scope)
     const auto storage = std::make_shared<StorageManager>();
     auto options = libraryOptions();
     options.natives = natives.services(storage);
+    if (isPremium)
+        options.clientType = "premium_prod";
     const auto startUp = Kiv::config(options);
 
     screens = std::make_shared<RecordingScreens>();

@@ -102,9 +102,33 @@ void openContacts(FrameMeter& hand)
     hand.pass(SETTLING_TIME);
 }
 
-double maxOf(const std::vector<double>& values)
+/// Of a moment's frames: the time under which 95 % of them lie, which the figure weighs, and their median beside it.
+struct Spread {
+    double p95 = 0;
+    double p50 = 0;
+};
+
+Spread spreadOf(const std::vector<double>& frames)
 {
-    return values.empty() ? 0 : std::ranges::max(values);
+    return { percentile95(frames), median(frames) };
+}
+
+std::string toText(Spread spread)
+{
+    return fmt::format("p95 {:.2f} ms, p50 {:.2f} ms", spread.p95, spread.p50);
+}
+
+/// The median of the percentiles of each.
+Spread medianOf(const std::vector<Spread>& spreads)
+{
+    return { median(mapped(spreads, &Spread::p95)), median(mapped(spreads, &Spread::p50)) };
+}
+
+/// The moment whose frames are the dearest.
+Spread dearestOf(const std::vector<std::vector<double>>& moments)
+{
+    const auto spreads = mapped(moments, &spreadOf);
+    return spreads.empty() ? Spread() : std::ranges::max(spreads, {}, &Spread::p95);
 }
 
 }
@@ -184,7 +208,7 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     hand.restart();
     autopilot.challengeBot();
     std::map<std::string, std::vector<double>> turnFigures;
-    std::map<std::string, std::vector<double>> turnTimes;
+    std::map<std::string, std::vector<Spread>> turnSpreads;
     std::vector<double> floors;
     const auto floorNow = [&] { return floors.emplace_back(hand.pixelCopyTime()); };
     for (int turn = 1; turn <= CAREFUL_TURNS; ++turn) {
@@ -193,20 +217,19 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
         autopilot.playUntilHome(true);
         const auto moments = autopilot.takeMoments();
         const double floor = floorNow();
-        const std::array<std::pair<std::string, double>, 3> times { std::pair("quiz_drag", percentile95(moments.drags)),
-            std::pair("reveal", maxOf(mapped(moments.reveals, &percentile95))),
-            std::pair("result", percentile95(moments.results)) };
+        const std::array<std::pair<std::string, Spread>, 3> spreads { std::pair("quiz_drag", spreadOf(moments.drags)),
+            std::pair("reveal", dearestOf(moments.reveals)), std::pair("result", spreadOf(moments.results)) };
         log << fmt::format("turn {}: floor {:.3f} ms", turn, floor);
-        for (const auto& [name, milliseconds] : times) {
-            turnFigures[name].push_back(milliseconds / floor);
-            turnTimes[name].push_back(milliseconds);
-            log << fmt::format(", {} {:.2f} ms", name, milliseconds);
+        for (const auto& [name, spread] : spreads) {
+            turnFigures[name].push_back(spread.p95 / floor);
+            turnSpreads[name].push_back(spread);
+            log << fmt::format("; {} {}", name, toText(spread));
         }
         log << std::endl;
     }
     for (const auto* name : { "quiz_drag", "reveal", "result" }) {
         note(name, median(turnFigures[name]),
-            fmt::format("{:.2f} ms, the median of {} turns", median(turnTimes[name]), turnFigures[name].size()));
+            fmt::format("{}: the medians of {} turns", toText(medianOf(turnSpreads[name])), turnSpreads[name].size()));
     }
 
     // After the first, each turn answers the bot's quiz and sets the next. What the process holds moves by a few
@@ -246,10 +269,10 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     hand.until("PvpScreen");
     hand.pass(SETTLING_TIME);
     flickThrough(hand);
-    const double scroll = percentile95(hand.takeFrames());
+    const auto scroll = spreadOf(hand.takeFrames());
     const double scrollFloor = floorNow();
-    note("home_scroll", scroll / scrollFloor,
-        fmt::format("{:.2f} ms against {:.3f} ms, {} matches", scroll, scrollFloor, scaled(MATCH_COUNT)));
+    note("home_scroll", scroll.p95 / scrollFloor,
+        fmt::format("{} against {:.3f} ms, {} matches", toText(scroll), scrollFloor, scaled(MATCH_COUNT)));
 
     // Two players who have written to each other for weeks; the chat opens at its end and pages back.
     const auto reader = startPlayer(hand, "reader");
@@ -270,10 +293,10 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     hand.until("ChatScreen");
     hand.pass(SETTLING_TIME);
     flickBackThrough(hand, *writerUser->chat(), scaled(CHAT_MESSAGES));
-    const double chat = percentile95(hand.takeFrames());
+    const auto chat = spreadOf(hand.takeFrames());
     const double chatFloor = floorNow();
-    note("chat_scroll", chat / chatFloor,
-        fmt::format("{:.2f} ms against {:.3f} ms, {} messages", chat, chatFloor, scaled(CHAT_MESSAGES)));
+    note("chat_scroll", chat.p95 / chatFloor,
+        fmt::format("{} against {:.3f} ms, {} messages", toText(chat), chatFloor, scaled(CHAT_MESSAGES)));
 
     // The two lists are flicked alike over the rows that both have, the same people in the same order, so that a frame
     // differs only by what the number of contacts adds; they take turns, and each is the median of its rounds.
@@ -284,20 +307,20 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
         for (const auto& contact : seeds.accounts(count) | std::views::take(count))
             seeds.connect(player, contact);
     }
-    std::map<std::size_t, std::vector<double>> listRounds;
+    std::map<std::size_t, std::vector<Spread>> listRounds;
     for (int round = 0; round < rounds(LIST_ROUNDS); ++round) {
         for (const auto count : contactCounts) {
             hand.restart(listProfileOf(count));
             openContacts(hand);
             flickThrough(hand, true);
-            listRounds[count].push_back(percentile95(hand.takeFrames()));
+            listRounds[count].push_back(spreadOf(hand.takeFrames()));
         }
     }
-    const double fewFrame = median(listRounds[scaled(FEW_CONTACTS)]);
-    const double manyFrame = median(listRounds[scaled(MANY_CONTACTS)]);
-    note("list_growth", manyFrame / fewFrame,
-        fmt::format("{:.2f} ms with {}, {:.2f} ms with {}: the medians of {} rounds", manyFrame, scaled(MANY_CONTACTS),
-            fewFrame, scaled(FEW_CONTACTS), rounds(LIST_ROUNDS)));
+    const auto few = medianOf(listRounds[scaled(FEW_CONTACTS)]);
+    const auto many = medianOf(listRounds[scaled(MANY_CONTACTS)]);
+    note("list_growth", many.p95 / few.p95,
+        fmt::format("{} with {}, {} with {}: the medians of {} rounds", toText(many), scaled(MANY_CONTACTS),
+            toText(few), scaled(FEW_CONTACTS), rounds(LIST_ROUNDS)));
 
     // What a stored contact adds to the start-up, over a player who has none, in microseconds. The players' start-ups
     // take turns, so that a slow spell of the machine's falls on both alike; what the contacts add is the median of

@@ -2,10 +2,12 @@
 
 #include "drive/Shortcuts.h"
 #include "loopback/LocalBackend.h"
+#include "platform/ProcessorTime.h"
 #include "platform/Stopwatch.h"
 #include "platform/display/FrameClock.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/StagePainter.h"
+#include "platform/symbols/Art.h"
 
 #include <cstring>
 #include <numeric>
@@ -20,31 +22,48 @@ constexpr int PIXEL_COPIES = 200;
 /// on a phone. A longer wait would add frames to every start-up, which would hide what the records add to it.
 constexpr double ROUND_TRIP = drive::Hand::FRAME_TIME;
 
-/// The real time that the phone spends from its making on. It leaves out the local server's, and background work too
-/// unless it is told to count it: the virtual clock runs that on a thread of its own while the phone waits, where a
-/// phone runs it beside the frames.
+/// The real time that the phone spends from its making on, but the local server's.
 class PhoneTime {
 public:
-    enum class Background { LeftOut, Counted };
-
-    explicit PhoneTime(const LocalBackend& backend, Background background = Background::LeftOut)
+    explicit PhoneTime(const LocalBackend& backend)
         : _backend(backend)
         , _serverTime(backend.serverTime())
-        , _inlineWorkTime(background == Background::LeftOut ? std::optional(EventLoop::inlineWorkTime()) : std::nullopt)
     {
     }
 
+    double elapsed() const { return _watch.elapsed() - (_backend.serverTime() - _serverTime); }
+
+private:
+    const LocalBackend& _backend;
+    double _serverTime;
+    Stopwatch _watch;
+};
+
+/// The processor time that the phone's frames cost from its making on: that of every thread, the app's and those that
+/// make pictures for it. It leaves out the local server's, and background work but pictures, which the virtual clock
+/// runs on threads of their own while the app's thread waits, where a phone runs it beside the frames.
+class FrameTime {
+public:
+    explicit FrameTime(const LocalBackend& backend)
+        : _backend(backend)
+        , _serverTime(backend.serverProcessorTime())
+        , _inlineWorkTime(EventLoop::inlineWorkTime())
+    {
+    }
+
+    /// Once the pictures that were begun meanwhile are done.
     double elapsed() const
     {
-        const double background = _inlineWorkTime ? EventLoop::inlineWorkTime() - *_inlineWorkTime : 0;
-        return _watch.elapsed() - (_backend.serverTime() - _serverTime) - background;
+        Art::awaitDrawings();
+        return _watch.elapsed() - (_backend.serverProcessorTime() - _serverTime)
+            - (EventLoop::inlineWorkTime() - _inlineWorkTime);
     }
 
 private:
     const LocalBackend& _backend;
     double _serverTime;
-    std::optional<double> _inlineWorkTime;
-    Stopwatch _watch;
+    double _inlineWorkTime;
+    ProcessorTime _watch;
 };
 
 }
@@ -87,7 +106,7 @@ void FrameMeter::pass(double milliseconds)
     while (milliseconds > 0) {
         const double step = std::min(milliseconds, 1000 / Stage::instance().frameRate());
         _hasFramed = false;
-        const PhoneTime watch(*_rig.backend());
+        const FrameTime watch(*_rig.backend());
         _rig.pass(step);
         const double spent = watch.elapsed() + std::exchange(_inputTime, 0);
         milliseconds -= step;
@@ -105,7 +124,7 @@ void FrameMeter::pass(double milliseconds)
 
 void FrameMeter::input(const std::function<void()>& work)
 {
-    const PhoneTime watch(*_rig.backend());
+    const FrameTime watch(*_rig.backend());
     work();
     _inputTime += watch.elapsed();
 }
@@ -136,7 +155,7 @@ double FrameMeter::restart(std::optional<std::string> profile)
     // A phone kills the app that ran before, which costs it nothing; the start-up waits for what it reads in the
     // background, such as the records that it restores.
     _rig.end();
-    const PhoneTime watch(*_rig.backend(), PhoneTime::Background::Counted);
+    const PhoneTime watch(*_rig.backend());
     _rig.restart(std::move(profile));
     follow();
     drive::awaitStartUp(*this);

@@ -13,11 +13,12 @@ struct ScreenDebut {
 };
 
 /// Plays the Rig's phone frame by frame, as a window would show it: at the end of each frame what changed is painted at
-/// one pixel to a unit. Each frame is timed in real time as its logic, the input given before it, and its paint. The
-/// local server's work is left out, as a phone's server runs elsewhere, and its answers take a network's round trip;
-/// so is background work, which a phone does beside its frames. Both run on threads of their own while the phone
-/// waits, so that they leave the caches of the phone's core alone. Work that outlasts a frame counts as one, painted
-/// or not, since it holds up the next.
+/// one pixel to a unit. Each frame is weighed by the processor time of its logic, the input given before it, and its
+/// paint, on all threads: the work handed to others for its pictures counts, as a phone's battery pays for it, and is
+/// done before the next frame begins. The local server's work is left out, as a phone's server runs elsewhere, and its
+/// answers take a network's round trip; so is other background work, which a phone does beside its frames. Both run on
+/// threads of their own while the phone waits, so that they leave the caches of the phone's core alone. Work that
+/// outlasts a frame counts as one, painted or not, since it holds up the next.
 class FrameMeter : public Owner, public drive::Hand {
 public:
     explicit FrameMeter(drive::Rig& rig);
@@ -37,7 +38,7 @@ public:
     /// real milliseconds that the phone spent on the launch.
     double restart(std::optional<std::string> profile = std::nullopt);
 
-    /// The times of the frames since the last call, in milliseconds.
+    /// The processor times of the frames since the last call, in milliseconds.
     std::vector<double> takeFrames() { return std::exchange(_frames, {}); }
     std::vector<ScreenDebut> takeDebuts() { return std::exchange(_debuts, {}); }
     int paintCount() const { return _paintCount; }

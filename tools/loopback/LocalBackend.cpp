@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "loopback/LoopbackTransport.h"
 #include "platform/Clock.h"
+#include "platform/ProcessorTime.h"
 #include "platform/Stopwatch.h"
 #include "server/Server.h"
 
@@ -38,7 +39,12 @@ void LocalBackend::runServerApart()
 void LocalBackend::serve(const std::function<void()>& work)
 {
     const Stopwatch watch;
-    HandOff::runOn(_serverThread.get(), work);
+    // Timed by the thread that works, whose own time the process's clock tells exactly.
+    HandOff::runOn(_serverThread.get(), [&] {
+        const ProcessorTime processor;
+        work();
+        _serverProcessorTime += processor.elapsed();
+    });
     _serverTime += watch.elapsed();
     for (auto answers = std::exchange(_answers, {}); !answers.empty(); answers = std::exchange(_answers, {})) {
         for (const auto& answer : answers)

@@ -90,6 +90,8 @@ public:
     /// The real milliseconds that the server has spent on the app's requests. A phone's server runs elsewhere, so what
     /// the phone does in a frame leaves them out.
     double serverTime() const { return _serverTime; }
+    /// The processor milliseconds of the same work, of all threads while it ran.
+    double serverProcessorTime() const { return _serverProcessorTime; }
 
     /// From now on the server works on a thread of its own, each piece of work while the app's thread waits for it.
     /// Nothing else changes, not even the order of events, but the server's work no longer passes through the caches
@@ -99,8 +101,8 @@ public:
 private:
     friend class LoopbackTransport;
 
-    /// Runs the server's work and adds its real time to serverTime(). Answers that the work gives through callbacks
-    /// made by toApp() reach them afterwards, on the app's thread.
+    /// Runs the server's work and adds its times to serverTime() and serverProcessorTime(). Answers that the work
+    /// gives through callbacks made by toApp() reach them afterwards, on the app's thread.
     void serve(const std::function<void()>& work);
     std::function<void(server::Response)> toApp(std::function<void(server::Response)> receive);
 
@@ -133,6 +135,7 @@ private:
     double _latency = 0;
     double _latestTime = 0;
     double _serverTime = 0;
+    double _serverProcessorTime = 0;
     std::unique_ptr<HandOff> _serverThread;
     /// Answers given on the server's thread, which wait for its work to end.
     std::vector<std::function<void()>> _answers;

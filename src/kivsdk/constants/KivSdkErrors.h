@@ -43,5 +43,9 @@ inline constexpr auto PENDING_REMINDER_ERROR_SENDING = "SENDING_FAILED";
 inline constexpr auto REQUIRE_VERIFIED_EMAIL = "REQUIRE_VERIFIED_EMAIL";
 inline constexpr auto MESSAGE_NOT_PREPARED_FOR_SENDING = "MESSAGE_NOT_PREPARED_FOR_SENDING";
 inline constexpr auto MESSAGE_ALREADY_SENT = "MESSAGE_ALREADY_SENT";
+inline constexpr auto NOT_CONNECTED_TO_FACEBOOK = "NOT_CONNECTED_TO_FACEBOOK";
+/// The back-ends' answer for a record, contact or group that is gone or not the player's.
+inline constexpr auto NOT_FOUND = "NOT_FOUND";
+inline constexpr auto NOT_YOUR_TURN = "NOT_YOUR_TURN";
 
 }

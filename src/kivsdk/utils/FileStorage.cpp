@@ -31,9 +31,10 @@ std::filesystem::path FileStorage::resolvePath(std::string_view key) const
     return _folder / encodePathSegment(key).value_or('%' + std::string(key));
 }
 
-void FileStorage::saveFile(std::string_view key, std::string content, std::function<void()> failed)
+void FileStorage::saveFile(
+    std::string_view key, std::string content, std::function<void()> failed, std::function<void()> saved)
 {
-    files::save(resolvePath(key), std::move(content), std::move(failed));
+    files::save(resolvePath(key), std::move(content), std::move(failed), std::move(saved));
 }
 
 std::optional<std::string> FileStorage::readFile(std::string_view key) const

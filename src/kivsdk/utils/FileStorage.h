@@ -18,9 +18,10 @@ protected:
     /// The folder is made when the first value is stored.
     explicit FileStorage(std::filesystem::path folder);
 
-    /// Saves in the background, and reads the content at once. After a failure, which calls `failed` on a later turn,
-    /// the key still holds its old value.
-    void saveFile(std::string_view key, std::string content, std::function<void()> failed);
+    /// Saves in the background, and reads the content at once. On a later turn `saved` or `failed` tells the outcome;
+    /// after a failure the key still holds its old value.
+    void saveFile(
+        std::string_view key, std::string content, std::function<void()> failed, std::function<void()> saved = {});
     std::optional<std::string> readFile(std::string_view key) const;
 
 private:

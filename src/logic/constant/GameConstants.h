@@ -20,7 +20,7 @@ inline constexpr auto LOCAL_DISCOVERY_SERVICE_NAME = "kivdiscovery";
 inline constexpr auto FACEBOOK_PUBLISH_PERMISSIONS = "publish_actions";
 inline constexpr auto FACEBOOK_PHOTOS_PERMISSIONS = "user_photos";
 inline constexpr std::array FACEBOOK_READ_PERMISSIONS = { "email", "user_friends" };
-inline constexpr auto TWITTER_ACCOUNT_ID = "PlayKestrova";
+inline constexpr auto TWITTER_ACCOUNT_ID = "PlayOmbrix";
 
 inline std::string PRIVACY_POLICY_URL()
 {

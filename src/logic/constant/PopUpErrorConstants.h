@@ -20,5 +20,7 @@ inline constexpr auto UNLOCK_POPUP_CANCELLED = "unlockPopup.constants.dismiss";
 inline constexpr auto CANNOT_PAIR_WITH_FACEBOOK_WITHOUT_LOSING_SESSION
     = "popupError.constants.pairFacebookLoseCurrentSession";
 inline constexpr auto MUST_SEND_INVITE_OR_LOSE_PVP = "popupError.constants.mustSendInviteOrLosePvp";
+/// A finished turn that the server has not taken yet: it is sent again once the pop-up is closed.
+inline constexpr auto TURN_NOT_SENT = "popupError.constants.turnNotSent";
 
 }

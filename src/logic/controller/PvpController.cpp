@@ -113,6 +113,8 @@ void PvpController::showPvpList()
 {
     SelectionController::instance().clearSelection();
     PvpProxy::instance().clearCurrentPvp();
+    // Whichever way a match was left, none is played at home: the coins shown follow the wallet again.
+    UserProxy::instance().syncUserCoins();
     fetchPvps();
     // After the screen, since a home list that it replaces switches the refresh off.
     screens().showPvpListScreen();

@@ -138,7 +138,7 @@ Future<Unit> ShareController::showShareImagePopUp(const Ref<BitmapData>& bitmap,
         return Future<Unit>::completed();
     }
     const auto share = make<SharedImageData>(bitmap, "", "", bitmapUrl, ref);
-    share->title = "I’ve guessed \"" + imageTitle + "” on Kestrova!";
+    share->title = "I’ve guessed \"" + imageTitle + "” on Ombrix!";
     return askForTarget(IMAGE_POPUP, share, convertText, &ShareController::shareImage);
 }
 

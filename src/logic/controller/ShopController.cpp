@@ -60,9 +60,11 @@ Either<Unit> applyAnswer(const Json& answer)
 
 Future<Unit> send(const Json& receipt, const IPurchasable& item)
 {
+    // An answer lost on the way leaves the wallet as the server has it unknown, so it is asked for.
     return ServerCallManager::instance()
         .purchaseItem({ { "receipt", toJsonText(receipt) } }, item)
-        .refine(&applyAnswer);
+        .refine(&applyAnswer)
+        .onError([] { UserProxy::instance().refresh(); });
 }
 
 }

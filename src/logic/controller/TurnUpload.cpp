@@ -131,8 +131,7 @@ void TurnUpload::onFailure(const Error& error)
 
     auto& errors = ErrorHandlerController::instance();
     if (isTransportFailure(error)) {
-        errors.handleDefaultError(
-            error.code().empty() ? PopUpErrorConstants::SERVER_IO_ERROR : error, this, &TurnUpload::send);
+        errors.handleDefaultError(PopUpErrorConstants::TURN_NOT_SENT, this, &TurnUpload::send);
         return;
     }
     _stored.fail(error);

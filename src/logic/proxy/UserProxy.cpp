@@ -37,6 +37,10 @@ Future<Ref<KivMe>> UserProxy::registerUser()
         _gameUser = me ? make<GameUser>(me) : nullptr;
         if (_gameUser && fetched.isRight())
             _gameUser->markFetched();
+        // After the record's own listener, so that the counters read the wallet that it has just taken.
+        auto& updatedMe = Kiv::accountService().updatedMe();
+        updatedMe.remove(this);
+        updatedMe.add(this, [this] { coinsChanged.dispatch(); });
         return Either<Ref<KivMe>>::Right(me);
     });
 }
@@ -127,6 +131,12 @@ void UserProxy::unsyncUserCoins()
         return;
     _coinsToDisplayWhilePlayingWithPvp = _gameUser->coins();
     _isUserCoinsSyncWithServer = false;
+}
+
+void UserProxy::syncUserCoins()
+{
+    _isUserCoinsSyncWithServer = true;
+    coinsChanged.dispatch();
 }
 
 void UserProxy::addCoinsWon(int amount)

@@ -16,6 +16,8 @@ class UserProxy : public Singleton<UserProxy> {
 public:
     /// A purchase or a reward has replaced the wallet.
     Signal<> purchaseUpdateSignal;
+    /// The balance to show may have moved: the record has been read anew, or the display follows the wallet again.
+    Signal<> coinsChanged;
 
     /// Builds the record. It always succeeds: when the fetch fails, the record comes from the device, and is not saved
     /// before a later fetch has succeeded.
@@ -39,7 +41,7 @@ public:
     /// The balance to show. Between unsyncUserCoins() and syncUserCoins() only the coins won move it.
     int getUserCoins() const;
     void unsyncUserCoins();
-    void syncUserCoins() { _isUserCoinsSyncWithServer = true; }
+    void syncUserCoins();
     /// Also counts in this week's tracking.
     void addCoinsWon(int amount);
     /// For coins that have been tracked already.

@@ -14,7 +14,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLockFile>
 #include <QScreen>
+#include <QSysInfo>
+
+#include <csignal>
 
 namespace ombrix {
 
@@ -23,6 +27,9 @@ namespace {
 constexpr Color SURROUND_COLOR = 0x24343A;
 constexpr double SHARE_OF_DESKTOP = 0.9;
 constexpr double SMALLEST_SCALE = 0.25;
+/// Between phones that stand side by side, and the step down and right of a row that the desktop has no room for.
+constexpr int GAP = 24;
+constexpr int CASCADE = 48;
 
 const std::map<int, Key> KEYS {
     { Qt::Key_Backspace, Key::Backspace },
@@ -58,6 +65,28 @@ std::string windowTitle()
         + (profile == PhoneOptions().profile ? name : name + " (" + profile + ")");
 }
 
+/// How many other profiles have their phone open: each holds its lock.
+int phonesOpenBeside()
+{
+    const auto& options = Phone::instance().options();
+    int count = 0;
+    std::error_code error;
+    for (const auto& folder : std::filesystem::directory_iterator(options.profilesDirectory(), error)) {
+        PhoneOptions other = options;
+        other.profile = folder.path().filename().string();
+        if (other.profile == options.profile)
+            continue;
+        qint64 process = 0;
+        QString host;
+        QString program;
+        const QLockFile lock(QString::fromStdString(other.lockFile()));
+        if (lock.getLockInfo(&process, &host, &program) && host == QSysInfo::machineHostName()
+            && (::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM))
+            ++count;
+    }
+    return count;
+}
+
 void typeOnStage(const QString& text)
 {
     if (!text.isEmpty())
@@ -72,6 +101,7 @@ PhoneWindow::PhoneWindow()
     setIcon(appIcon());
     setMinimumSize((stageSize() * SMALLEST_SCALE).toSize());
     resize(firstSize());
+    setPosition(firstPlace());
 
     connect(this, &QWindow::windowStateChanged, this, &PhoneWindow::followState);
     Stage::instance().damaged.add(this, &PhoneWindow::repaint);
@@ -91,6 +121,17 @@ QSize PhoneWindow::firstSize() const
     if (const QSize size(intAt(saved, "width"), intAt(saved, "height")); !size.isEmpty())
         return size.boundedTo(desktop.toSize()).expandedTo(minimumSize());
     return stageSize().scaled((desktop * SHARE_OF_DESKTOP).boundedTo(stageSize()), Qt::KeepAspectRatio).toSize();
+}
+
+QPoint PhoneWindow::firstPlace() const
+{
+    // Phones open side by side, each beside the ones already open, rather than where the desktop puts every window.
+    const QRect desktop = screen()->availableGeometry();
+    const int slot = phonesOpenBeside();
+    const int perRow = std::max(1, (desktop.width() - GAP) / (width() + GAP));
+    const int row = slot / perRow;
+    return { desktop.left() + GAP + slot % perRow * (width() + GAP) + row * CASCADE,
+        desktop.top() + std::max(0, (desktop.height() - height()) / 2) + row * CASCADE };
 }
 
 QRect PhoneWindow::screenArea() const

@@ -10,7 +10,8 @@ class QInputMethodQueryEvent;
 namespace ombrix {
 
 /// The Phone's screen. It shows the stage as large as fits, in its own shape and at the window's real resolution, and
-/// remembers its size with the profile. The left mouse button is the finger, and Esc the back key.
+/// remembers its size with the profile. It opens beside the phones of the other profiles that are open. The left mouse
+/// button is the finger, and Esc the back key.
 class PhoneWindow final : public QRasterWindow, public Owner {
 public:
     PhoneWindow();
@@ -28,6 +29,7 @@ private:
     void focusOutEvent(QFocusEvent* event) override;
 
     QSize firstSize() const;
+    QPoint firstPlace() const;
 
     /// The part of the window that the stage fills.
     QRect screenArea() const;

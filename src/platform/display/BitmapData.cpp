@@ -147,7 +147,8 @@ void BitmapData::prepareBlur(double amount)
         [self = WeakRef<BitmapData>(retain(this)), image, coarseness, made] {
             if (const auto bitmap = self.lock())
                 bitmap->_pixels->keepCoarse(coarseness, image, std::move(*made));
-        });
+        },
+        EventLoop::Purpose::Picture);
 }
 
 void BitmapData::fillRect(const Rect& rect, Color color, double alpha)

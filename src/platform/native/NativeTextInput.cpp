@@ -66,6 +66,11 @@ void NativeTextInput::setFormat(const FormatChange& change)
     field().restyle(change);
 }
 
+bool NativeTextInput::isPassword() const
+{
+    return field().isPassword();
+}
+
 void NativeTextInput::setPassword(bool isPassword)
 {
     field().setPassword(isPassword);

@@ -29,6 +29,7 @@ public:
     const TextFormat& format() const;
     void setFormat(const FormatChange& change);
 
+    bool isPassword() const;
     void setPassword(bool isPassword);
 
     /// Does nothing while the input is detached or hidden.

@@ -488,7 +488,8 @@ void Renderer::drawTurned(
                     state.spareTurn = std::exchange(state.turned, made);
                     // The new turn shows even where nothing else changes, as once the object has stopped turning.
                     object->reportChange(object->isPainted());
-                });
+                },
+                EventLoop::Purpose::Picture);
         }
         if (isOfThisPicture)
             return blit(state.turned->image, whole + state.turned->offset, opacity);

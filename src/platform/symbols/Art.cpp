@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -47,6 +48,9 @@ QThreadPool& drawingThreads()
     static QThreadPool threads;
     return threads;
 }
+
+/// The pictures begun on the drawing threads and not yet done.
+std::atomic<int> drawingsUnderway = 0;
 
 QImage render(QSvgRenderer& renderer, int side, bool isRound)
 {
@@ -96,9 +100,12 @@ public:
             return;
         auto drawn = std::make_shared<std::promise<QImage>>();
         _underway.emplace(side, drawn->get_future());
+        ++drawingsUnderway;
         drawingThreads().start([drawing = _drawing, side, isRound = _isRound, drawn] {
             QSvgRenderer renderer(drawing);
             drawn->set_value(render(renderer, side, isRound));
+            --drawingsUnderway;
+            drawingsUnderway.notify_all();
         });
     }
 
@@ -230,6 +237,12 @@ void Art::init()
     DisplayObject::init();
     if (Stage::exists())
         Fresh::instance().add(retain(this));
+}
+
+void Art::awaitDrawings()
+{
+    for (int underway = drawingsUnderway; underway > 0; underway = drawingsUnderway)
+        drawingsUnderway.wait(underway);
 }
 
 int Art::sideFor(double resolution) const

@@ -11,6 +11,10 @@ public:
     /// Throws SymbolError for art that was not baked.
     Art(const std::string& source, double size, Color color = 0xFFFFFF);
 
+    /// Waits until the pictures that are being drawn ahead on other threads are done, so that whoever weighs a frame
+    /// can count them in the frame that asked for them.
+    static void awaitDrawings();
+
 protected:
     void init() override;
     Rect ownBounds() const override { return { -_size / 2, -_size / 2, _size, _size }; }

@@ -76,7 +76,8 @@ void PreparedPictures::prepare(std::string_view symbol, double scale, std::span<
                 if (auto& picture = (*pictures)[index]; !picture.image.isNull())
                     prepared->_pictures.push_back({ look, whole, std::make_shared<PaintCache>(std::move(picture)) });
             }
-        });
+        },
+        EventLoop::Purpose::Picture);
 }
 
 Ref<PaintCache> PreparedPictures::find(const void* look, const QTransform& toDevice, const QRect& needed) const

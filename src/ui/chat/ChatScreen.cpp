@@ -468,7 +468,7 @@ void ChatScreen::placeFooter()
 void ChatScreen::send()
 {
     const auto text = _input->typedText();
-    if (text.empty())
+    if (isBlank(text))
         return;
     SoundManager::instance().play(SoundBundler::SoundGiftTap);
     if (!_presenter->isChattingAgainstBot())
@@ -498,7 +498,8 @@ void ChatScreen::onTextChange()
     }
 
     const auto activeSend = _footer->clip("sendButton.activeSend");
-    const bool canSend = !_input->typedText().empty();
+    // Blanks alone are no message.
+    const bool canSend = !isBlank(_input->typedText());
     if (canSend && !activeSend->isVisible())
         UIButtonUtils::registerButton(activeSend);
     activeSend->setVisible(canSend);

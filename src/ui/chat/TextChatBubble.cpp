@@ -224,7 +224,7 @@ void TextChatBubble::arrive()
 
     if (_textField) {
         if (_nativeText) {
-            _textField->setHeight(_textField->textHeight() + TEXT_HEIGHT_MARGIN);
+            fitTextHeight(TEXT_HEIGHT_MARGIN);
             drawTextAsPicture();
         } else {
             placeSmileys();
@@ -242,6 +242,13 @@ void TextChatBubble::arrive()
         initForAnimation();
         on(Event::FRAME, this, &TextChatBubble::enterFrame);
     }
+}
+
+void TextChatBubble::fitTextHeight(double margin)
+{
+    // Sized by its text, the field would take back its own fitted height.
+    _textField->setAutoSize(AutoSize::None);
+    _textField->setHeight(_textField->textHeight() + margin);
 }
 
 void TextChatBubble::drawTextAsPicture()
@@ -283,7 +290,7 @@ void TextChatBubble::placeSmileys()
         places.emplace_back(index);
     }
     // The placeholders were widened, which may have wrapped the lines anew.
-    _textField->setHeight(_textField->textHeight() + SMILEY_TEXT_MARGIN);
+    fitTextHeight(SMILEY_TEXT_MARGIN);
 
     for (std::size_t i = 0; i < places.size(); ++i) {
         const auto bounds = _textField->charBounds(places[i]);

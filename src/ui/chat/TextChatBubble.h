@@ -70,6 +70,8 @@ private:
     void createFooter();
 
     void arrive();
+    /// Fixes the text field's height at its text's and `margin`.
+    void fitTextHeight(double margin);
     void drawTextAsPicture();
     void placeSmileys();
     /// Colours the placeholder at `index` as the bubble, and makes it as wide as a smiley.

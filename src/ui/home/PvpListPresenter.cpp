@@ -46,6 +46,7 @@ void PvpListPresenter::follow()
     _isFollowing = true;
     PvpController::PVP_REFRESHED_SIGNAL().add(this, [this] { _drawPvps.dispatch(); });
     PvpController::NEWLY_JOINED_FRIENDS_SIGNAL().add(this, [this] { _drawNotifBadge.dispatch(); });
+    UserProxy::instance().coinsChanged.add(this, [this] { _drawCoins.dispatch(); });
 }
 
 void PvpListPresenter::stopPvpUpdate()
@@ -54,6 +55,7 @@ void PvpListPresenter::stopPvpUpdate()
         return;
     PvpController::PVP_REFRESHED_SIGNAL().remove(this);
     PvpController::NEWLY_JOINED_FRIENDS_SIGNAL().remove(this);
+    UserProxy::instance().coinsChanged.remove(this);
     PvpController::instance().exitPvpList();
 }
 
@@ -193,6 +195,9 @@ Future<Unit> PvpListPresenter::refreshGames()
         if (const auto contact = match->opponent() ? match->opponent()->defaultDuo() : nullptr)
             contactIds.push_back(contact->id());
     }
+    // The coins too may have moved behind the player's back, by an answer that was lost on the way, say. The counter
+    // follows the record when it comes.
+    UserProxy::instance().refresh();
     if (contactIds.empty())
         return controller.fetchPvps();
     return controller.fetchPvps(

@@ -30,7 +30,15 @@ public:
         _drawNotifBadge.add(screen, callback);
     }
 
-    /// Ends both calls, and the rebuilding of the match list. The actions that leave the screen do so by themselves.
+    /// Calls it whenever getCoinsAmount() may have changed.
+    template<std::derived_from<Owner> Screen>
+    void setCoinsDrawCallback(Screen* screen, auto callback)
+    {
+        _drawCoins.add(screen, callback);
+    }
+
+    /// Ends the three calls, and the rebuilding of the match list. The actions that leave the screen do so by
+    /// themselves.
     void stopPvpUpdate();
     void resumePvpUpdate();
 
@@ -59,7 +67,7 @@ public:
     void goToShop();
     void goToSouvenirs();
 
-    /// Fetches the matches and their opponents again.
+    /// Fetches the matches and their opponents again, and the player's record beside them.
     Future<Unit> refreshGames();
 
     /// Tells the analytics what was tapped.
@@ -71,6 +79,7 @@ private:
 
     Signal<> _drawPvps;
     Signal<> _drawNotifBadge;
+    Signal<> _drawCoins;
     Rows _rows;
     bool _isFollowing = false;
 };

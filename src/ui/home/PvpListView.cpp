@@ -35,6 +35,7 @@ constexpr double PANEL_HEIGHT = 126;
 /// The rows close over a folding panel once it is lower than this.
 constexpr double FOLDED_PANEL_HEIGHT = 90;
 constexpr double ROOM_BELOW_LAST_PANEL = 100;
+constexpr Color WHITE = 0xFFFFFF;
 
 enum class Action { None, Profile, Panel, Play, Nudge, Delete, Keep };
 
@@ -76,7 +77,8 @@ void PvpListView::init()
     _panel = add<PvpDropDownMenuView>();
     _panel->setX(ROW_X);
     _panel->on(TouchEvent::CLICK, this, &PvpListView::onPanelTapped);
-    _spacer = make<Shape>(Rect { 0, 0, 1, 1 }, Paint(0x000000, 0));
+    // White, so that the room it makes below the last row's panel reads as more of the list.
+    _spacer = make<Shape>(Rect { 0, 0, UIUtils::DEFAULT_WIDTH, ROOM_BELOW_LAST_PANEL }, WHITE);
 }
 
 void PvpListView::setScrollController(const Ref<ScrollController>& scroller)
@@ -238,7 +240,7 @@ void PvpListView::openPanel(const Ref<PvpElementView>& row, const Ref<PvpViewMod
 
 void PvpListView::scrollToPanel()
 {
-    _spacer->setY(parent()->contentBounds().bottom() + ROOM_BELOW_LAST_PANEL);
+    _spacer->setY(parent()->contentBounds().bottom());
     parent()->addChild(_spacer);
     _scroller->scrollToBottom(true);
 }

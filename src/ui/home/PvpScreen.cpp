@@ -110,8 +110,9 @@ void PvpScreen::createHeader()
     _header = make<MovieClip>("home.HomeHeader");
     _header->setScale(_currentScale);
     _header->on(TouchEvent::CLICK, this, &PvpScreen::onHeaderTapped);
-    _header->textField("coinHeader.coinAmount")->setText(std::to_string(_presenter->getCoinsAmount()));
     _header->child("coinHeader")->setCacheAsBitmap(true);
+    writeCoins();
+    _presenter->setCoinsDrawCallback(this, &PvpScreen::writeCoins);
 
     _cloudBackground = make<MovieClip>(BACKGROUND);
     _cloudBackground->setScale(_currentScale);
@@ -119,6 +120,11 @@ void PvpScreen::createHeader()
     _cloudBackground->setCacheAsBitmap(true);
     _icons = make<IconAnimationScheduler>(
         *_cloudBackground->clip("shopButton"), *_cloudBackground->clip("souvenirButton"));
+}
+
+void PvpScreen::writeCoins()
+{
+    _header->textField("coinHeader.coinAmount")->setText(std::to_string(_presenter->getCoinsAmount()));
 }
 
 void PvpScreen::drawOffCanvas()
@@ -239,6 +245,9 @@ void PvpScreen::redraw()
     off(Event::FRAME, this, &PvpScreen::redraw);
     if (_pull)
         _pull->finish();
+    // Whatever a panel or a flick left, the list shows from its top again, the frame's clouds under the buttons.
+    if (_scrollController)
+        _scrollController->scrollToTop();
 
     const auto rows = _presenter->getPvpList();
     const bool hasManyRows = std::ssize(rows) >= GameConstants::MAX_PVP_TO_DISPLAY_SUGGESTED_CONTACTS;

@@ -57,6 +57,7 @@ private:
 
     void onScrolled();
     void refresh();
+    void writeCoins();
     void showBanner(const Ref<AdBanner>& banner);
     Rect viewport() const;
 

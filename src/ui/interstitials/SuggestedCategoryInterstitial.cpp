@@ -90,7 +90,16 @@ void SuggestedCategoryInterstitial::placePrice()
 
 void SuggestedCategoryInterstitial::actionClicked()
 {
-    _presenter->purchaseCategory(*_category).onSuccess(this, &SuggestedCategoryInterstitial::showNextScreen);
+    if (std::exchange(_isBuying, true))
+        return;
+    // The unlock animation lets taps through to the page, which must not close and lead on while it plays.
+    child("closeButton")->setTouchable(false);
+    _presenter->purchaseCategory(*_category)
+        .onSuccess(this, &SuggestedCategoryInterstitial::showNextScreen)
+        .onError(this, [this] {
+            _isBuying = false;
+            child("closeButton")->setTouchable(true);
+        });
 }
 
 }

@@ -23,6 +23,7 @@ private:
 
     Ref<InterstitialInvitePresenter> _presenter;
     Ref<CategoryViewModel> _category;
+    bool _isBuying = false;
 };
 
 }

@@ -1,6 +1,5 @@
 #include "ui/opponents/EmailTypeSelectionView.h"
 
-#include "logic/presentation/FontManager.h"
 #include "logic/presentation/SoundManager.h"
 #include "ui/opponents/TypeSelectionPresenter.h"
 #include "ui/toolkit/MockupStageTextfield.h"
@@ -35,9 +34,7 @@ void EmailTypeSelectionView::drawInput(MovieClip& sheet)
     const auto ground = sheet.clip("textfield");
     ground->setTouchChildren(false);
     ground->on(TouchEvent::CLICK, this, &EmailTypeSelectionView::resumeTyping);
-    _frozenText = ground->textField("typed");
-
-    const auto& format = _frozenText->defaultFormat();
+    const auto& format = ground->textField("typed")->defaultFormat();
     _input = make<MockupStageTextfield>();
     _input->setName("opponentInput");
     _input->restyle({ .size = format.size, .color = format.color, .align = Align::Left });
@@ -71,7 +68,6 @@ void EmailTypeSelectionView::freezeStageTexts()
     if (!isOnStage())
         return;
     _input->freeze();
-    FontManager::setFormatedText(_frozenText, _input->typedText());
 }
 
 void EmailTypeSelectionView::unfreezeStageTexts()
@@ -79,7 +75,6 @@ void EmailTypeSelectionView::unfreezeStageTexts()
     if (!isOnStage())
         return;
     _input->unfreeze();
-    _frozenText->setText("");
 }
 
 void EmailTypeSelectionView::removedFromStage()

@@ -25,7 +25,6 @@ private:
     void search();
 
     Ref<MockupStageTextfield> _input;
-    Ref<TextField> _frozenText;
 };
 
 }

@@ -70,6 +70,10 @@ void LikedImageScreen::drawContent()
         thumbnail->setPosition(MARGIN + CELL_WIDTH * column, MARGIN + CELL_HEIGHT * row);
         _thumbnails.push_back(thumbnail);
     }
+    // The whole of each cell takes the tap, not only the circle drawn in it.
+    const auto rows = static_cast<double>((keys.size() + COLUMNS - 1) / COLUMNS);
+    _container->addChildAt(
+        make<Shape>(Rect { 0, 0, UIUtils::DEFAULT_WIDTH, MARGIN + CELL_HEIGHT * rows }, Paint(0xFFFFFF, 0)), 0);
 }
 
 void LikedImageScreen::removedFromStage()

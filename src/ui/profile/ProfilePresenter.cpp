@@ -31,7 +31,7 @@ constexpr auto NO_DESTINATION = "null";
 /// Destination id, photo id and file, in a liked key.
 constexpr std::size_t FILE_PART = 2;
 constexpr auto FACEBOOK_INVITATION
-    = "Guess iconic photos around the world with a quick swipe! My username is {name}. Let's play Kestrova together!";
+    = "Guess iconic photos around the world with a quick swipe! My username is {name}. Let's play Ombrix together!";
 
 /// The player's, or the user shown; the player while nobody is.
 Ref<KivUser> shownOrMe()
@@ -57,12 +57,12 @@ void usernameWording(SharedImageData& share)
 
     const auto& type = share.type();
     if (type == SharedImageData::FACEBOOK_TYPE) {
-        share.title = "Play Kestrova with me!";
+        share.title = "Play Ombrix with me!";
         share.body = fill(FACEBOOK_INVITATION);
     } else if (type == SharedImageData::TWITTER_TYPE) {
-        share.body = fill("Kestrova around the world with me! My #Kestrova username is {username}! ") + playPage();
+        share.body = fill("Ombrix around the world with me! My #Ombrix username is {username}! ") + playPage();
     } else if (type == SharedImageData::EMAIL_TYPE) {
-        share.title = "Will you play Kestrova with me?";
+        share.title = "Will you play Ombrix with me?";
         share.body = fill("My username is: {username}. Challenge me on guessing iconic photos around the world! ")
             + playPage();
     } else if (type == SharedImageData::TEXT_TYPE) {

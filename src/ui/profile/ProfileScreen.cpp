@@ -407,11 +407,24 @@ void ProfileScreen::updateSouvenirContainer(const Ref<Sprite>& row, const std::v
 void ProfileScreen::updateHighScoreContainer(const Ref<Sprite>& section, int score)
 {
     writeScore(section, "lifetimeHighScore", "lifetimeScore", "LIFETIME_HIGH_SCORE_LABEL", score);
+    matchScoreTitles();
 }
 
 void ProfileScreen::updateWeeklyHighScoreContainer(const Ref<Sprite>& section, int score)
 {
     writeScore(section, "weeklyHighScore", "weeklyScore", "WEEKLY_HIGH_SCORE_LABEL", score);
+    matchScoreTitles();
+}
+
+void ProfileScreen::matchScoreTitles()
+{
+    const auto lifetime = _page->findChild<TextField>("highScoreContainer.lifetimeHighScore");
+    const auto weekly = _page->findChild<TextField>("weeklyHighScore.weeklyHighScore");
+    if (!lifetime || !weekly || lifetime->text().empty() || weekly->text().empty())
+        return;
+    const double size = std::min(lifetime->formatAt(0).size, weekly->formatAt(0).size);
+    for (const auto& title : { lifetime, weekly })
+        title->setFormat({ .size = size });
 }
 
 void ProfileScreen::updateDestinationsContainer(const Ref<Sprite>& section, const Levels& levels)

@@ -60,6 +60,8 @@ protected:
     void updateSouvenirContainer(const Ref<Sprite>& row, const std::vector<std::string>& souvenirIds);
     void updateHighScoreContainer(const Ref<Sprite>& section, int score);
     void updateWeeklyHighScoreContainer(const Ref<Sprite>& section, int score);
+    /// The two score cards stand side by side: their titles take the smaller of the sizes at which each fits.
+    void matchScoreTitles();
     void updateDestinationsContainer(const Ref<Sprite>& section, const Levels& levels);
 
     /// Makes the page's scroller, and the strip's, and the watcher that shares touches between them.

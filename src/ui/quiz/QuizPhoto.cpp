@@ -93,8 +93,9 @@ void QuizPhoto::dragBy(double distance)
     const double panned = std::min(1.0, std::abs(distance) / (swipeThreshold() / 2));
     const double beyond = std::max(0.0, std::abs(distance) - swipeThreshold());
 
-    setRotation(-side * MAX_TILT * std::min(1.0, beyond / _area.width));
+    // The width read here still holds the previous move's tilt, not this one's.
     const double hiddenOnEachSide = (width() - _area.width) / 2;
+    setRotation(-side * MAX_TILT * std::min(1.0, beyond / _area.width));
     setX(_area.center().x + side * (panned * hiddenOnEachSide + beyond));
 }
 

@@ -45,16 +45,16 @@ struct ScoreText {
 };
 
 constexpr ScoreText WON_TEXT = {
-    "I beat {opponent} on Kestrova! Challenge me on guessing world's iconic photos! #Kestrova",
-    "I beat {opponent} on #Kestrova! Guess world's iconic photos with me!",
+    "I beat {opponent} on Ombrix! Challenge me on guessing world's iconic photos! #Ombrix",
+    "I beat {opponent} on #Ombrix! Guess world's iconic photos with me!",
 };
 constexpr ScoreText LOST_TEXT = {
-    "{opponent} beat me on Kestrova! Challenge me on guessing world's iconic photos! #Kestrova",
-    "{opponent} beat me on #Kestrova! Guess world's iconic photos with me!",
+    "{opponent} beat me on Ombrix! Challenge me on guessing world's iconic photos! #Ombrix",
+    "{opponent} beat me on #Ombrix! Guess world's iconic photos with me!",
 };
 constexpr ScoreText OPEN_TEXT = {
-    "Can you beat me on Kestrova? Challenge me on guessing world's iconic photos! #Kestrova",
-    "Can you beat me on #Kestrova? Guess world's iconic photos!",
+    "Can you beat me on Ombrix? Challenge me on guessing world's iconic photos! #Ombrix",
+    "Can you beat me on #Ombrix? Guess world's iconic photos!",
 };
 
 ShareWording scoreWording(const ResultProfileViewModel& user, const std::string& opponent)
@@ -72,7 +72,7 @@ ShareWording scoreWording(const ResultProfileViewModel& user, const std::string&
 
 void photoWording(SharedImageData& share)
 {
-    share.body = withPlayLink("Guess iconic photos around the world with a quick swipe! #Kestrova");
+    share.body = withPlayLink("Guess iconic photos around the world with a quick swipe! #Ombrix");
 }
 
 int photosUnlockedBy(int stars)
@@ -104,6 +104,11 @@ void ResultPresenter::init()
 int ResultPresenter::getDestinationLevel() const
 {
     return LevelThresholds::getLvlFromXp(getInitialXpForDestination() + getXpWon());
+}
+
+bool ResultPresenter::hasLeveledUp() const
+{
+    return getDestinationLevel() > LevelThresholds::getLvlFromXp(getInitialXpForDestination());
 }
 
 int ResultPresenter::getUserCoins() const
@@ -180,7 +185,7 @@ Future<Unit> ResultPresenter::purchaseUnlockedCategory(const CategoryViewModel& 
 void ResultPresenter::saveRewardedCategory()
 {
     const auto category = getUnlockedCategory();
-    if (!category)
+    if (!category || std::exchange(_isLevelRewardKept, true))
         return;
     auto& badges = NotificationNewBadgesProxy::instance();
     if (UserProxy::instance().hasPurchasedItem(*category->data()))
@@ -231,8 +236,19 @@ Future<Unit> ResultPresenter::unlockWithFriends(const Json& dialogAnswer, std::v
 
 void ResultPresenter::claimCoinsLevelUpReward()
 {
-    if (const auto destination = _quiz->destination())
+    const auto destination = _quiz->destination();
+    if (destination && !std::exchange(_isLevelRewardKept, true))
         ShopController::instance().claimLevelUpReward(PurchasableReward(*destination, getDestinationLevel()));
+}
+
+void ResultPresenter::keepLevelReward()
+{
+    if (!hasLeveledUp())
+        return;
+    if (getUnlockedCategory())
+        saveRewardedCategory();
+    else
+        claimCoinsLevelUpReward();
 }
 
 void ResultPresenter::showNextScreen()

@@ -34,6 +34,8 @@ public:
     int getInitialXpForDestination() const { return getUserResultViewModel()->initialDestinationXp(); }
     /// With the XP won.
     int getDestinationLevel() const;
+    /// Whether the XP won reached a new level of the destination.
+    bool hasLeveledUp() const;
     bool getHasOpponentPlayed() const { return _quiz->hasOpponentPlayed(); }
     bool getIsUserWinning() const { return getUserResultViewModel()->isWinning(); }
     /// Whether the player leads now that both have played.
@@ -56,7 +58,7 @@ public:
     Ref<CategoryViewModel> getUnlockedCategory();
     /// Shows its own errors. Fails with nothing during a purchase, and after one that succeeded.
     Future<Unit> purchaseUnlockedCategory(const CategoryViewModel& category);
-    /// Badges the category on offer as newly obtained or as newly available.
+    /// Badges the category on offer as newly obtained or as newly available. Once.
     void saveRewardedCategory();
     /// Succeeds once the player is on the social network and the friends are known.
     Future<Unit> connectWithFacebook();
@@ -64,7 +66,11 @@ public:
     std::vector<Ref<UserProfileDataModel>> getFriendsList() const;
     /// Succeeds when the invitations have gone out and were enough to unlock the category on offer.
     Future<Unit> sendFriendInvite(const std::vector<std::string>& friendIds);
+    /// Once.
     void claimCoinsLevelUpReward();
+    /// Keeps what a new level brings for a player who leaves before its overlay has closed: the gift of coins is
+    /// claimed, or the category on offer badged.
+    void keepLevelReward();
 
     // The ways out.
 
@@ -86,6 +92,7 @@ private:
     Future<Unit> unlockWithFriends(const Json& dialogAnswer, std::vector<std::string> friendIds);
 
     Ref<CategoryViewModel> _unlockedCategory;
+    bool _isLevelRewardKept = false;
     Ref<CategoryPurchase> _purchase;
 };
 

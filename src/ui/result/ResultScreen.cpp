@@ -279,9 +279,12 @@ void ResultScreen::onDetailsClosed()
 
 void ResultScreen::onBackKey()
 {
-    if (_mode == Mode::Result || _mode == Mode::Continuing)
+    if (_mode == Mode::Result || _mode == Mode::Continuing) {
+        // Home comes at once, and the level's gift with it; the replay of a previous quiz shows no level.
+        if (_xpSummary)
+            _presenter->keepLevelReward();
         _presenter->back();
-    else
+    } else
         closeDetails();
 }
 

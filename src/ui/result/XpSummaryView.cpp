@@ -217,7 +217,7 @@ void XpSummaryView::startCounting()
     SoundManager::instance().play(SoundBundler::SoundProgress);
     const int levelBefore = LevelThresholds::getLvlFromXp(_destinationXpBefore);
     const int xp = _destinationXpBefore + _xpWon;
-    if (_presenter->getDestinationLevel() > levelBefore)
+    if (_presenter->hasLeveledUp())
         countTo(METER_FULL_FRAME, LevelThresholds::getTotalXpForLevel(levelBefore), &XpSummaryView::endOnNewLevel);
     else if (meterFrameFor(xp) > meter()->currentFrame())
         countTo(meterFrameFor(xp), xp, &XpSummaryView::endWithinLevel);

@@ -1,5 +1,6 @@
 #include "ui/settings/MainSettingsView.h"
 
+#include "kivsdk/services/app/KivApp.h"
 #include "logic/DeviceUtil.h"
 #include "logic/presentation/TranslationManager.h"
 #include "managers/GameCenterManager.h"
@@ -17,7 +18,6 @@ constexpr double BACK_ZONE = 100;
 constexpr int NORMAL_FRAME = 1;
 constexpr int SIGNED_OUT_FRAME = 1;
 constexpr int SIGNED_IN_FRAME = 2;
-constexpr auto BRAND_TEXT = "Kestrova";
 
 constexpr const char* symbolFor(Look look)
 {
@@ -80,7 +80,7 @@ void MainSettingsView::drawContent()
     _container->setY(headerBottom());
 
     const auto band = _container->add<MovieClip>("settings.SettingsFrameHeader");
-    band->textField("tabTitleLeft")->setText(BRAND_TEXT);
+    band->textField("tabTitleLeft")->setText(KivApp::KESTROVA);
     band->textField("tabTitleRight")->setText(presenter().getClientVersion());
 
     double y = band->height();

@@ -54,11 +54,13 @@ void ShopPresenter::startCoinsRefresh(Ref<TextField> field)
     _texfieldSynced = std::move(field);
     writeCoins();
     UserProxy::instance().purchaseUpdateSignal.add(this, &ShopPresenter::writeCoins);
+    UserProxy::instance().coinsChanged.add(this, &ShopPresenter::writeCoins);
 }
 
 void ShopPresenter::stopCoinsRefresh()
 {
     UserProxy::instance().purchaseUpdateSignal.remove(this);
+    UserProxy::instance().coinsChanged.remove(this);
     _texfieldSynced = nullptr;
 }
 

@@ -20,7 +20,7 @@ public:
     void setViewHeight(double height) { _viewHeight = height; }
     double getViewHeight() const { return _viewHeight; }
 
-    /// Shows the coins in that field, now and after every purchase, until stopCoinsRefresh().
+    /// Shows the coins in that field, now and after every purchase and refresh, until stopCoinsRefresh().
     void startCoinsRefresh(Ref<TextField> field);
     void stopCoinsRefresh();
 

@@ -28,6 +28,7 @@ bool isAnyOnStage(const std::vector<ElementTransitionAnimation::OffsetSlide>& sl
 
 struct ElementTransitionAnimation::Track {
     WeakRef<DisplayObject> element;
+    bool* bump;
     double step;
     double correction;
     int start;
@@ -54,27 +55,54 @@ bool ElementTransitionAnimation::isRunning() const
     return !_tracks.empty();
 }
 
-void ElementTransitionAnimation::startAnimation(
-    double offset, const std::vector<Slide>& slides, std::function<void()> done)
+void ElementTransitionAnimation::startAnimation(double offset, std::vector<Slide>& slides, std::function<void()> done)
+{
+    std::vector<OffsetSlide> withOffset;
+    std::vector<bool*> bumps;
+    for (auto& [element, duration, delay, bump] : slides) {
+        withOffset.push_back({ element, offset, duration, delay, bump });
+        bumps.push_back(&bump);
+    }
+    start(withOffset, bumps, true, std::move(done));
+}
+
+void ElementTransitionAnimation::startAnimation(double offset, std::vector<Slide>&& slides, std::function<void()> done)
 {
     std::vector<OffsetSlide> withOffset;
     for (const auto& [element, duration, delay, bump] : slides)
         withOffset.push_back({ element, offset, duration, delay, bump });
-    startAnimationWithOffsets(withOffset, true, std::move(done));
+    start(withOffset, std::vector<bool*>(slides.size()), true, std::move(done));
 }
 
 void ElementTransitionAnimation::startAnimationWithOffsets(
-    const std::vector<OffsetSlide>& slides, bool autocorrect, std::function<void()> done)
+    std::vector<OffsetSlide>& slides, bool autocorrect, std::function<void()> done)
+{
+    std::vector<bool*> bumps;
+    for (auto& slide : slides)
+        bumps.push_back(&slide.bump);
+    start(slides, bumps, autocorrect, std::move(done));
+}
+
+void ElementTransitionAnimation::startAnimationWithOffsets(
+    std::vector<OffsetSlide>&& slides, bool autocorrect, std::function<void()> done)
+{
+    start(slides, std::vector<bool*>(slides.size()), autocorrect, std::move(done));
+}
+
+void ElementTransitionAnimation::start(const std::vector<OffsetSlide>& slides, const std::vector<bool*>& bumps,
+    bool autocorrect, std::function<void()> done)
 {
     if (!isAnyOnStage(slides))
         return;
 
     _tracks.clear();
     _tick = _endTick = 0;
-    for (const auto& [element, offset, duration, delay, bump] : slides) {
+    for (std::size_t index = 0; index < slides.size(); ++index) {
+        const auto& [element, offset, duration, delay, bump] = slides[index];
         const double step = std::trunc(offset / std::max(1, duration));
         const int end = delay + duration + (bump ? static_cast<int>(BUMP.size()) : 0);
-        _tracks.push_back({ element, step, autocorrect ? offset - step * duration : 0, delay, delay + duration, end });
+        _tracks.push_back({ element, bump ? bumps[index] : nullptr, step, autocorrect ? offset - step * duration : 0,
+            delay, delay + duration, end });
         _endTick = std::max(_endTick, end);
     }
     _done = std::move(done);
@@ -87,8 +115,11 @@ void ElementTransitionAnimation::tick()
         finish();
         return;
     }
-    for (const auto& track : _tracks)
+    for (const auto& track : _tracks) {
         move(track, track.distanceAt(_tick));
+        if (track.bump && _tick == track.end - 1)
+            *track.bump = false;
+    }
     ++_tick;
 }
 

@@ -14,6 +14,10 @@ class DisplayObject;
 ///     _transition.startAnimation(-960, { { card, 10 }, { button, 8, 4, true } }, [this] { enableTaps(); });
 ///
 /// A start replaces the run under way. If no element is on the stage, nothing moves and `done` is never called.
+///
+/// A list that the caller keeps, rather than a temporary, has each bump flag cleared as its bump ends, so that the list
+/// passed again bumps only where it has not bumped yet. Such a list must stay where it is, unchanged in size, until the
+/// run ends: keep it beside the animation.
 class ElementTransitionAnimation : public Owner {
 public:
     enum Direction { Y_DIRECTION, X_DIRECTION };
@@ -38,17 +42,22 @@ public:
     ~ElementTransitionAnimation() override;
 
     /// Moves every element by exactly `offset`.
-    void startAnimation(double offset, const std::vector<Slide>& slides, std::function<void()> done = {});
+    void startAnimation(double offset, std::vector<Slide>& slides, std::function<void()> done = {});
+    void startAnimation(double offset, std::vector<Slide>&& slides, std::function<void()> done = {});
 
     /// With `autocorrect`, what the whole steps fall short of an offset is made up at the end.
+    void startAnimationWithOffsets(std::vector<OffsetSlide>& slides, bool autocorrect, std::function<void()> done = {});
     void startAnimationWithOffsets(
-        const std::vector<OffsetSlide>& slides, bool autocorrect, std::function<void()> done = {});
+        std::vector<OffsetSlide>&& slides, bool autocorrect, std::function<void()> done = {});
 
     bool isRunning() const;
 
 private:
     struct Track;
 
+    /// `bumps` holds, for each slide, the caller's flag to clear once its bump is over, or null.
+    void start(const std::vector<OffsetSlide>& slides, const std::vector<bool*>& bumps, bool autocorrect,
+        std::function<void()> done);
     void tick();
     void finish();
     void move(const Track& track, double distance) const;

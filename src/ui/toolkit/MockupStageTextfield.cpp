@@ -76,10 +76,36 @@ void MockupStageTextfield::refreshViewport()
         DebugOutput::write("the viewport of a text input was refused");
 }
 
+void MockupStageTextfield::freeze()
+{
+    _input->setVisible(false);
+    if (!_showsStillText || !parent() || typedText().empty())
+        return;
+    if (!_still) {
+        _still = make<TextField>(defaultFormat(), Size { width(), height() });
+        _still->setMultiline(isMultiline());
+        _still->setWordWrap(wordWrap());
+        _still->setTouchEnabled(false);
+    }
+    _still->setPassword(_input->isPassword());
+    _still->setText(typedText());
+    _still->setPosition(x(), y());
+    parent()->addChildAt(_still, parent()->childIndex(*this));
+}
+
+void MockupStageTextfield::unfreeze()
+{
+    _input->setVisible(true);
+    if (_still)
+        _still->removeFromParent();
+}
+
 void MockupStageTextfield::clear()
 {
     off(Event::ADDED_TO_STAGE, this, &MockupStageTextfield::arrive);
     _input->detach();
+    if (_still)
+        _still->removeFromParent();
 }
 
 Rect MockupStageTextfield::inputViewport() const
@@ -129,6 +155,7 @@ void MockupRequiredStageTextfield::showPlaceHolder(bool isShown)
 MockupBitmapStageTextfield::MockupBitmapStageTextfield(bool isMultiline)
     : MockupStageTextfield(isMultiline)
 {
+    _showsStillText = false;
     freeze();
 }
 

@@ -41,9 +41,10 @@ public:
     /// The input does not move by itself: call this when the field has.
     void refreshViewport();
 
-    /// The input lies above everything, so hide it while its page slides or is covered.
-    void freeze() { _input->setVisible(false); }
-    void unfreeze() { _input->setVisible(true); }
+    /// The input lies above everything, so hide it while its page slides or is covered. Meanwhile a still copy of what
+    /// was typed stands in its place, masked like the input, so that the page does not look emptied.
+    void freeze();
+    void unfreeze();
 
     /// Takes the input off the screen for good.
     void clear();
@@ -56,6 +57,9 @@ protected:
 
     virtual void showPlaceHolder(bool isShown) { _placeHolder->setVisible(isShown); }
 
+    /// False for an input that only ever draws its text into pictures.
+    bool _showsStillText = true;
+
 private:
     void arrive();
     void focusIn();
@@ -64,6 +68,8 @@ private:
 
     Ref<NativeTextInput> _input;
     Ref<TextField> _placeHolder;
+    /// The copy that shows while the input is frozen, or null.
+    Ref<TextField> _still;
     std::function<void()> _changeFunction;
     std::function<void()> _doneFunction;
     std::function<void()> _backFunction;

@@ -2,8 +2,10 @@
 
 #include "base/Text.h"
 #include "kivsdk/constants/KivSdkErrors.h"
+#include "kivsdk/constants/KivSdkFeedback.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
+#include "kivsdk/services/chat/KivMessage.h"
 #include "logic/DeviceUtil.h"
 #include "logic/Game.h"
 #include "logic/constant/PopUpErrorConstants.h"
@@ -91,6 +93,26 @@ void PopUpViewPresenter::fillError()
         { CANNOT_PAIR_WITH_FACEBOOK_WITHOUT_LOSING_SESSION, "FACEBOOK_ERROR_TITLE",
             "CANNOT_PAIR_WITH_FACEBOOK_WITHOUT_LOSING_SESSION_DESC" },
         { MUST_SEND_INVITE_OR_LOSE_PVP, "FACEBOOK_ERROR_TITLE", "CONFIRM_CANCEL_INVITABLE_FACEBOOK_REQUEST_DESC", 2 },
+        { TURN_NOT_SENT, "TURN_NOT_SENT_TITLE", "TURN_NOT_SENT_DESC" },
+        // The sign-up's own checks, and the other codes that reach a player, say what went wrong in words.
+        { KivSdkFeedback::NO_FEEDBACK, nullptr, "EMPTY_EMAIL_DESC" },
+        { KivSdkFeedback::USERNAME_KIV__RESERVED_ERROR, "INVALID_USERNAME_TITLE", "USERNAME_RESERVED_DESC" },
+        { KivSdkFeedback::USERNAME_FIRST_CHARACTER_ERROR, "INVALID_USERNAME_TITLE", "USERNAME_FIRST_CHARACTER_DESC" },
+        { KivSdkFeedback::USERNAME_TOO_SHORT_ERROR, "INVALID_USERNAME_TITLE", "USERNAME_TOO_SHORT_DESC" },
+        { KivSdkFeedback::USERNAME_TOO_LONG_ERROR, "INVALID_USERNAME_TITLE", "USERNAME_TOO_LONG_DESC" },
+        { KivSdkFeedback::USERNAME_DEFAULT_FORMAT_ERROR, "INVALID_USERNAME_TITLE", "USERNAME_FORMAT_DESC" },
+        { USERNAME_LOCKED, nullptr, "USERNAME_LOCKED_DESC" },
+        { TOO_MANY_EMAILS, nullptr, "TOO_MANY_EMAILS_DESC" },
+        { ACCOUNT_CONFLICT, "FACEBOOK_ERROR_TITLE", "ACCOUNT_CONFLICT_DESC" },
+        { NOT_EXPECTED_ACCOUNT, "FACEBOOK_ERROR_TITLE", "NOT_EXPECTED_ACCOUNT_DESC" },
+        { ALREADY_LINKED, "FACEBOOK_ERROR_TITLE", "ALREADY_LINKED_DESC" },
+        { NOT_CONNECTED_TO_FACEBOOK, "FACEBOOK_ERROR_TITLE", "FACEBOOK_ERROR_DESC" },
+        { NOT_AVAILABLE, nullptr, "NOT_AVAILABLE_DESC" },
+        { NOT_FOUND, nullptr, "NOT_FOUND_DESC" },
+        { NOT_YOUR_TURN, nullptr, "NOT_YOUR_TURN_DESC" },
+        { KivMessage::MESSAGE_ERROR_TOO_LARGE, nullptr, "MESSAGE_TOO_LARGE_DESC" },
+        { MESSAGE_NOT_PREPARED_FOR_SENDING, nullptr, "SERVER_ERROR_DESC" },
+        { MESSAGE_ALREADY_SENT, nullptr, "SERVER_ERROR_DESC" },
     };
 
     _title = TranslationManager::getText("ERROR_TITLE");

@@ -39,7 +39,7 @@ constexpr double NEARLY_FULL = 0.88;
 constexpr double NEARLY_EMPTY = 0.12;
 constexpr double NO_GAME_RATIO = 0.5;
 
-constexpr auto SUMMARY_TEXT = "Check out my #Kestrova Summary! Guess world's iconic photos with me!";
+constexpr auto SUMMARY_TEXT = "Check out my #Ombrix Summary! Guess world's iconic photos with me!";
 
 std::string trackingWeek()
 {

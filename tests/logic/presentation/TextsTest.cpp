@@ -216,6 +216,36 @@ TEST_F(ShippedTexts, KeepEveryPlaceholderAndMarkerOfEnglish)
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+TEST_F(ShippedTexts, NameTheGameAsItsPlayersKnowIt)
+{
+    std::vector<std::string> faults;
+    for (const auto locale : TranslationManager::SUPPORTED_LOCALE) {
+        for (const auto& file : xmlFilesIn(assetsDirectory() / "lang" / locale)) {
+            for (const auto& [id, text] : entriesOf(file)) {
+                if (text.find("Kestrova") != std::string::npos)
+                    faults.push_back(fmt::format("{} {}", locale, id));
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(ShippedTexts, NameTheTermsAlikeAtTheSignUpAndInTheSettings)
+{
+    // The line may shorten the name, and the privacy policy's may take another case there, as in Russian.
+    for (const auto locale : TranslationManager::SUPPORTED_LOCALE) {
+        TranslationManager::importTextForLocale(locale);
+        const auto line = TranslationManager::getText("TOS_PP_LABEL");
+        std::vector<std::string> links;
+        static const std::regex LINK(R"(\{bold\}(.*?)\{/bold\})");
+        for (std::sregex_iterator match(line.begin(), line.end(), LINK), end; match != end; ++match)
+            links.push_back(match->str(1));
+        ASSERT_EQ(links.size(), 2u) << locale;
+        EXPECT_THAT(TranslationManager::getText("TERMS_OF_SERVICE_LABEL"), testing::StartsWith(links.front()))
+            << locale;
+    }
+}
+
 TEST_F(ShippedTexts, HaveInEnglishEveryIdThatTheCodeOrTheSymbolsName)
 {
     std::set<std::string> english;

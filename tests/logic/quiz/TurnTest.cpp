@@ -259,9 +259,9 @@ TEST_F(TurnTest, ATurnLostInTransitIsSentAgainAndCountsOnce)
         awaitScreen("CountdownScreen");
         fault();
         playQuiz();
-        EXPECT_EQ(awaitPopUp(), PopUpErrorConstants::SERVER_IO_ERROR);
+        EXPECT_EQ(awaitPopUp(), PopUpErrorConstants::TURN_NOT_SENT);
         dismissPopUp();
-        awaitPopUp();
+        EXPECT_EQ(awaitPopUp(), PopUpErrorConstants::TURN_NOT_SENT);
         backend.clearFaults();
         dismissPopUp();
         EXPECT_THAT(screens->popUpIds(), IsEmpty());

@@ -121,6 +121,32 @@ TEST_F(ChatScreenTest, DaysOpenWithADelimiterAndARunOfOneSideEndsInAFooter)
     EXPECT_EQ(lastBubble()->footer()->textField("userTimeStamp")->text(), "1:02\u202FPM");
 }
 
+TEST_F(ChatScreenTest, ABubbleHoldsItsTextWithAFixedMarginAndTheFooterOverlapsItsFoot)
+{
+    say(bob, contactId, "Hello");
+    say(bob, contactId, "I <smiley name=\"_heart\"/> it");
+    openChat();
+
+    const auto fieldOf = [](const Ref<DisplayObject>& bubble) {
+        return as<TextField>(firstWhere(
+            as<Sprite>(bubble)->children(), [](const auto& part) { return as<TextField>(part) != nullptr; }));
+    };
+    // The text field's height is the text's and a margin: 5 for plain text, 10 where smileys stand in it.
+    const struct {
+        std::size_t row;
+        double textMargin;
+        double tipRoom;
+    } cases[] = { { 1, 5, 0 }, { 2, 10, 15 } };
+    for (const auto& expected : cases) {
+        const auto bubble = as<TextChatBubble>(rowViews().at(expected.row));
+        const auto field = fieldOf(bubble);
+        ASSERT_NE(field, nullptr) << expected.row;
+        EXPECT_EQ(field->height(), field->textHeight() + expected.textMargin) << expected.row;
+        EXPECT_EQ(bubble->background()->height(), field->height() + 60 + expected.tipRoom) << expected.row;
+    }
+    EXPECT_EQ(lastBubble()->footer()->y(), lastBubble()->background()->height() - 10);
+}
+
 TEST_F(ChatScreenTest, DatesAndTimesAreWrittenInThePlayersLanguage)
 {
     say(bob, contactId, "Hallo");
@@ -177,6 +203,26 @@ TEST_F(ChatScreenTest, ASentTextShowsAtOnceAndOneThatFailsSaysSoAndLeaves)
     // The same number of rows as while the failed text showed, and yet another message.
     say(bob, contactId, "Pardon?");
     until("the answer", [&] { return rows().back() == "bob: Pardon? _"; });
+}
+
+TEST_F(ChatScreenTest, BlanksAloneAreNoMessage)
+{
+    say(bob, contactId, "Hi");
+    openChat();
+    const auto canSend = [] { return footer()->clip("sendButton.activeSend")->isVisible(); };
+    for (const auto* blank : { " ", "\n", "\u3000" }) {
+        tap("chatInput");
+        type(blank);
+        EXPECT_FALSE(canSend()) << "after " << blank;
+        tap("sendButton");
+    }
+    wait(1000);
+    EXPECT_THAT(rows(), ElementsAre("[Wed, Jun 10, 2026]", "bob: Hi _"));
+    EXPECT_TRUE(backend.requests("message/send").empty());
+
+    tap("chatInput");
+    type("?");
+    EXPECT_TRUE(canSend());
 }
 
 TEST_F(ChatScreenTest, AnOpponentWhoFiltersChatIsNotifiedOnlyByAMatchThatTheyChose)

@@ -4,6 +4,7 @@
 #include "logic/controller/PvpController.h"
 #include "logic/model/Pvp.h"
 #include "logic/proxy/PvpProxy.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "support/AppTest.h"
 #include "ui/common/ElapsedTime.h"
@@ -22,6 +23,8 @@ constexpr double MIDDLE_X = 320;
 constexpr double BUTTON_X = 550;
 
 constexpr Point MENU_BUTTON { 52, 48 };
+/// The free edition's, on a phone of the design's width.
+constexpr double BANNER_HEIGHT = 96;
 constexpr double MENU_WIDTH = 500;
 
 class HomeScreenTest : public AppTest {
@@ -118,6 +121,13 @@ protected:
     {
         pull(500);
         wait(1500);
+    }
+
+    static Color pixelAt(Point point)
+    {
+        const auto picture = make<BitmapData>(1, 1, Stage::instance().color());
+        picture->draw(Stage::instance(), Matrix::translation(-point.x, -point.y));
+        return picture->pixel(0, 0);
     }
 
     static double headerOffset() { return find("home.HomeHeader")->x() - MIDDLE_X; }
@@ -305,6 +315,30 @@ TEST_F(HomeScreenTest, ALongPullRefreshesAndTheListComesBackWhateverTheAnswer)
     EXPECT_EQ(inRow(0, 0).y, restingY);
 }
 
+TEST_F(HomeScreenTest, TheLastRowsPanelOpensOnWhiteAndARedrawBringsTheListBackToItsTop)
+{
+    // A short list and one longer than the screen.
+    const std::vector<std::vector<std::string>> newcomers { { "bob", "cleo" }, { "dan", "eve", "fay", "gus", "hal" } };
+    for (const auto& names : newcomers) {
+        for (const auto& name : names)
+            startMatch(name);
+        comeBackAfter(0);
+        const double frameY = find("home.CloudPvpFrame")->stageBounds().y;
+        const auto count = rowViews().size();
+
+        drag({ MIDDLE_X, 900 }, { MIDDLE_X, 100 }, 300);
+        wait(1500);
+        tapRow(count - 1, MIDDLE_X);
+        wait(1500);
+        const Point aboveBanner { MIDDLE_X, Stage::instance().stageHeight() - BANNER_HEIGHT - 10 };
+        EXPECT_EQ(pixelAt(aboveBanner), 0xFFFFFF) << count << " rows";
+
+        PvpController::PVP_REFRESHED_SIGNAL().dispatch();
+        wait(1500);
+        EXPECT_EQ(find("home.CloudPvpFrame")->stageBounds().y, frameY) << count << " rows";
+    }
+}
+
 TEST_F(HomeScreenTest, TheSideMenuEndsInPlaceHoweverFastItIsToggledAndTheListGoesOnRefreshing)
 {
     useDevice("android");
@@ -359,6 +393,20 @@ TEST_F(HomeScreenTest, PlayOpensTheTappedMatchAndIgnoresTapsMeanwhile)
     EXPECT_EQ(headerOffset(), 0);
     until("the match", [] { return PvpProxy::instance().getCurrentPvp() != nullptr; });
     EXPECT_EQ(PvpProxy::instance().getCurrentPvp()->game()->connection()->id(), cleo.contactId);
+}
+
+TEST_F(HomeScreenTest, APullDownShowsTheCoinsThatTheServerHolds)
+{
+    PvpController::instance().showPvpList();
+    until("PvpScreen");
+    EXPECT_EQ(textOf("coinHeader.coinAmount"), "100");
+    // Spent on another phone, say.
+    succeed(ada, "/shop/purchase", { { "store", "Local" }, { "receipt", { { "storeId", "category.102" } } } });
+    const int coins = intAt(succeed(ada, "/user/" + ada.id + "/get")["purchasedItems"], "coins");
+    ASSERT_LT(coins, 100);
+
+    pullToRefresh();
+    EXPECT_EQ(textOf("coinHeader.coinAmount"), std::to_string(coins));
 }
 
 }

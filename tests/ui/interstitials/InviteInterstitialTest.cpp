@@ -153,7 +153,14 @@ TEST_F(InviteInterstitialTest, TheOfferedCategoryIsBoughtForItsPriceAndLeadsHome
     tap(saying("Buy"));
     until("UnlockPopUpView");
     tap("closeButton");
-    EXPECT_THAT(screensDuring(4 * PAGE_TIME), ElementsAre("InterstitialScreen", "PvpScreen"));
+    int popUpsAtHome = -1;
+    for (double passed = 0; passed < 4 * PAGE_TIME && popUpsAtHome < 0; passed += FRAME_TIME) {
+        wait(FRAME_TIME);
+        if (screen() == "PvpScreen")
+            popUpsAtHome = popUpCount();
+    }
+    EXPECT_EQ(popUpsAtHome, 0) << "the page leads on once the unlock animation has played, whatever was tapped";
+    EXPECT_THAT(screensDuring(PAGE_TIME), ElementsAre("PvpScreen"));
     EXPECT_EQ(UserProxy::instance().getUserCoins(), 0);
     EXPECT_TRUE(UserProxy::instance().hasPurchasedItemId("102"));
 }

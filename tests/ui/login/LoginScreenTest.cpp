@@ -78,7 +78,13 @@ TEST_F(LoginScreenTest, ANewPlayerSignsUpOnceAfterEachMistakeHasHadItsPopUp)
     go("signupEmailButton", "LoginAccountCreationView");
 
     const std::array<std::string, 3> mistakes[] = {
+        { "", "ada", "EMPTY_EMAIL_DESC" },
         { "ada.example.com", "ada", "INVALID_EMAIL_DESC" },
+        { "ada@example.com", "kiv_ada", "USERNAME_RESERVED_DESC" },
+        { "ada@example.com", "Ada", "USERNAME_FIRST_CHARACTER_DESC" },
+        { "ada@example.com", "a", "USERNAME_TOO_SHORT_DESC" },
+        { "ada@example.com", std::string(26, 'a'), "USERNAME_TOO_LONG_DESC" },
+        { "ada@example.com", "a-b", "USERNAME_FORMAT_DESC" },
         { "bob@example.com", "ada", "USER_ALREADY_EXISTS_DESC" },
         { "ada@example.com", "bob", "USERNAME_ALREADY_TAKEN_DESC" },
     };
@@ -86,6 +92,8 @@ TEST_F(LoginScreenTest, ANewPlayerSignsUpOnceAfterEachMistakeHasHadItsPopUp)
         fill("emailInput", email);
         fill("usernameInput", name);
         press(Key::Enter);
+        until(saying(TranslationManager::getText(message)));
+        EXPECT_EQ(shows(saying(email)), !email.empty()) << "what was typed stays in view under the pop-up";
         dismiss(message);
         EXPECT_EQ(textOf("emailInput"), email);
         EXPECT_FALSE(Kiv::me());
@@ -107,6 +115,9 @@ TEST_F(LoginScreenTest, AForgottenPasswordIsResetThroughTheMail)
     resetPassword(ada.email, "forgotten");
     go("loginButton", "LoginWithEmailView");
     logIn(ada.email, "a wrong guess");
+    until(saying(TranslationManager::getText("INVALID_PASSWORD_DESC")));
+    EXPECT_TRUE(shows(saying(ada.email)));
+    EXPECT_FALSE(shows(saying("a wrong guess")));
     dismiss("INVALID_PASSWORD_DESC");
 
     go("forgotPasswordButton", "LoginForgotPasswordView");
@@ -124,6 +135,29 @@ TEST_F(LoginScreenTest, AForgottenPasswordIsResetThroughTheMail)
     type("brand new");
     press(Key::Enter);
     expectLoggedIn("ada");
+}
+
+TEST_F(LoginScreenTest, APlayerWhoNeverChoseAPasswordIsLedToTheLinkThatSetsOne)
+{
+    // A sign-up asks for no password, and a log-out asks nothing.
+    const auto ada = signUp("ada");
+    go("loginButton", "LoginWithEmailView");
+    logIn(ada.email, "a guess");
+    const auto link = TranslationManager::getText("FORGOT_PASSWORD_LABEL");
+    until(saying(TranslationManager::getText("INVALID_PASSWORD_DESC")));
+    EXPECT_THAT(TranslationManager::getText("INVALID_PASSWORD_DESC"), testing::HasSubstr('"' + link + '"'));
+    dismiss("INVALID_PASSWORD_DESC");
+    go(saying(link), "LoginForgotPasswordView");
+    tap("continueButton");
+    dismiss("RESET_PASSWORD_EMAIL_SENT_DESC");
+    EXPECT_FALSE(mailedToken(ada.email).empty());
+
+    for (const auto locale : TranslationManager::SUPPORTED_LOCALE) {
+        TranslationManager::importTextForLocale(locale);
+        EXPECT_THAT(TranslationManager::getText("INVALID_PASSWORD_DESC"),
+            testing::HasSubstr(TranslationManager::getText("FORGOT_PASSWORD_LABEL")))
+            << locale;
+    }
 }
 
 TEST_F(LoginScreenTest, AResetWorksAfterALaunchWithoutTheServer)

@@ -4,6 +4,7 @@
 #include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserService.h"
 #include "logic/controller/ProfileController.h"
+#include "logic/controller/SettingsController.h"
 #include "logic/proxy/OpponentInfoProxy.h"
 #include "platform/Settings.h"
 #include "platform/symbols/MovieClip.h"
@@ -18,6 +19,8 @@ using testing::ElementsAre;
 
 constexpr auto USA = "6473924464345088";
 constexpr auto FRANCE_XP_KEY = "5629499534213120";
+/// The smallest that the look allows.
+constexpr double MINIMUM_TEXT_SIZE = 22;
 
 /// A liked key of the test catalogue's photo.
 std::string liked(const std::string& photo)
@@ -130,6 +133,13 @@ TEST_F(ProfileScreenTest, TheOwnProfileShowsTheRecordAndItsPanelHoldsTheBackKey)
     EXPECT_EQ(textOf("likedImagesNumber"), "(6)");
     EXPECT_THAT(photosAsked(), ElementsAre("bison_1.jpeg", "moose_1.jpeg", "pika_1.jpeg", "koala_1.jpeg"));
     EXPECT_EQ(textOf("lifetimeScore"), "14230");
+    // The two score cards stand side by side, and their titles read at one size, each within its card.
+    const auto lifetime = find<TextField>("highScoreContainer.lifetimeHighScore");
+    const auto weekly = find<TextField>("weeklyHighScore.weeklyHighScore");
+    EXPECT_EQ(lifetime->formatAt(0).size, weekly->formatAt(0).size);
+    EXPECT_EQ(lifetime->y(), weekly->y());
+    for (const auto& title : { lifetime, weekly })
+        EXPECT_LE(title->textWidth(), title->width()) << title->text();
     EXPECT_EQ(textOf("souvenirNumber"), "(0/29)");
 
     // Highest level first, the "null" key left out.
@@ -154,6 +164,21 @@ TEST_F(ProfileScreenTest, TheOwnProfileShowsTheRecordAndItsPanelHoldsTheBackKey)
     EXPECT_EQ(screen(), "ProfileScreen");
     press(Key::Back);
     until("PvpScreen");
+}
+
+TEST_F(ProfileScreenTest, TheEditButtonKeepsItsWordWholeAndLegibleInEveryLanguage)
+{
+    ada = startPlaying("ada");
+    for (const auto* language : { "de", "en", "es", "fr", "id", "it", "ja", "ko", "nl", "pt", "ru", "tr", "zh" }) {
+        SettingsController::instance().changeCurrentLanguage(language);
+        ProfileController::instance().displayUserProfile();
+        until("ProfileScreen");
+        settle();
+        const auto label = find<TextField>("editButton.editText");
+        EXPECT_GE(label->formatAt(0).size, MINIMUM_TEXT_SIZE) << language;
+        EXPECT_LE(label->textWidth(), label->width() - 2 * TextField::GUTTER) << language;
+        EXPECT_TRUE(isWithin("editButton", { "editButton.editText" })) << language;
+    }
 }
 
 TEST_F(ProfileScreenTest, AnUnblockThatFailsBringsTheRowBack)
@@ -214,6 +239,13 @@ TEST_F(ProfileScreenTest, AnOpponentsProfileFillsFromTheServerAndLeadsBackHome)
     EXPECT_TRUE(isWithin("chatPill", { "chatIconAnimation", "chatText" }));
     EXPECT_EQ(textOf("likedImagesNumber"), "(3)");
     EXPECT_EQ(textOf("lifetimeScore"), "14230");
+    // The two score cards stand side by side, and their titles read at one size, each within its card.
+    const auto lifetime = find<TextField>("highScoreContainer.lifetimeHighScore");
+    const auto weekly = find<TextField>("weeklyHighScore.weeklyHighScore");
+    EXPECT_EQ(lifetime->formatAt(0).size, weekly->formatAt(0).size);
+    EXPECT_EQ(lifetime->y(), weekly->y());
+    for (const auto& title : { lifetime, weekly })
+        EXPECT_LE(title->textWidth(), title->width()) << title->text();
     EXPECT_EQ(textOf("weeklyScore"), "6415");
     EXPECT_EQ(textOf("souvenirNumber"), "(2/29)");
     EXPECT_THAT(photosAsked(), ElementsAre("bison_1.jpeg", "moose_1.jpeg", "pika_1.jpeg"));
@@ -305,7 +337,7 @@ TEST_F(ProfileScreenTest, AProfileThatHasLeftAnnouncesNothingAndTakesNoListenerO
     EXPECT_THAT(heardShown, ElementsAre(2U));
 }
 
-TEST_F(ProfileScreenTest, LikedPhotosZoomAndCloseAndOnlyThumbnailsOpen)
+TEST_F(ProfileScreenTest, LikedPhotosOpenFromTheirWholeCellAndZoomAndClose)
 {
     const std::vector<std::string> photos
         = { "bison", "moose", "pika", "harrier", "polar_bear", "dolphin", "kangaroo", "koala", "panda" };
@@ -325,7 +357,8 @@ TEST_F(ProfileScreenTest, LikedPhotosZoomAndCloseAndOnlyThumbnailsOpen)
         EXPECT_FALSE(shows("LikedImageOverlay")) << point.x << ", " << point.y;
     }
 
-    tap(Point { 85, top + 320 });
+    // Beside the ninth circle, in its cell.
+    tap(Point { 160, top + 435 });
     wait(300);
     ASSERT_TRUE(shows("LikedImageOverlay"));
     tap(Point { 600, 40 });

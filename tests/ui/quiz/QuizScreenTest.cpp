@@ -62,14 +62,21 @@ TEST_F(QuizScreenTest, ADragPansThenHoldsThenTiltsAndLightsTheAnswerThatLettingG
     const double beyond = width / 10;
     stage.touchMove(start + Point { threshold + beyond, 0 });
     EXPECT_DOUBLE_EQ(photo->rotation(), -30 * beyond / width) << "counter-clockwise";
-    EXPECT_DOUBLE_EQ(photo->bounds().x, beyond);
+    EXPECT_DOUBLE_EQ(photo->x(), photoWidth / 2 + beyond) << "placed by its width before this move's tilt";
     EXPECT_EQ(buttonFrames(), std::pair(1, HIGHLIGHTED));
+    const double tiltedWidth = photo->width();
+    ASSERT_GT(tiltedWidth, photoWidth);
+    stage.touchMove(start + Point { threshold + 2 * beyond, 0 });
+    EXPECT_DOUBLE_EQ(photo->x(), tiltedWidth / 2 + 2 * beyond);
 
     stage.touchMove(start - Point { threshold + 2 * width, 0 });
     EXPECT_DOUBLE_EQ(photo->rotation(), 30) << "clockwise, and no further";
     EXPECT_EQ(buttonFrames(), std::pair(HIGHLIGHTED, 1));
 
     // Back inside the threshold nothing is lit, so letting go gives no answer.
+    // The first move back is placed by the width that the tilt gave, the next by the width without it.
+    stage.touchMove(start - Point { threshold * 3 / 5, 0 });
+    EXPECT_EQ(photo->rotation(), 0);
     stage.touchMove(start - Point { threshold / 2, 0 });
     EXPECT_DOUBLE_EQ(photo->bounds().right(), width) << "right edges meet";
     EXPECT_EQ(buttonFrames(), std::pair(1, 1));

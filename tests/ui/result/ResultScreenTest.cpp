@@ -2,6 +2,8 @@
 #include "base/Text.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
+#include "logic/controller/PvpController.h"
+#include "logic/controller/ShopController.h"
 #include "logic/presentation/SoundBundler.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
@@ -59,7 +61,9 @@ protected:
         auto network = std::make_shared<FakeFacebook>();
         network->loggedIn = true;
         network->answers["friends"]["data"] = Json::array();
+        // The server pays for invitations only to people whom its social network knows.
         for (const std::string name : { "Zoe", "Cyd", "Max" }) {
+            addSocialIdentity("id" + name, name);
             network->answers["invitableFriends"]["data"].push_back(
                 { { "id", "id" + name }, { "first_name", name }, { "last_name", "Tester" } });
         }
@@ -151,8 +155,8 @@ TEST_F(ResultScreenTest, AFirstTurnAtTheTopLevelWaitsForTheOpponentAndSharesACha
 
     const auto shared = shareScore();
     EXPECT_THAT(shared->bodies,
-        ElementsAre("Can you beat me on Kestrova? Challenge me on guessing world's iconic photos! #Kestrova",
-            "Can you beat me on #Kestrova? Guess world's iconic photos! " + Settings::instance().text("links.play")));
+        ElementsAre("Can you beat me on Ombrix? Challenge me on guessing world's iconic photos! #Ombrix",
+            "Can you beat me on #Ombrix? Guess world's iconic photos! " + Settings::instance().text("links.play")));
     EXPECT_EQ(shared->picture->alphaAt(shared->picture->width() - 1, shared->picture->height() - 1), 1);
     EXPECT_FALSE(shows("ShareScoreImageView"));
     EXPECT_THAT(clicks(), ElementsAre("share"));
@@ -163,8 +167,8 @@ TEST_F(ResultScreenTest, ThePreviousResultPaysItsCoinsAndLeadsOnUntracked)
     reachResult({ .rightCount = 2, .opponentRightCount = 9 });
     awaitButtons();
     EXPECT_THAT(shareScore()->bodies,
-        ElementsAre(testing::StartsWith("bob beat me on Kestrova! Challenge"),
-            testing::StartsWith("bob beat me on #Kestrova! Guess")));
+        ElementsAre(testing::StartsWith("bob beat me on Ombrix! Challenge"),
+            testing::StartsWith("bob beat me on #Ombrix! Guess")));
     tap("continueButton");
     playNextQuiz(5);
 
@@ -177,7 +181,7 @@ TEST_F(ResultScreenTest, ThePreviousResultPaysItsCoinsAndLeadsOnUntracked)
     const int coinsBefore = std::stoi(textOf("coinAmount"));
     awaitButtons();
     EXPECT_EQ(std::stoi(textOf("coinAmount")), coinsBefore + 3);
-    EXPECT_THAT(shareScore()->bodies.front(), testing::StartsWith("I beat ada on Kestrova!"));
+    EXPECT_THAT(shareScore()->bodies.front(), testing::StartsWith("I beat ada on Ombrix!"));
 
     tap("continueButton");
     until("CountdownScreen");
@@ -281,6 +285,51 @@ TEST_F(ResultScreenTest, ALevelWithoutACategoryGivesCoinsThatLast)
 
     restart();
     EXPECT_EQ(UserProxy::instance().getUserCoins(), 128);
+}
+
+TEST_F(ResultScreenTest, LeavingBeforeTheLevelShowsStillClaimsItsCoins)
+{
+    useDevice("android");
+    reachResult({ .opponentRightCount = 3, .xp = 35 });
+    wait(500);
+    ASSERT_FALSE(shows("CoinsLevelUpView"));
+    press(Key::Back);
+    until("PvpScreen");
+    wait(1000);
+    restart();
+    EXPECT_EQ(UserProxy::instance().getUserCoins(), 128);
+}
+
+TEST_F(ResultScreenTest, LeavingDuringTheOfferStillBadgesTheCategoryOnce)
+{
+    useDevice("android");
+    reachCategoryOffer();
+    press(Key::Back);
+    until("PvpScreen");
+    EXPECT_TRUE(NotificationNewBadgesProxy::instance().isCategoryNewlyUnlocked(NEIGHBOURS));
+    EXPECT_EQ(UserProxy::instance().getUserCoins(), 100) << "no gift of coins beside the category";
+}
+
+TEST_F(ResultScreenTest, AGiftWhoseAnswerIsLostShowsAtHomeAndInTheShop)
+{
+    useDevice("android");
+    reachResult({ .opponentRightCount = 3, .xp = 35 });
+    backend.dropAnswers({ "shop/purchase", 10 });
+    until("CoinsLevelUpView");
+    openGift();
+    until("collectButton");
+    wait(300);
+    tap("collectButton");
+    awaitButtons();
+    EXPECT_EQ(textOf("coinAmount"), "103") << "the gift is taken back for now";
+
+    press(Key::Back);
+    until("PvpScreen");
+    until("the server's balance", [&] { return textOf("coinHeader.coinAmount") == "128"; });
+    PvpController::instance().exitPvpList();
+    ShopController::instance().showCategoryShop("shop");
+    until("ShopScreen");
+    EXPECT_TRUE(shows(saying("128")));
 }
 
 TEST_F(ResultScreenTest, ACategoryOnOfferCanBeDeclinedAndThenBought)

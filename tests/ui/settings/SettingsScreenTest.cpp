@@ -63,6 +63,7 @@ TEST_F(SettingsScreenTest, EveryEntryLeadsSomewhereAndBackOnBothPhones)
         open();
         const bool hasBackKey = std::string(device) == "android";
         EXPECT_EQ(shows(saying("Achievements")), hasBackKey) << device;
+        EXPECT_TRUE(shows(saying("Ombrix"))) << device;
 
         for (const auto& [row, page] :
             { std::pair { "Account", "AccountSettingsView" }, { "Options", "AdvancedSettingsView" },
@@ -78,7 +79,7 @@ TEST_F(SettingsScreenTest, EveryEntryLeadsSomewhereAndBackOnBothPhones)
 
         go(saying("Legal"), "LegalTermsSelectionView");
         for (const auto& [row, page] :
-            { std::pair { "Terms of Service", "LicensesSettingsView" }, { "Privacy Policy", "PrivacyPolicyView" } }) {
+            { std::pair { "Terms of Use", "LicensesSettingsView" }, { "Privacy Policy", "PrivacyPolicyView" } }) {
             go(saying(row), page);
             until("legalText");
             tap(HEADER_MIDDLE);
@@ -108,6 +109,7 @@ TEST_F(SettingsScreenTest, EveryEntryLeadsSomewhereAndBackOnBothPhones)
         tap(saying("Help & Support"));
         tap(saying("Follow us on Twitter"));
         EXPECT_EQ(opened.size(), 2u) << device;
+        EXPECT_THAT(opened.back(), testing::EndsWith("/PlayOmbrix")) << device;
 
         // Only the arrow's end of the root header leads home.
         tap(HEADER_MIDDLE);

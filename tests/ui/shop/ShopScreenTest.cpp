@@ -79,6 +79,7 @@ TEST_F(ShopScreenTest, APurchaseLowersTheCoinsAndMovesTheTileAmongTheOwned)
     tap(saying("USA"));
     until("ShopCategoriesView");
     EXPECT_EQ(textOf("categoryAmount"), "0/4");
+    EXPECT_LT(find("levelUp")->stageBounds().right(), find("levelNumber")->stageBounds().x) << "Level 1, not 1 Level";
     EXPECT_TRUE(isOwned(WILDLIFE));
     EXPECT_FALSE(isOwned(VISITORS));
     EXPECT_TRUE(shows(saying("Unlock at Level 2"))) << "Neighbours wait for a level";

@@ -247,8 +247,8 @@ TEST_F(SouvenirsScreenTest, TheGridOfTheOwnProfileSharesASouvenirAndLeadsBackToT
     tap({ 600, 60 });
     wait(300);
     ASSERT_NE(sheet->picture, nullptr);
-    const auto shared = withPlayPageLink(
-        "Look what I brought back from my travels on #Kestrova! Guess world's iconic photos with me!");
+    const auto shared
+        = withPlayPageLink("Look what I brought back from my travels on #Ombrix! Guess world's iconic photos with me!");
     EXPECT_THAT(sheet->bodies, ElementsAre(shared, shared));
     // The share picture, at its own size, not the screen's.
     EXPECT_GT(sheet->picture->width(), 400);

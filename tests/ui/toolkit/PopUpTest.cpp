@@ -1,13 +1,17 @@
 #include "kivsdk/constants/KivSdkErrors.h"
+#include "kivsdk/constants/KivSdkFeedback.h"
+#include "kivsdk/services/chat/KivMessage.h"
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/constant/PopUpInfoConstants.h"
 #include "logic/controller/ShopController.h"
 #include "logic/model/Category.h"
 #include "logic/presentation/PopUpData.h"
+#include "logic/presentation/TranslationManager.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "support/AppTest.h"
 #include "ui/toolkit/MockupStageTextfield.h"
+#include "ui/toolkit/PopUpViewPresenter.h"
 
 namespace ombrix {
 
@@ -53,8 +57,8 @@ TEST_F(PopUps, SucceedOnlyThroughTheirConfirmingButton)
     tap(Point { 320, 100 });
     awaitError(answer);
 
-    answer = open(screens().showErrorPopUp("ACCOUNT_CONFLICT"));
-    EXPECT_THAT(texts(), Contains("ACCOUNT_CONFLICT"));
+    answer = open(screens().showErrorPopUp("SOME_NEW_CODE"));
+    EXPECT_THAT(texts(), Contains("SOME_NEW_CODE"));
     tap(saying("OK"));
     awaitError(answer);
 
@@ -62,6 +66,61 @@ TEST_F(PopUps, SucceedOnlyThroughTheirConfirmingButton)
     tap(saying("OK"));
     await(answer);
     EXPECT_EQ(popUpCount(), 0);
+}
+
+TEST_F(PopUps, SayInEveryLanguageWhatEachCodeThatCanReachThemMeans)
+{
+    using namespace KivSdkErrors;
+    using namespace PopUpErrorConstants;
+    // What the sign-up checks, what the library and the back-ends answer on the paths that show their failures, and
+    // the game's own refusals. The phone-number and verification codes belong to flows that this game has none of.
+    const std::string codes[] = { KivSdkFeedback::NO_FEEDBACK, KivSdkFeedback::USERNAME_KIV__RESERVED_ERROR,
+        KivSdkFeedback::USERNAME_FIRST_CHARACTER_ERROR, KivSdkFeedback::USERNAME_TOO_SHORT_ERROR,
+        KivSdkFeedback::USERNAME_TOO_LONG_ERROR, KivSdkFeedback::USERNAME_DEFAULT_FORMAT_ERROR, INVALID_EMAIL,
+        USER_ALREADY_EXISTS, USERNAME_ALREADY_TAKEN, UNVERIFIED_USER_ALREADY_EXISTS, USER_NOT_FOUND, INVALID_PASSWORD,
+        TOO_FREQUENT_ATTEMPTS, TOO_MANY_EMAILS, REQUIRE_VERIFIED_EMAIL, USERNAME_LOCKED, DEPRECATED_API_VERSION,
+        NOT_CONNECTED, AUTHENTICATION_FAILED, UNKNOWN_USER, SERVER_ERROR, REQUEST_TIMEOUT, INVALID_INPUT,
+        SERVER_IO_ERROR, FACEBOOK_ERROR, INVALID_FB_TOKEN, CANCELLED_BY_SYSTEM, ACCOUNT_CONFLICT, NOT_EXPECTED_ACCOUNT,
+        ALREADY_LINKED, LINKED_TO_ANOTHER_ACCOUNT, NOT_CONNECTED_TO_FACEBOOK, NOT_AVAILABLE, NOT_FOUND, NOT_YOUR_TURN,
+        KivMessage::MESSAGE_ERROR_TOO_LARGE, MESSAGE_NOT_PREPARED_FOR_SENDING, MESSAGE_ALREADY_SENT, MATCHING_FAILED,
+        DOWNLOAD_IMAGE_ERROR, NOT_ENOUGH_COINS_ERROR, NOT_ENOUGH_COINS_IN_SHOP_ERROR, CHALLENGE_YOURSELF,
+        ALREADY_CHALLENGING, TOO_MANY_CHALLENGES_ERROR, TOO_MANY_FACEBOOK_CHALLENGES_ERROR, OPPONENT_NOT_FOUND,
+        NO_CATEGORY_FOUND, CANNOT_PAIR_WITH_FACEBOOK_WITHOUT_LOSING_SESSION, MUST_SEND_INVITE_OR_LOSE_PVP,
+        TURN_NOT_SENT };
+    for (const auto locale : TranslationManager::SUPPORTED_LOCALE) {
+        TranslationManager::importTextForLocale(locale);
+        for (const auto& code : codes) {
+            const PopUpViewPresenter presenter(PopUpViewPresenter::ERROR_TYPE, code);
+            EXPECT_NE(presenter.getMessage(), code) << locale;
+        }
+    }
+    EXPECT_EQ(countLogged("no entry for key"), 0);
+}
+
+TEST_F(PopUps, AnswerTheirCallerWhileTheyAreStillUp)
+{
+    int upWhenAnswered = -1;
+    const auto follow = [&](const auto& answer) {
+        const auto count = [&] { upWhenAnswered = popUpCount(); };
+        answer.onSuccess(count).onError(count);
+    };
+    const auto withData = make<SharedImageData>(make<BitmapData>(640, 640));
+    const std::vector<std::pair<std::function<void()>, std::string>> popUps {
+        { [&] { follow(screens().showErrorPopUp(KivSdkErrors::SERVER_ERROR)); }, "errorButton" },
+        { [&] { follow(screens().showPopUp(PopUpInfoConstants::RESET_PASSWORD_EMAIL_SENT)); }, "successButton" },
+        { [&] { follow(screens().showSharePopUp("image", withData)); }, "saveButton" },
+        { [&] { follow(screens().showCheckCubranaUp(PopUpInfoConstants::CONFIRM_BLOCK_USER)); }, "successButton" },
+        { [&] { follow(screens().showParlendoPopUp(PopUpInfoConstants::CONFIRM_PARLENDO_REDIRECT)); }, "errorButton" },
+    };
+    for (const auto& [show, button] : popUps) {
+        upWhenAnswered = -1;
+        show();
+        wait(SLIDE_TIME);
+        tap(button);
+        wait(SLIDE_TIME);
+        EXPECT_EQ(upWhenAnswered, 1) << button;
+        EXPECT_EQ(popUpCount(), 0) << button;
+    }
 }
 
 TEST_F(PopUps, StayWhileOfflineAndGiveTheBackKeyToTheTopOneAlone)

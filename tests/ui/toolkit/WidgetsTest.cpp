@@ -38,6 +38,24 @@ TEST_F(Transitions, MoveByWholeStepsBumpAndEndExactlyOnTheirOffset)
     EXPECT_EQ(doneCount, 1);
 }
 
+TEST_F(Transitions, SpendTheBumpsOfAListThatTheCallerKeeps)
+{
+    const auto cloud = stage().add<Sprite>();
+    ElementTransitionAnimation transition;
+    std::vector<ElementTransitionAnimation::Slide> slides { { cloud, 3, 0, true }, { nullptr, 3 } };
+    transition.startAnimation(-300, slides);
+    frames(9);
+    EXPECT_TRUE(slides[0].bump);
+    frames();
+    EXPECT_FALSE(slides[0].bump);
+    EXPECT_EQ(cloud->y(), -300);
+
+    frames();
+    transition.startAnimation(300, slides);
+    frames(4);
+    EXPECT_EQ(cloud->y(), 0);
+}
+
 TEST_F(Transitions, OfTheDarkVeilCompleteOnlyAtTheEndOfTheFadeOut)
 {
     const auto overlay = stage().add<Sprite>();

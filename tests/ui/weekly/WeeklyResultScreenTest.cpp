@@ -1,5 +1,6 @@
 #include "base/Lists.h"
 #include "logic/Game.h"
+#include "logic/controller/SettingsController.h"
 #include "logic/model/GameRecord.h"
 #include "logic/presentation/UIUtils.h"
 #include "platform/display/BitmapData.h"
@@ -158,8 +159,8 @@ TEST_F(WeeklyResultScreenTest, AfterTheWeekTheSummaryCountsItsGamesAndPlacesOnce
         ASSERT_NE(sheet->picture, nullptr);
         EXPECT_EQ(sheet->picture->width(), 612);
         EXPECT_THAT(sheet->bodies,
-            ElementsAre("Check out my #Kestrova Summary! Guess world's iconic photos with me!",
-                withPlayPageLink("Check out my #Kestrova Summary! Guess world's iconic photos with me!")));
+            ElementsAre("Check out my #Ombrix Summary! Guess world's iconic photos with me!",
+                withPlayPageLink("Check out my #Ombrix Summary! Guess world's iconic photos with me!")));
     }
 
     // The white ground of the destinations' picture holds their flags.
@@ -169,6 +170,17 @@ TEST_F(WeeklyResultScreenTest, AfterTheWeekTheSummaryCountsItsGamesAndPlacesOnce
     until("PvpScreen");
     restart();
     until("PvpScreen");
+}
+
+TEST_F(WeeklyResultScreenTest, InJapaneseTheWinsAndLossesReadAsAPair)
+{
+    const auto ada = startTheWeek(Json::object());
+    playAgainst(ada, "bob", 2, 1);
+    SettingsController::instance().changeCurrentLanguage("ja");
+    crossMonday();
+    settleIn();
+    EXPECT_EQ(textOf("gamesWon"), "2勝");
+    EXPECT_EQ(textOf("gamesLost"), "1敗");
 }
 
 TEST_F(WeeklyResultScreenTest, TheOpponentsComeInGroupsAndTheBackKeyReturnsToTheSummary)

@@ -365,7 +365,7 @@ Future<Unit> AccountService::unpairFacebook()
         return Future<Unit>::failed(KivSdkErrors::NOT_CONNECTED);
     const auto id = me->profile()->facebookID();
     if (id.empty())
-        return Future<Unit>::failed("NOT_CONNECTED_TO_FACEBOOK");
+        return Future<Unit>::failed(KivSdkErrors::NOT_CONNECTED_TO_FACEBOOK);
 
     Kiv::natives().facebook()->logout();
     return KivSDKRequest::call("/user/account/pairing/delete", { { "facebookId", id } })

@@ -1,0 +1,14 @@
+#include "platform/ProcessorTime.h"
+
+#include <ctime>
+
+namespace ombrix {
+
+double ProcessorTime::now()
+{
+    timespec time {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1'000'000;
+}
+
+}
