@@ -2,6 +2,7 @@
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/login/KivPotentialAccount.h"
 #include "kivsdk/services/login/LoginService.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/constant/PopUpInfoConstants.h"
 #include "logic/controller/SouvenirController.h"

@@ -1,5 +1,6 @@
 #include "logic/controller/InterstitialController.h"
 
+#include "kivsdk/services/user/KivProfile.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "logic/Game.h"
 #include "logic/Logger.h"

@@ -2,6 +2,7 @@
 
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/connection/duo/DuoService.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserService.h"
 #include "logic/constant/PopUpInfoConstants.h"

@@ -3,6 +3,7 @@
 #include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/account/KivMe.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "logic/Game.h"
 #include "logic/constant/AnalyticsConstants.h"
 #include "logic/constant/PopUpErrorConstants.h"

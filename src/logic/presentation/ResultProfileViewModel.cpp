@@ -2,6 +2,7 @@
 
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/account/KivMe.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "logic/Game.h"
 #include "logic/controller/QuizController.h"
 #include "logic/model/GameRecord.h"

@@ -10,6 +10,7 @@
 #include "kivsdk/services/chat/messages/KivStickerMessage.h"
 #include "kivsdk/services/chat/messages/KivTextMessage.h"
 #include "kivsdk/services/chat/messages/KivYoutubeMessage.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "logic/presentation/TranslationManager.h"
 #include "platform/Clock.h"
 #include "platform/Dates.h"

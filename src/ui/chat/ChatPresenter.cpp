@@ -5,6 +5,7 @@
 #include "kivsdk/services/chat/ChatService.h"
 #include "kivsdk/services/chat/KivChat.h"
 #include "kivsdk/services/chat/messages/KivTextMessage.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "logic/Game.h"
 #include "logic/constant/AnalyticsConstants.h"

@@ -1,6 +1,7 @@
 #include "ui/profile/OpponentProfilePresenter.h"
 
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserService.h"
 #include "logic/Game.h"

@@ -6,6 +6,7 @@
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/connection/duo/DuoService.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "logic/Game.h"
 #include "logic/constant/GameConstants.h"

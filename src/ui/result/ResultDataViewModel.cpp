@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/account/KivMe.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "logic/controller/QuizController.h"
 #include "logic/model/Category.h"
 #include "logic/model/QuizViewData.h"

@@ -4,6 +4,7 @@
 #include "kivsdk/services/connection/KivConnection.h"
 #include "kivsdk/services/connection/duo/KivDuo.h"
 #include "kivsdk/services/multiplayergame/KivMultiplayerGame.h"
+#include "kivsdk/services/user/KivProfile.h"
 
 #include "kivsdk/services/chat/ChatService.h"
 #include "kivsdk/services/chat/messages/KivTextMessage.h"

@@ -1,6 +1,7 @@
 #include "ContactFixture.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/services/connection/duo/KivDuo.h"
+#include "kivsdk/services/user/KivProfile.h"
 
 #include "kivsdk/services/app/KivApp.h"
 

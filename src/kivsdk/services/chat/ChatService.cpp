@@ -16,6 +16,7 @@
 #include "kivsdk/services/chat/messages/KivTextMessage.h"
 #include "kivsdk/services/chat/messages/MessageKinds.h"
 #include "kivsdk/services/connection/group/KivGroup.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "kivsdk/services/user/UserService.h"
 #include "kivsdk/utils/KivLogger.h"
 

@@ -5,6 +5,7 @@
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/app/KivApp.h"
 #include "kivsdk/services/chat/KivChat.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "platform/Clock.h"
 
 #include <cmath>

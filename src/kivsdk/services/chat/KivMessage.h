@@ -1,10 +1,12 @@
 #pragma once
 
-#include "kivsdk/services/user/KivProfile.h"
+#include "kivsdk/core/KivModel.h"
 
 namespace ombrix {
 
+class KivApp;
 class KivChat;
+class KivProfile;
 
 /// The base of every kind of chat message; the content is its custom data. Its id is the sent time, ":" and the
 /// sender's id, and is empty until the back-end has stored it.

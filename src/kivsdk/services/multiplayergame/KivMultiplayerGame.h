@@ -1,10 +1,11 @@
 #pragma once
 
-#include "kivsdk/services/connection/KivConnection.h"
+#include "kivsdk/core/KivModel.h"
 
 namespace ombrix {
 
 class KivApp;
+class KivConnection;
 class KivUser;
 
 /// The match of one connection in one app: whose turn it is, and data that belongs to the game.

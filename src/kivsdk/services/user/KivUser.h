@@ -1,12 +1,13 @@
 #pragma once
 
-#include "kivsdk/services/user/KivProfile.h"
+#include "kivsdk/core/KivModel.h"
 
 namespace ombrix {
 
 class KivChat;
 class KivDuo;
 class KivMultiplayerGame;
+class KivProfile;
 
 /// A person on the family's back-end, and the way to the player's contacts, chat and matches with them.
 class KivUser : public KivModel {

@@ -14,6 +14,7 @@
 #include "kivsdk/services/connection/duo/DuoService.h"
 #include "kivsdk/services/connection/duo/KivDuo.h"
 #include "kivsdk/services/realtime/RealTimeService.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "kivsdk/services/user/UserIdentifier.h"
 #include "kivsdk/utils/KivLogger.h"
 

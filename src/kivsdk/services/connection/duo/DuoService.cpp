@@ -12,6 +12,7 @@
 #include "kivsdk/services/login/LoginService.h"
 #include "kivsdk/services/multiplayergame/MultiplayerGameService.h"
 #include "kivsdk/services/realtime/RealTimeService.h"
+#include "kivsdk/services/user/KivProfile.h"
 #include "kivsdk/services/user/UserIdentifier.h"
 #include "kivsdk/services/user/UserService.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "kivsdk/services/connection/KivConnection.h"
-#include "kivsdk/services/user/KivUser.h"
 
 namespace ombrix {
+
+class KivUser;
 
 /// A contact: the link between the player and one other user.
 class KivDuo : public KivConnection {

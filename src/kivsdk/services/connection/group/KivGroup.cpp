@@ -1,5 +1,6 @@
 #include "kivsdk/services/connection/group/KivGroup.h"
 
+#include "kivsdk/services/user/KivUser.h"
 namespace ombrix {
 
 const ModelKind& KivGroup::modelKind()

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "kivsdk/services/connection/KivConnection.h"
-#include "kivsdk/services/user/KivUser.h"
 
 namespace ombrix {
+
+class KivUser;
 
 /// Several people who share a chat.
 class KivGroup : public KivConnection {
