@@ -57,14 +57,14 @@ protected:
     void settle() { wait(1500); }
 
     /// The two score cards stand side by side, and their titles read at one size, each within its card.
-    static void expectScoreTitlesAlike()
+    static void expectScoreTitlesAlike(std::string_view language = "en")
     {
         const auto lifetime = find<TextField>("highScoreContainer.lifetimeHighScore");
         const auto weekly = find<TextField>("weeklyHighScore.weeklyHighScore");
-        EXPECT_EQ(lifetime->formatAt(0).size, weekly->formatAt(0).size);
-        EXPECT_EQ(lifetime->y(), weekly->y());
+        EXPECT_EQ(lifetime->formatAt(0).size, weekly->formatAt(0).size) << language;
+        EXPECT_EQ(lifetime->y(), weekly->y()) << language;
         for (const auto& title : { lifetime, weekly })
-            EXPECT_LE(title->textWidth(), title->width()) << title->text();
+            EXPECT_LE(title->textWidth(), title->width()) << language << ": " << title->text();
     }
 
     /// Each once, in the order first asked for.
@@ -183,6 +183,18 @@ TEST_F(ProfileScreenTest, TheEditButtonKeepsItsWordWholeAndLegibleInEveryLanguag
         EXPECT_GE(label->formatAt(0).size, MINIMUM_TEXT_SIZE) << language;
         EXPECT_LE(label->textWidth(), label->width() - 2 * TextField::GUTTER) << language;
         EXPECT_TRUE(isWithin("editButton", { "editButton.editText" })) << language;
+    }
+}
+
+TEST_F(ProfileScreenTest, TheScoreTitlesReadAsOnePairInEveryLanguage)
+{
+    ada = startPlaying("ada", playedRecord({}));
+    for (const auto* language : { "de", "en", "es", "fr", "id", "it", "ja", "ko", "nl", "pt", "ru", "tr", "zh" }) {
+        SettingsController::instance().changeCurrentLanguage(language);
+        ProfileController::instance().displayUserProfile();
+        until("ProfileScreen");
+        settle();
+        expectScoreTitlesAlike(language);
     }
 }
 
