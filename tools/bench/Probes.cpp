@@ -99,18 +99,24 @@ void openContactList(FrameMeter& hand)
     return hand.restart();
 }
 
-/// A player whose phone has stored the list of so many contacts starts again.
-double startWithContacts(std::size_t contactCount)
+/// A new player with so many contacts, on the choice of opponent after a start.
+void showChoiceWithContacts(FrameMeter& hand, std::size_t contactCount)
 {
-    drive::Rig rig(PhoneOptions(), 1, Ombrix::launch);
-    FrameMeter hand(rig);
-    Seeds seeds(*rig.backend());
+    Seeds seeds(*hand.rig().backend());
     drive::createPlayer(hand, "ada", Json::object());
     const auto player = Seeds::me();
     for (const auto& contact : seeds.accounts(contactCount))
         seeds.connect(player, contact);
     hand.restart();
     Autopilot(hand).showOpponentChoice();
+}
+
+/// A player whose phone has stored the list of so many contacts starts again.
+double startWithContacts(std::size_t contactCount)
+{
+    drive::Rig rig(PhoneOptions(), 1, Ombrix::launch);
+    FrameMeter hand(rig);
+    showChoiceWithContacts(hand, contactCount);
     openContactList(hand);
     hand.pass(SETTLING_TIME);
     return restartWithRecords(hand);
@@ -121,13 +127,7 @@ std::pair<double, double> framesOfContacts(std::size_t contactCount)
 {
     drive::Rig rig(PhoneOptions(), 1, Ombrix::launch);
     FrameMeter hand(rig);
-    Seeds seeds(*rig.backend());
-    drive::createPlayer(hand, "ada", Json::object());
-    const auto player = Seeds::me();
-    for (const auto& contact : seeds.accounts(contactCount))
-        seeds.connect(player, contact);
-    hand.restart();
-    Autopilot(hand).showOpponentChoice();
+    showChoiceWithContacts(hand, contactCount);
     hand.takeDebuts();
     hand.takeFrames();
     openContactList(hand);
