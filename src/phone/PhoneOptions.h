@@ -42,6 +42,8 @@ struct PhoneOptions {
     std::filesystem::path profileDirectory() const { return profilesDirectory() / profile; }
     /// Held while the profile's phone is open.
     std::filesystem::path lockFile() const { return profileDirectory() / "lock"; }
+    /// Where the profile's phone window stands while it is open.
+    std::filesystem::path windowPlaceFile() const { return profileDirectory() / "window-place.json"; }
     std::filesystem::path serverDirectory() const { return dataDirectory / "server"; }
 
     /// Lets a command line fill these options.

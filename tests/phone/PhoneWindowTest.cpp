@@ -1,7 +1,9 @@
 #include "phone/qt/PhoneWindow.h"
 
+#include "base/Json.h"
 #include "phone/Phone.h"
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "platform/native/NativeTextInput.h"
 #include "platform/qt/QtApplication.h"
 #include "support/StageTest.h"
@@ -62,31 +64,46 @@ TEST_F(PhoneWindowTest, PasteAndInputMethodsTypeButControlKeysDoNot)
     EXPECT_EQ(input->text(), "Привет 日本");
 }
 
-TEST_F(PhoneWindowTest, StandsBesideThePhonesOfTheProfilesThatAreOpen)
+TEST_F(PhoneWindowTest, StandsWhereNoPhoneOfAnOpenProfileStands)
 {
     const auto& options = Phone::instance().options();
-    const auto lockOf = [&](const std::string& profile) {
+    // Another profile's phone, open while its lock is held, at the place that it wrote down.
+    const auto standing = [&](const std::string& profile, const QRect& place) {
         PhoneOptions other = options;
         other.profile = profile;
         std::filesystem::create_directories(other.profileDirectory());
+        EXPECT_TRUE(files::write(other.windowPlaceFile(),
+            toJsonText(
+                { { "x", place.x() }, { "y", place.y() }, { "width", place.width() }, { "height", place.height() } })));
         return std::make_unique<QLockFile>(QString::fromStdString(other.lockFile()));
     };
     // Narrow enough for three in a row on the tests' desktop.
     PhoneWindow().resize(160, 284);
     const QRect alone = PhoneWindow().geometry();
 
-    // A folder whose phone has closed counts for nothing.
-    lockOf("closed");
-    const auto second = lockOf("second");
+    // A phone that has closed counts for nothing.
+    const auto closed = standing("closed", alone);
+    EXPECT_EQ(PhoneWindow().geometry(), alone);
+
+    const auto second = standing("second", alone);
     ASSERT_TRUE(second->tryLock(0));
     const QRect beside = PhoneWindow().geometry();
     EXPECT_FALSE(beside.intersects(alone));
     EXPECT_EQ(beside.top(), alone.top());
 
-    const auto third = lockOf("third");
+    const auto third = standing("third", beside);
     ASSERT_TRUE(third->tryLock(0));
     const QRect further = PhoneWindow().geometry();
     EXPECT_FALSE(further.intersects(alone) || further.intersects(beside));
+
+    // The first phone closes and opens again beside the third, which stayed: it goes back to its place.
+    second->unlock();
+    EXPECT_EQ(PhoneWindow().geometry(), alone);
+
+    // A wider phone where this one would stand.
+    const auto wide = standing("wide", alone.adjusted(0, 0, alone.width() / 2, 0));
+    ASSERT_TRUE(wide->tryLock(0));
+    EXPECT_FALSE(PhoneWindow().geometry().intersects(alone.adjusted(0, 0, alone.width() / 2, 0)));
 }
 
 TEST_F(PhoneWindowTest, FitsTheDesktopAtFirstAndThenKeepsItsSize)

@@ -141,11 +141,11 @@ Benchmarks::Benchmarks(bool isQuick)
 const std::map<std::string, double>& Benchmarks::bounds()
 {
     static const std::map<std::string, double> BOUNDS {
-        { "home_scroll", 15 },
-        { "chat_scroll", 15 },
-        { "quiz_drag", 25 },
-        { "reveal", 50 },
-        { "result", 25 },
+        { "home_scroll", 5 },
+        { "chat_scroll", 8 },
+        { "quiz_drag", 15 },
+        { "reveal", 30 },
+        { "result", 15 },
         { "screen_change", 100 },
         { "list_growth", 1.2 },
         { "record_start", 20 },

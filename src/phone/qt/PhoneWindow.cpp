@@ -18,7 +18,9 @@
 #include <QScreen>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <csignal>
+#include <vector>
 
 namespace ombrix {
 
@@ -27,7 +29,8 @@ namespace {
 constexpr Color SURROUND_COLOR = 0x24343A;
 constexpr double SHARE_OF_DESKTOP = 0.9;
 constexpr double SMALLEST_SCALE = 0.25;
-/// Between phones that stand side by side, and the step down and right of a row that the desktop has no room for.
+/// Between phones that stand side by side, and the step down and right of each open phone once the desktop has no room
+/// beside them.
 constexpr int GAP = 24;
 constexpr int CASCADE = 48;
 
@@ -65,26 +68,40 @@ std::string windowTitle()
         + (profile == PhoneOptions().profile ? name : name + " (" + profile + ")");
 }
 
-/// How many other profiles have their phone open: each holds its lock.
-int phonesOpenBeside()
+/// Whether the profile's phone is open on this machine: a live process holds its lock.
+bool isOpen(const PhoneOptions& profile)
+{
+    qint64 process = 0;
+    QString host;
+    QString program;
+    const QLockFile lock(QString::fromStdString(profile.lockFile()));
+    return lock.getLockInfo(&process, &host, &program) && host == QSysInfo::machineHostName()
+        && (::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM);
+}
+
+/// Where the windows of the other profiles whose phone is open stand: each holds its lock and writes down its place.
+std::vector<QRect> placesOfOpenPhones()
 {
     const auto& options = Phone::instance().options();
-    int count = 0;
+    std::vector<QRect> places;
     std::error_code error;
     for (const auto& folder : std::filesystem::directory_iterator(options.profilesDirectory(), error)) {
         PhoneOptions other = options;
         other.profile = folder.path().filename().string();
-        if (other.profile == options.profile)
+        if (other.profile == options.profile || !isOpen(other))
             continue;
-        qint64 process = 0;
-        QString host;
-        QString program;
-        const QLockFile lock(QString::fromStdString(other.lockFile()));
-        if (lock.getLockInfo(&process, &host, &program) && host == QSysInfo::machineHostName()
-            && (::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM))
-            ++count;
+        const Json saved = parseJson(files::read(other.windowPlaceFile()).value_or("")).value_or(Json());
+        const QRect place(intAt(saved, "x"), intAt(saved, "y"), intAt(saved, "width"), intAt(saved, "height"));
+        if (!place.isEmpty())
+            places.push_back(place);
     }
-    return count;
+    return places;
+}
+
+std::string placeText(const QRect& place)
+{
+    return toJsonText(
+        { { "x", place.x() }, { "y", place.y() }, { "width", place.width() }, { "height", place.height() } });
 }
 
 void typeOnStage(const QString& text)
@@ -102,6 +119,7 @@ PhoneWindow::PhoneWindow()
     setMinimumSize((stageSize() * SMALLEST_SCALE).toSize());
     resize(firstSize());
     setPosition(firstPlace());
+    notePlace();
 
     connect(this, &QWindow::windowStateChanged, this, &PhoneWindow::followState);
     Stage::instance().damaged.add(this, &PhoneWindow::repaint);
@@ -125,13 +143,23 @@ QSize PhoneWindow::firstSize() const
 
 QPoint PhoneWindow::firstPlace() const
 {
-    // Phones open side by side, each beside the ones already open, rather than where the desktop puts every window.
+    // Phones open side by side, in the first place where none of the open ones stands, rather than where the desktop
+    // puts every window. Those that opened earlier may have closed since, and their phones may be of other sizes.
     const QRect desktop = screen()->availableGeometry();
-    const int slot = phonesOpenBeside();
-    const int perRow = std::max(1, (desktop.width() - GAP) / (width() + GAP));
-    const int row = slot / perRow;
-    return { desktop.left() + GAP + slot % perRow * (width() + GAP) + row * CASCADE,
-        desktop.top() + std::max(0, (desktop.height() - height()) / 2) + row * CASCADE };
+    const auto taken = placesOfOpenPhones();
+    const int top = desktop.top() + std::max(0, (desktop.height() - height()) / 2);
+    std::vector<int> lefts = { desktop.left() + GAP };
+    for (const QRect& other : taken)
+        lefts.push_back(other.right() + 1 + GAP);
+    std::ranges::sort(lefts);
+    for (const int left : lefts) {
+        const QRect place(QPoint(left, top), size());
+        if (place.right() <= desktop.right()
+            && std::ranges::none_of(taken, [&](const QRect& other) { return other.intersects(place); }))
+            return place.topLeft();
+    }
+    const int step = static_cast<int>(taken.size()) * CASCADE;
+    return { desktop.left() + GAP + step, top + step };
 }
 
 QRect PhoneWindow::screenArea() const
@@ -175,6 +203,17 @@ void PhoneWindow::paintEvent(QPaintEvent* event)
 void PhoneWindow::resizeEvent(QResizeEvent*)
 {
     update();
+    notePlace();
+}
+
+void PhoneWindow::moveEvent(QMoveEvent*)
+{
+    notePlace();
+}
+
+void PhoneWindow::notePlace() const
+{
+    files::save(Phone::instance().options().windowPlaceFile(), placeText(geometry()), nullptr);
 }
 
 void PhoneWindow::mousePressEvent(QMouseEvent* event)

@@ -21,6 +21,7 @@ private:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -30,6 +31,8 @@ private:
 
     QSize firstSize() const;
     QPoint firstPlace() const;
+    /// Writes down where the window stands, for the phones of other profiles that open while it is open.
+    void notePlace() const;
 
     /// The part of the window that the stage fills.
     QRect screenArea() const;

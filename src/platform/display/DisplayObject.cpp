@@ -304,8 +304,6 @@ void DisplayObject::cacheAsBitmap(bool isCached, bool turns)
     _isCached = isCached;
     _cacheTurns = turns;
     _paint.cache.reset();
-    _paint.turned.reset();
-    _paint.spareTurn.reset();
     reportChange(isPainted());
 }
 

@@ -6,7 +6,6 @@
 namespace ombrix {
 
 struct PaintCache;
-struct TurnedPicture;
 
 /// What painting remembers about one display object between frames.
 struct PaintState {
@@ -39,11 +38,6 @@ struct PaintState {
     bool hasGapAtEnd = false;
     unsigned gapAtEndAt = 0;
     Ref<PaintCache> cache;
-    /// Of a large picture that turns as it is drawn: its latest turn, the one before, whose pixels the next reuses,
-    /// and whether another is being made.
-    Ref<TurnedPicture> turned;
-    Ref<TurnedPicture> spareTurn;
-    bool isTurning = false;
 };
 
 }

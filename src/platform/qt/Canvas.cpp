@@ -1,12 +1,10 @@
 #include "platform/qt/Canvas.h"
 
+#include "platform/qt/Blending.h"
 #include "platform/qt/QtGeometry.h"
-
-#include <QThreadPool>
 
 #include <array>
 #include <cstring>
-#include <latch>
 #include <numbers>
 
 namespace ombrix {
@@ -24,10 +22,6 @@ constexpr double FLATTENING = 2;
 /// is worked out from the pixel cut by both edges. Rays or gaps so thin that this centre would be wider than this are
 /// filled as outlines.
 constexpr double WIDEST_CENTRE = 48;
-/// Rays over fewer rows are filled by the painting thread alone, and those over more by up to this many threads: the
-/// smoothing of their edges costs more than blending, and so a screenful goes faster on each further core.
-constexpr int LEAST_SHARED_ROWS = 128;
-constexpr int MOST_RAY_BANDS = 8;
 
 /// The directions of a ray's edges on the device, as unit vectors.
 struct RayEdges {
@@ -120,23 +114,6 @@ struct RaySpan {
     int fullFrom;
     int fullTo;
 };
-
-/// Each of the four channels times `alpha` out of 255, rounded as the engine rounds them.
-QRgb byteMultiplied(QRgb pixel, unsigned alpha)
-{
-    unsigned redBlue = (pixel & 0xff00ff) * alpha;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    unsigned alphaGreen = ((pixel >> 8) & 0xff00ff) * alpha;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return redBlue | alphaGreen;
-}
-
-/// A premultiplied colour over a pixel, as the engine blends it.
-void blendPixel(QRgb& pixel, QRgb color)
-{
-    if (color)
-        pixel = color + byteMultiplied(pixel, 255 - qAlpha(color));
-}
 
 /// Four pixels' channels, and the same widened so that their products fit.
 using FourPixels = std::uint8_t __attribute__((vector_size(16)));
@@ -450,26 +427,11 @@ void Canvas::fillRays(const Rays& rays, const QBrush& brush, const QPainterPath&
         return;
     }
 
-    // Rows apart touch pixels apart, so the rows are shared out among Qt's pool, which the engine's own large fills use
-    // too; the rows of each band are taken in turn, so that the bands cost about the same.
-    auto& pool = *QThreadPool::globalInstance();
-    const int bands = area.height() < LEAST_SHARED_ROWS ? 1 : std::clamp(pool.maxThreadCount(), 1, MOST_RAY_BANDS);
-    const auto fillBand = [&](int band) {
-        std::vector<QRgb> row(area.width(), 0);
-        std::vector<RaySpan> spans;
-        spans.reserve(edges.size());
-        for (int top = band; top < area.height(); top += bands)
-            fillRow(top, row.data(), spans);
-    };
-    std::latch others(bands - 1);
-    for (int band = 1; band < bands; ++band) {
-        pool.start([&, band] {
-            fillBand(band);
-            others.count_down();
-        });
-    }
-    fillBand(0);
-    others.wait();
+    std::vector<QRgb> row(area.width(), 0);
+    std::vector<RaySpan> spans;
+    spans.reserve(edges.size());
+    for (int top = 0; top < area.height(); ++top)
+        fillRow(top, row.data(), spans);
 }
 
 std::optional<Canvas::Pixels> Canvas::pixelsToBlend(QRect& area) const

@@ -3,6 +3,7 @@
 #include "base/Installation.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <cstdlib>
 
@@ -31,6 +32,9 @@ void ensureQtApplication()
 
     // At exit a thread's objects end before any static does, and this one still needs Qt's statics then.
     thread_local QApplication application(count, arguments);
+    // The engine shares each large fill out among the threads of this pool, 64 rows to a thread, and the threads'
+    // waking and waiting cost more processor time than the fill itself saves: one thread does them in turn.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 }

@@ -1,17 +1,15 @@
 #include "platform/qt/Renderer.h"
 
-#include "platform/EventLoop.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/QtGeometry.h"
+#include "platform/qt/TurnedPixels.h"
 #include "platform/symbols/PreparedPictures.h"
 
-#include <QThreadPool>
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <latch>
 #include <ranges>
 
 namespace ombrix {
@@ -28,13 +26,6 @@ constexpr double SCALE_STEPS = 1 << 16;
 constexpr int SMALLEST_COVER = 32 * 32;
 /// An object's own drawing is kept to what shows of it where that saves at least one part in this many of its pixels.
 constexpr qint64 LEAST_SAVING_PARTS = 4;
-/// A picture of fewer rows is copied by the painting thread alone, and one of more by up to this many threads.
-constexpr int LEAST_SHARED_ROWS = 128;
-constexpr int MOST_COPY_BANDS = 4;
-/// A picture of at least this many pixels that turns as it is drawn is turned off the app's thread.
-constexpr qint64 LEAST_TURNED_APART = 256 * 256;
-/// The pixels that such a turn keeps beyond its size across and down, so that the next turns fit into them.
-constexpr int TURN_ROOM = 64;
 /// Further out than this, an area is taken to cover nothing.
 constexpr double FARTHEST_EDGE = 1e8;
 
@@ -299,27 +290,8 @@ void copyPixels(const QImage& from, QImage& to, const QRect& area)
     const auto bytes = static_cast<std::size_t>(area.width()) * (to.depth() / 8);
     auto* target = to.bits() + area.left() * (to.depth() / 8);
     const auto* source = from.constBits() + area.left() * (from.depth() / 8);
-    const auto copyRows = [&](int top, int bottom) {
-        for (int y = top; y < bottom; ++y)
-            std::memcpy(target + y * to.bytesPerLine(), source + y * from.bytesPerLine(), bytes);
-    };
-    // One core cannot draw as much from memory as several, so a large picture is copied in bands.
-    auto& pool = *QThreadPool::globalInstance();
-    const int rows = area.height();
-    const int bands = rows < LEAST_SHARED_ROWS ? 1 : std::clamp(pool.maxThreadCount(), 1, MOST_COPY_BANDS);
-    const auto bandTop = [&](int band) { return area.top() + rows * band / bands; };
-    // A band that finds no thread free is copied here, lest it wait for longer work.
-    std::latch others(bands - 1);
-    for (int band = 1; band < bands; ++band) {
-        const auto copyBand = [&, band] {
-            copyRows(bandTop(band), bandTop(band + 1));
-            others.count_down();
-        };
-        if (!pool.tryStart(copyBand))
-            copyBand();
-    }
-    copyRows(bandTop(0), bandTop(1));
-    others.wait();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(target + y * to.bytesPerLine(), source + y * from.bytesPerLine(), bytes);
 }
 
 }
@@ -435,64 +407,26 @@ void Renderer::drawCached(const Job& job)
         drawBlended({ object, isTurned ? job.toDevice : withTranslation(job.toDevice, origin), job.opacity });
     } else if (isTurned) {
         const auto offset = QTransform::fromTranslate(cache->offset.x(), cache->offset.y());
-        drawTurned(object, cache->image, offset * atOrigin.toDevice.inverted() * job.toDevice, job.opacity);
+        drawTurned(cache->image, offset * atOrigin.toDevice.inverted() * job.toDevice, job.opacity);
     } else {
         blit(cache->image, origin + cache->offset, job.opacity, cache->opaque);
     }
 }
 
-void Renderer::drawTurned(
-    const DisplayObject& object, const QImage& upright, const QTransform& toDevice, double opacity)
+void Renderer::drawTurned(const QImage& upright, const QTransform& toDevice, double opacity)
 {
-    auto& state = object._paint;
-    if (qint64(upright.width()) * upright.height() >= LEAST_TURNED_APART) {
-        // The turn keeps the part of a pixel by which the origin lies off one, so that it looks the same as the
-        // picture drawn straight onto the device once it holds still.
-        const QPoint whole(qFloor(toDevice.dx()), qFloor(toDevice.dy()));
-        const auto placed = toDevice * QTransform::fromTranslate(-whole.x(), -whole.y());
-        const bool isOfThisPicture = state.turned && state.turned->source.cacheKey() == upright.cacheKey();
-        if ((!isOfThisPicture || state.turned->placed != placed) && !state.isTurning) {
-            state.isTurning = true;
-            const auto area = placed.mapRect(QRectF(upright.rect())).toAlignedRect();
-            auto made = std::make_shared<TurnedPicture>(TurnedPicture { placed, upright, {}, {}, area.topLeft() });
-            // A turn of about the same size goes into the pixels of the one before the last, which are already the
-            // process's own: fresh ones would cost their first use each time.
-            // Its pixels come from the app's thread too, whose memory a later picture reuses; freed by another thread,
-            // they would stay with that thread's own.
-            if (const auto& spare = state.spareTurn;
-                spare && spare->buffer.width() >= area.width() && spare->buffer.height() >= area.height())
-                made->buffer = std::move(spare->buffer);
-            else
-                made->buffer = QImage(area.size() + QSize(TURN_ROOM, TURN_ROOM), QImage::Format_ARGB32_Premultiplied);
-            state.spareTurn.reset();
-            const WeakRef<DisplayObject> turning = retain(const_cast<DisplayObject*>(&object));
-            EventLoop::instance().runInBackground(
-                [made, size = area.size()] {
-                    made->image = QImage(made->buffer.bits(), size.width(), size.height(), made->buffer.bytesPerLine(),
-                        QImage::Format_ARGB32_Premultiplied);
-                    made->image.fill(Qt::transparent);
-                    QPainter painter(&made->image);
-                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                    painter.setTransform(
-                        made->placed * QTransform::fromTranslate(-made->offset.x(), -made->offset.y()));
-                    painter.drawImage(QPointF(), made->source);
-                },
-                [made, turning] {
-                    const auto object = turning.lock();
-                    if (!object)
-                        return;
-                    auto& state = object->_paint;
-                    state.isTurning = false;
-                    if (!state.cache || state.cache->image.cacheKey() != made->source.cacheKey())
-                        return;
-                    state.spareTurn = std::exchange(state.turned, made);
-                    // The new turn shows even where nothing else changes, as once the object has stopped turning.
-                    object->reportChange(object->isPainted());
-                },
-                EventLoop::Purpose::Picture);
+    // Where the device is a picture of its own pixels, the turn is sampled by hand: the engine's smooth turn costs
+    // several times as much, and shares it out among threads.
+    auto* device = _painter.device();
+    if (device->devType() == QInternal::Image && _fromDevice.isIdentity()) {
+        auto& image = *static_cast<QImage*>(device);
+        if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied) {
+            use({}, 1);
+            const auto area = toDevice.mapRect(QRectF(upright.rect())).toAlignedRect() & _clip;
+            for (const auto& rect : _painter.hasClipping() ? _painter.clipRegion() & area : QRegion(area))
+                drawTurnedPixels(upright, toDevice, image, rect, opacity);
+            return;
         }
-        if (isOfThisPicture)
-            return blit(state.turned->image, whole + state.turned->offset, opacity);
     }
     // The picture's edge is clear, so its outline needs no smoothing, which would cost as much again.
     use(toDevice, opacity);

@@ -25,20 +25,6 @@ struct PaintCache {
     QRegion opaque;
 };
 
-/// A large cached picture turned as it is drawn, made for one turn and scale off the app's thread: while an object
-/// turns a little in each frame, it is drawn from the turn of a frame before, and the next is made meanwhile.
-struct TurnedPicture {
-    /// From the upright picture's pixels to the device's, but for the whole pixels of the translation.
-    QTransform placed;
-    /// The upright picture that it was turned from.
-    QImage source;
-    /// Holds the image's pixels at its top left, with room to spare for a later turn.
-    QImage buffer;
-    QImage image;
-    /// Where the image's top left pixel lies from the whole pixel where the upright picture's origin goes.
-    QPoint offset;
-};
-
 /// Paints display objects within one rectangle of a paint device. All its transforms lead to the device's real pixels.
 class Renderer {
 public:
@@ -101,8 +87,8 @@ private:
         double opacity;
     };
 
-    /// Draws the upright picture of a cached object turned by `toDevice`, from its picture.
-    void drawTurned(const DisplayObject& object, const QImage& upright, const QTransform& toDevice, double opacity);
+    /// Draws the upright picture of a cached object turned by `toDevice`.
+    void drawTurned(const QImage& upright, const QTransform& toDevice, double opacity);
 
     void drawMasked(const Job& job);
     void drawScrolled(const Job& job);

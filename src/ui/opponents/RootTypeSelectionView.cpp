@@ -40,7 +40,7 @@ void RootTypeSelectionView::drawContent()
 
     std::vector<ElementTransitionAnimation::Slide> entrance { { card, CARD_FRAMES }, { horizon, CARD_FRAMES } };
     drawButtons(entrance);
-    _entrance.startAnimation(-ENTRANCE_DISTANCE, std::move(entrance));
+    _entrance.startAnimation(-ENTRANCE_DISTANCE, entrance);
 }
 
 Ref<MovieClip> RootTypeSelectionView::addWaiting(std::string_view symbol, double y)

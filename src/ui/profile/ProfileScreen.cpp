@@ -422,9 +422,13 @@ void ProfileScreen::matchScoreTitles()
     const auto weekly = _page->findChild<TextField>("weeklyHighScore.weeklyHighScore");
     if (!lifetime || !weekly || lifetime->text().empty() || weekly->text().empty())
         return;
-    const double size = std::min(lifetime->formatAt(0).size, weekly->formatAt(0).size);
-    for (const auto& title : { lifetime, weekly })
+    // The smaller was also moved down as it shrank, and the other joins it on its line.
+    const auto& smaller = lifetime->formatAt(0).size <= weekly->formatAt(0).size ? lifetime : weekly;
+    const double size = smaller->formatAt(0).size;
+    for (const auto& title : { lifetime, weekly }) {
         title->setFormat({ .size = size });
+        title->setY(smaller->y());
+    }
 }
 
 void ProfileScreen::updateDestinationsContainer(const Ref<Sprite>& section, const Levels& levels)

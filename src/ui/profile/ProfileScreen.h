@@ -60,7 +60,8 @@ protected:
     void updateSouvenirContainer(const Ref<Sprite>& row, const std::vector<std::string>& souvenirIds);
     void updateHighScoreContainer(const Ref<Sprite>& section, int score);
     void updateWeeklyHighScoreContainer(const Ref<Sprite>& section, int score);
-    /// The two score cards stand side by side: their titles take the smaller of the sizes at which each fits.
+    /// The two score cards stand side by side: their titles take the smaller of the sizes at which each fits, on one
+    /// line.
     void matchScoreTitles();
     void updateDestinationsContainer(const Ref<Sprite>& section, const Levels& levels);
 

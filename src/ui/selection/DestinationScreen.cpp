@@ -117,7 +117,7 @@ void DestinationScreen::playEntrance(const Sprite& list)
         slides.push_back(
             { .element = list.childAt(i), .duration = RISE_FRAMES, .delay = i * RISE_STAGGER, .bump = true });
     }
-    _entrance.startAnimation(-RISE, std::move(slides), [this] { startScrolling(); });
+    _entrance.startAnimation(-RISE, slides, [this] { startScrolling(); });
 }
 
 void DestinationScreen::startScrolling()

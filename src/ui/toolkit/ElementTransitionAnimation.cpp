@@ -24,11 +24,34 @@ bool isAnyOnStage(const std::vector<ElementTransitionAnimation::OffsetSlide>& sl
     return false;
 }
 
+std::vector<ElementTransitionAnimation::OffsetSlide> withOffset(
+    double offset, const std::vector<ElementTransitionAnimation::Slide>& slides)
+{
+    std::vector<ElementTransitionAnimation::OffsetSlide> offsetSlides;
+    for (const auto& [element, duration, delay, bump] : slides)
+        offsetSlides.push_back({ element, offset, duration, delay, bump });
+    return offsetSlides;
+}
+
+/// For each slide, what clears its bump flag in the list while the list is still there.
+template<class Slide>
+std::vector<std::function<void()>> bumpSpenders(const Ref<std::vector<Slide>>& slides)
+{
+    std::vector<std::function<void()>> spenders;
+    for (std::size_t index = 0; index < slides->size(); ++index) {
+        spenders.emplace_back([list = WeakRef<std::vector<Slide>>(slides), index] {
+            if (const auto kept = list.lock(); kept && index < kept->size())
+                (*kept)[index].bump = false;
+        });
+    }
+    return spenders;
+}
+
 }
 
 struct ElementTransitionAnimation::Track {
     WeakRef<DisplayObject> element;
-    bool* bump;
+    std::function<void()> spendBump;
     double step;
     double correction;
     int start;
@@ -55,42 +78,32 @@ bool ElementTransitionAnimation::isRunning() const
     return !_tracks.empty();
 }
 
-void ElementTransitionAnimation::startAnimation(double offset, std::vector<Slide>& slides, std::function<void()> done)
+void ElementTransitionAnimation::startAnimation(
+    double offset, const std::vector<Slide>& slides, std::function<void()> done)
 {
-    std::vector<OffsetSlide> withOffset;
-    std::vector<bool*> bumps;
-    for (auto& [element, duration, delay, bump] : slides) {
-        withOffset.push_back({ element, offset, duration, delay, bump });
-        bumps.push_back(&bump);
-    }
-    start(withOffset, bumps, true, std::move(done));
+    start(withOffset(offset, slides), {}, true, std::move(done));
 }
 
-void ElementTransitionAnimation::startAnimation(double offset, std::vector<Slide>&& slides, std::function<void()> done)
+void ElementTransitionAnimation::startAnimation(
+    double offset, const Ref<std::vector<Slide>>& slides, std::function<void()> done)
 {
-    std::vector<OffsetSlide> withOffset;
-    for (const auto& [element, duration, delay, bump] : slides)
-        withOffset.push_back({ element, offset, duration, delay, bump });
-    start(withOffset, std::vector<bool*>(slides.size()), true, std::move(done));
+    start(withOffset(offset, *slides), bumpSpenders(slides), true, std::move(done));
 }
 
 void ElementTransitionAnimation::startAnimationWithOffsets(
-    std::vector<OffsetSlide>& slides, bool autocorrect, std::function<void()> done)
+    const std::vector<OffsetSlide>& slides, bool autocorrect, std::function<void()> done)
 {
-    std::vector<bool*> bumps;
-    for (auto& slide : slides)
-        bumps.push_back(&slide.bump);
-    start(slides, bumps, autocorrect, std::move(done));
+    start(slides, {}, autocorrect, std::move(done));
 }
 
 void ElementTransitionAnimation::startAnimationWithOffsets(
-    std::vector<OffsetSlide>&& slides, bool autocorrect, std::function<void()> done)
+    const Ref<std::vector<OffsetSlide>>& slides, bool autocorrect, std::function<void()> done)
 {
-    start(slides, std::vector<bool*>(slides.size()), autocorrect, std::move(done));
+    start(*slides, bumpSpenders(slides), autocorrect, std::move(done));
 }
 
-void ElementTransitionAnimation::start(const std::vector<OffsetSlide>& slides, const std::vector<bool*>& bumps,
-    bool autocorrect, std::function<void()> done)
+void ElementTransitionAnimation::start(const std::vector<OffsetSlide>& slides,
+    std::vector<std::function<void()>> spendBumps, bool autocorrect, std::function<void()> done)
 {
     if (!isAnyOnStage(slides))
         return;
@@ -101,8 +114,9 @@ void ElementTransitionAnimation::start(const std::vector<OffsetSlide>& slides, c
         const auto& [element, offset, duration, delay, bump] = slides[index];
         const double step = std::trunc(offset / std::max(1, duration));
         const int end = delay + duration + (bump ? static_cast<int>(BUMP.size()) : 0);
-        _tracks.push_back({ element, bump ? bumps[index] : nullptr, step, autocorrect ? offset - step * duration : 0,
-            delay, delay + duration, end });
+        auto spendBump = bump && index < spendBumps.size() ? std::move(spendBumps[index]) : nullptr;
+        _tracks.push_back({ element, std::move(spendBump), step, autocorrect ? offset - step * duration : 0, delay,
+            delay + duration, end });
         _endTick = std::max(_endTick, end);
     }
     _done = std::move(done);
@@ -117,8 +131,8 @@ void ElementTransitionAnimation::tick()
     }
     for (const auto& track : _tracks) {
         move(track, track.distanceAt(_tick));
-        if (track.bump && _tick == track.end - 1)
-            *track.bump = false;
+        if (track.spendBump && _tick == track.end - 1)
+            track.spendBump();
     }
     ++_tick;
 }

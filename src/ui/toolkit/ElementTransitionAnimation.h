@@ -15,9 +15,9 @@ class DisplayObject;
 ///
 /// A start replaces the run under way. If no element is on the stage, nothing moves and `done` is never called.
 ///
-/// A list that the caller keeps, rather than a temporary, has each bump flag cleared as its bump ends, so that the list
-/// passed again bumps only where it has not bumped yet. Such a list must stay where it is, unchanged in size, until the
-/// run ends: keep it beside the animation.
+/// A list that the caller shares with the animation has each bump flag cleared as its bump ends, so that the list
+/// passed again bumps only where it has not bumped yet. The animation holds it weakly: the caller may drop it at any
+/// time.
 class ElementTransitionAnimation : public Owner {
 public:
     enum Direction { Y_DIRECTION, X_DIRECTION };
@@ -42,21 +42,22 @@ public:
     ~ElementTransitionAnimation() override;
 
     /// Moves every element by exactly `offset`.
-    void startAnimation(double offset, std::vector<Slide>& slides, std::function<void()> done = {});
-    void startAnimation(double offset, std::vector<Slide>&& slides, std::function<void()> done = {});
+    void startAnimation(double offset, const std::vector<Slide>& slides, std::function<void()> done = {});
+    void startAnimation(double offset, const Ref<std::vector<Slide>>& slides, std::function<void()> done = {});
 
     /// With `autocorrect`, what the whole steps fall short of an offset is made up at the end.
-    void startAnimationWithOffsets(std::vector<OffsetSlide>& slides, bool autocorrect, std::function<void()> done = {});
     void startAnimationWithOffsets(
-        std::vector<OffsetSlide>&& slides, bool autocorrect, std::function<void()> done = {});
+        const std::vector<OffsetSlide>& slides, bool autocorrect, std::function<void()> done = {});
+    void startAnimationWithOffsets(
+        const Ref<std::vector<OffsetSlide>>& slides, bool autocorrect, std::function<void()> done = {});
 
     bool isRunning() const;
 
 private:
     struct Track;
 
-    /// `bumps` holds, for each slide, the caller's flag to clear once its bump is over, or null.
-    void start(const std::vector<OffsetSlide>& slides, const std::vector<bool*>& bumps, bool autocorrect,
+    /// `spendBumps` holds, for each slide of a shared list, what clears its flag in that list; it is empty otherwise.
+    void start(const std::vector<OffsetSlide>& slides, std::vector<std::function<void()>> spendBumps, bool autocorrect,
         std::function<void()> done);
     void tick();
     void finish();

@@ -246,6 +246,16 @@ TEST_F(ShippedTexts, NameTheTermsAlikeAtTheSignUpAndInTheSettings)
     }
 }
 
+TEST_F(ShippedTexts, GiveTheLegalPageAndItsBandTwoHeadings)
+{
+    // The band stands right under the page's header, where the same words twice read as a slip.
+    for (const auto locale : TranslationManager::SUPPORTED_LOCALE) {
+        TranslationManager::importTextForLocale(locale);
+        EXPECT_NE(TranslationManager::getText("LINKS_LABEL"), TranslationManager::getText("LEGAL_TERMS_LABEL"))
+            << locale;
+    }
+}
+
 TEST_F(ShippedTexts, HaveInEnglishEveryIdThatTheCodeOrTheSymbolsName)
 {
     std::set<std::string> english;

@@ -5,6 +5,7 @@
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/Renderer.h"
 #include "platform/qt/StagePainter.h"
+#include "platform/qt/TurnedPixels.h"
 #include "support/Pictures.h"
 #include "support/StageTest.h"
 
@@ -202,7 +203,7 @@ TEST_F(PaintingTest, ATurningPictureServesEveryTurnAndLooksLikeTheDrawingItself)
     EXPECT_EQ(at(windowAfterFrames(), 320, 400), 0x00FF00u);
 }
 
-TEST_F(PaintingTest, APhotoSizedPictureThatTurnsInEveryFrameShowsItsLatestTurnAndItsOwnOnceItHoldsStill)
+TEST_F(PaintingTest, APhotoSizedPictureThatTurnsInEveryFrameShowsEachTurnInItsOwnFrame)
 {
     // A card tilted and moved a little in each frame, as a dragged photo is.
     const auto [turning, drawing] = addTurningCard({ 500, 360 }, { 320, 500 });
@@ -221,10 +222,10 @@ TEST_F(PaintingTest, APhotoSizedPictureThatTurnsInEveryFrameShowsItsLatestTurnAn
         turning->setX(320 + frame * 7.3);
         const auto window = windowAfterFrames();
         EXPECT_EQ(at(window, turning->localToGlobal({ 0, 0 }).x, 500), RED) << "in frame " << frame;
-        // At most the turn of a frame before, whose far edges lie up to three pixels off; two would lie six off.
-        EXPECT_LT(differingFromDrawing(window), 13000) << "in frame " << frame;
+        // Only the edges, which the turned picture softens a little, may differ; the turn of a frame before would
+        // lie three pixels off at its far edges.
+        EXPECT_LT(differingFromDrawing(window), 400) << "in frame " << frame;
     }
-    // Only the edges, which the turned picture softens a little, may differ.
     EXPECT_LT(differingFromDrawing(windowAfterFrames(2)), 400) << "held still";
     EXPECT_EQ(drawing->paintCount(), paints) << "the upright picture serves every turn";
 
@@ -685,6 +686,51 @@ TEST(CanvasTest, RaysFilledFromTheirEdgesLookAsTheirOutlineFilled)
             EXPECT_EQ(painter.transform(), transform) << name;
         }
         EXPECT_LE(worstDifference(images[0], images[1]), tolerance) << name;
+    }
+}
+
+TEST(TurnedPixelsTest, SampleAPictureAsTheEnginesSmoothTurnDoes)
+{
+    // Opaque within a clear rim, as the picture of a cached object is: colours that run across it, and a sharp bar.
+    QImage picture(120, 90, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    for (int y = 2; y < picture.height() - 2; ++y) {
+        for (int x = 2; x < picture.width() - 2; ++x)
+            picture.setPixel(x, y, qRgb(x * 2, 255 - y * 2, std::abs(y - 45) < 6 ? 255 : 40));
+    }
+    struct Case {
+        std::string name;
+        QTransform toDevice;
+        QRect area = QRect(0, 0, 200, 160);
+        double opacity = 1;
+        QImage::Format format = QImage::Format_RGB32;
+    };
+    const std::vector<Case> cases {
+        { "turned a little", QTransform().translate(100.3, 80.6).rotate(7).translate(-60, -45) },
+        { "turned, shrunk and mirrored",
+            QTransform().translate(95, 70).rotate(-150).scale(-0.8, 0.8).translate(-60, -45) },
+        { "half beyond the device", QTransform().translate(-40.5, 100).rotate(31).translate(-60, -45) },
+        { "within part of it", QTransform().translate(100, 80).rotate(12).translate(-60, -45), QRect(70, 40, 50, 30) },
+        { "faded", QTransform().translate(100, 80).rotate(-20).translate(-60, -45), QRect(0, 0, 200, 160), 0.4 },
+        { "onto a translucent picture", QTransform().translate(100, 80).rotate(3).translate(-60, -45),
+            QRect(0, 0, 200, 160), 1, QImage::Format_ARGB32_Premultiplied },
+    };
+    for (const auto& [name, toDevice, area, opacity, format] : cases) {
+        std::array<QImage, 2> devices;
+        for (auto& device : devices) {
+            device = QImage(200, 160, format);
+            device.fill(format == QImage::Format_RGB32 ? QColor(Qt::gray) : QColor(128, 128, 128, 160));
+        }
+        {
+            QPainter painter(&devices[0]);
+            painter.setClipRect(area);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setOpacity(opacity);
+            painter.setTransform(toDevice);
+            painter.drawImage(QPointF(), picture);
+        }
+        drawTurnedPixels(picture, toDevice, devices[1], area, opacity);
+        EXPECT_LE(worstDifference(devices[0], devices[1]), 8) << name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/user/KivProfile.h"
 #include "logic/controller/SessionController.h"
+#include "logic/controller/SettingsController.h"
 #include "logic/presentation/TranslationManager.h"
 #include "platform/Clock.h"
 #include "platform/display/Stage.h"
@@ -173,6 +174,18 @@ TEST_F(LoginScreenTest, AResetWorksAfterALaunchWithoutTheServer)
     type(ada.email);
     press(Key::Enter);
     dismiss("RESET_PASSWORD_EMAIL_SENT_DESC");
+}
+
+TEST_F(LoginScreenTest, TheResetPageSaysInFullWhatItWillSendInEveryLanguage)
+{
+    for (const auto locale : TranslationManager::SUPPORTED_LOCALE) {
+        SettingsController::instance().changeCurrentLanguage(std::string(locale));
+        screens().showLoginScreen();
+        go("loginButton", "LoginWithEmailView");
+        go("forgotPasswordButton", "LoginForgotPasswordView");
+        const auto description = find<TextField>("activationLink");
+        EXPECT_LE(description->textHeight(), description->height() - 2 * TextField::GUTTER + 0.5) << locale;
+    }
 }
 
 TEST_F(LoginScreenTest, TheMarkFollowsTheAddressAndAnUnknownOneIsOfferedTheSignUp)

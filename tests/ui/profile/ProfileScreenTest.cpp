@@ -56,6 +56,17 @@ protected:
     /// Lets the page's entrance play out.
     void settle() { wait(1500); }
 
+    /// The two score cards stand side by side, and their titles read at one size, each within its card.
+    static void expectScoreTitlesAlike(std::string_view language = "en")
+    {
+        const auto lifetime = find<TextField>("highScoreContainer.lifetimeHighScore");
+        const auto weekly = find<TextField>("weeklyHighScore.weeklyHighScore");
+        EXPECT_EQ(lifetime->formatAt(0).size, weekly->formatAt(0).size) << language;
+        EXPECT_EQ(lifetime->y(), weekly->y()) << language;
+        for (const auto& title : { lifetime, weekly })
+            EXPECT_LE(title->textWidth(), title->width()) << language << ": " << title->text();
+    }
+
     /// Each once, in the order first asked for.
     std::vector<std::string> photosAsked()
     {
@@ -133,13 +144,7 @@ TEST_F(ProfileScreenTest, TheOwnProfileShowsTheRecordAndItsPanelHoldsTheBackKey)
     EXPECT_EQ(textOf("likedImagesNumber"), "(6)");
     EXPECT_THAT(photosAsked(), ElementsAre("bison_1.jpeg", "moose_1.jpeg", "pika_1.jpeg", "koala_1.jpeg"));
     EXPECT_EQ(textOf("lifetimeScore"), "14230");
-    // The two score cards stand side by side, and their titles read at one size, each within its card.
-    const auto lifetime = find<TextField>("highScoreContainer.lifetimeHighScore");
-    const auto weekly = find<TextField>("weeklyHighScore.weeklyHighScore");
-    EXPECT_EQ(lifetime->formatAt(0).size, weekly->formatAt(0).size);
-    EXPECT_EQ(lifetime->y(), weekly->y());
-    for (const auto& title : { lifetime, weekly })
-        EXPECT_LE(title->textWidth(), title->width()) << title->text();
+    expectScoreTitlesAlike();
     EXPECT_EQ(textOf("souvenirNumber"), "(0/29)");
 
     // Highest level first, the "null" key left out.
@@ -178,6 +183,18 @@ TEST_F(ProfileScreenTest, TheEditButtonKeepsItsWordWholeAndLegibleInEveryLanguag
         EXPECT_GE(label->formatAt(0).size, MINIMUM_TEXT_SIZE) << language;
         EXPECT_LE(label->textWidth(), label->width() - 2 * TextField::GUTTER) << language;
         EXPECT_TRUE(isWithin("editButton", { "editButton.editText" })) << language;
+    }
+}
+
+TEST_F(ProfileScreenTest, TheScoreTitlesReadAsOnePairInEveryLanguage)
+{
+    ada = startPlaying("ada", playedRecord({}));
+    for (const auto* language : { "de", "en", "es", "fr", "id", "it", "ja", "ko", "nl", "pt", "ru", "tr", "zh" }) {
+        SettingsController::instance().changeCurrentLanguage(language);
+        ProfileController::instance().displayUserProfile();
+        until("ProfileScreen");
+        settle();
+        expectScoreTitlesAlike(language);
     }
 }
 
@@ -239,13 +256,7 @@ TEST_F(ProfileScreenTest, AnOpponentsProfileFillsFromTheServerAndLeadsBackHome)
     EXPECT_TRUE(isWithin("chatPill", { "chatIconAnimation", "chatText" }));
     EXPECT_EQ(textOf("likedImagesNumber"), "(3)");
     EXPECT_EQ(textOf("lifetimeScore"), "14230");
-    // The two score cards stand side by side, and their titles read at one size, each within its card.
-    const auto lifetime = find<TextField>("highScoreContainer.lifetimeHighScore");
-    const auto weekly = find<TextField>("weeklyHighScore.weeklyHighScore");
-    EXPECT_EQ(lifetime->formatAt(0).size, weekly->formatAt(0).size);
-    EXPECT_EQ(lifetime->y(), weekly->y());
-    for (const auto& title : { lifetime, weekly })
-        EXPECT_LE(title->textWidth(), title->width()) << title->text();
+    expectScoreTitlesAlike();
     EXPECT_EQ(textOf("weeklyScore"), "6415");
     EXPECT_EQ(textOf("souvenirNumber"), "(2/29)");
     EXPECT_THAT(photosAsked(), ElementsAre("bison_1.jpeg", "moose_1.jpeg", "pika_1.jpeg"));

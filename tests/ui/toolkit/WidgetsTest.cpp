@@ -38,22 +38,30 @@ TEST_F(Transitions, MoveByWholeStepsBumpAndEndExactlyOnTheirOffset)
     EXPECT_EQ(doneCount, 1);
 }
 
-TEST_F(Transitions, SpendTheBumpsOfAListThatTheCallerKeeps)
+TEST_F(Transitions, SpendTheBumpsOfAListThatTheCallerSharesAndLetItGoAtAnyTime)
 {
+    using Slides = std::vector<ElementTransitionAnimation::Slide>;
     const auto cloud = stage().add<Sprite>();
     ElementTransitionAnimation transition;
-    std::vector<ElementTransitionAnimation::Slide> slides { { cloud, 3, 0, true }, { nullptr, 3 } };
+    const auto slides = std::make_shared<Slides>(Slides { { cloud, 3, 0, true }, { nullptr, 3 } });
     transition.startAnimation(-300, slides);
     frames(9);
-    EXPECT_TRUE(slides[0].bump);
+    EXPECT_TRUE(slides->at(0).bump);
     frames();
-    EXPECT_FALSE(slides[0].bump);
+    EXPECT_FALSE(slides->at(0).bump);
     EXPECT_EQ(cloud->y(), -300);
 
     frames();
     transition.startAnimation(300, slides);
     frames(4);
     EXPECT_EQ(cloud->y(), 0);
+
+    // A list dropped while its bump is still to come is no longer the animation's to change.
+    auto dropped = std::make_shared<Slides>(Slides { { cloud, 3, 0, true } });
+    transition.startAnimation(-300, dropped);
+    dropped.reset();
+    frames(12);
+    EXPECT_EQ(cloud->y(), -300);
 }
 
 TEST_F(Transitions, OfTheDarkVeilCompleteOnlyAtTheEndOfTheFadeOut)

@@ -5,6 +5,7 @@
 #include "logic/presentation/UIUtils.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "platform/qt/StagePainter.h"
 #include "platform/symbols/MovieClip.h"
 #include "support/AppTest.h"
 #include "support/ShareSheetSpy.h"
@@ -26,6 +27,8 @@ constexpr auto FRANCE = "4828960579911680";
 /// The week of the test's start, and the Monday that ends it.
 constexpr auto LAST_WEEK = "2026-23";
 constexpr double NEXT_MONDAY = 1'781'481'600'000;
+
+constexpr QRgb MIST = 0xEEF7FA;
 
 class WeeklyResultScreenTest : public AppTest {
 protected:
@@ -233,6 +236,10 @@ TEST_F(WeeklyResultScreenTest, AnEmptyWeekShowsWhatThereIsToShow)
     EXPECT_FALSE(shows("winMark"));
     const auto fill = find<MovieClip>("winBar");
     EXPECT_DOUBLE_EQ(fill->childAt(0)->mask()->width(), fill->width() / 2);
+    // No game is no loss either: the half that the wins leave bare is the quiet track of every meter.
+    const auto bar = fill->stageBounds();
+    const QColor bare = grabStage().pixelColor(QPointF(bar.x + bar.width / 4, bar.center().y).toPoint());
+    EXPECT_EQ(bare.name().toStdString(), QColor(MIST).name().toStdString());
 
     tap("opponentButton");
     until("WeeklyOpponentSummaryView");
