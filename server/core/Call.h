@@ -25,8 +25,9 @@ public:
     static constexpr int DEEPEST_NESTING = 32;
     static constexpr int MOST_JSON_VALUES = 20'000;
     /// An object finds a member by comparing its name with each of the others, so each name read costs more than
-    /// the one before: a big object is refused before it has been read.
-    static constexpr int MOST_MEMBERS = 500;
+    /// the one before: a big object is refused before it has been read. A match keeps a score for each week in which
+    /// it was played, and this leaves room for some nineteen years of them.
+    static constexpr int MOST_MEMBERS = 1000;
 
     Call(const Request& request, Values pathValues, Values fields, std::optional<UserId> caller);
 

@@ -82,6 +82,17 @@ TEST_F(MatchesTest, CountersMergeAndWhatAQuizDropsComesBackAsNullHoweverLongAgo)
     EXPECT_EQ(answers.at(bob.id).size(), 10);
 }
 
+TEST_F(MatchesTest, AMatchPlayedEveryWeekForFifteenYearsStillTakesMoves)
+{
+    Json weeks = Json::object();
+    for (int year = 2026; year < 2041; ++year) {
+        for (int week = 1; week <= 53; ++week)
+            weeks[fmt::format("{}-{}", year, week)] = { { ada.id, 1 }, { bob.id, 1 } };
+    }
+    playSecond(bob, playFirst(ada, bob.id, { 5 }), { 7 });
+    EXPECT_EQ(move(bob, bob.id, { { "weeklyScores", weeks } })["data"]["weeklyScores"].size(), weeks.size());
+}
+
 TEST_F(MatchesTest, AfterBothDeleteTheMatchANewOneStartsEmpty)
 {
     playSecond(bob, playFirst(ada, bob.id, { 5 }), { 7 });
