@@ -45,7 +45,9 @@ QRectF snapped(const QRectF& rect, const QTransform& toDevice, int side)
 /// Apart from Qt's own pool, whose threads a frame's large fills share out: those never wait behind drawings.
 QThreadPool& drawingThreads()
 {
-    static QThreadPool threads;
+    // Made on the app's thread after its Qt application, so that at exit it ends first and waits for the drawings
+    // still underway: a drawing that outlived the application would paint with Qt's statics gone.
+    thread_local QThreadPool threads;
     return threads;
 }
 
