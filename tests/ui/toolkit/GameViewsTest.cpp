@@ -1,4 +1,6 @@
 #include "drive/Hand.h"
+#include "drive/Scene.h"
+#include "logic/controller/SettingsController.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/native/SoftKeyboard.h"
@@ -54,6 +56,13 @@ TEST_F(GameViews, KeepTouchesButNotTheBackKeyFromWhatLiesUnderTheLoadingVeil)
     veil->setVisible(false);
     tap(Point { 10, 10 });
     EXPECT_EQ(touchCount, 1);
+}
+
+TEST_F(GameViews, SayOnTheLoadingVeilInTheLanguageJustChosenThatTheGameIsLoading)
+{
+    Stage::instance().add<LoadingScreen>();
+    SettingsController::instance().changeCurrentLanguage("fr");
+    EXPECT_EQ(drive::Scene().get("loadingText").text, "Chargement...");
 }
 
 }
