@@ -20,6 +20,7 @@ public:
         : _data(data)
     {
     }
+    MatchData(Json&&) = delete;
 
     /// Null or absent while there is none.
     const Json& currentQuiz() const;
