@@ -40,7 +40,7 @@ public:
     int weekWins(std::string_view weekId, std::string_view playerId) const;
     /// A copy of the wins by week id and player id; always an object.
     Json weeklyScores() const;
-    /// Until when a player has seen the warning that the match is about to expire; null while never.
+    /// When the quiz was created whose warning that the match is about to expire a player last opened; null while none.
     const Json& seenMark(std::string_view playerId) const;
 
     /// The members that an update of the match carries over.
