@@ -1,6 +1,5 @@
 #include "logic/controller/TurnUpload.h"
 
-#include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
 #include "kivsdk/services/account/KivMe.h"
@@ -54,8 +53,9 @@ bool needsInvitation(const KivUser& user)
 /// Whether the server's answer, if there was one, never arrived in readable form.
 bool isTransportFailure(const Error& error)
 {
-    return error == PopUpErrorConstants::SERVER_IO_ERROR || error == KivSdkErrors::NOT_CONNECTED
-        || error == KivSdkErrors::REQUEST_TIMEOUT || (error.serverError() && error.code().empty());
+    const auto failure = error.requestFailure();
+    return failure == RequestFailure::Transport || failure == RequestFailure::TimeOut
+        || failure == RequestFailure::Unreadable;
 }
 
 }
