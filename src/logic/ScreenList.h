@@ -31,8 +31,8 @@ struct FromSettings {
 /// argument on. Several calls may show one class: scripts reach the class by its first. Each user of the list expands
 /// it with a macro of its own: OMBRIX_DECLARE_SCREEN, OMBRIX_SHOW_SCREEN, OMBRIX_RECORD_SCREEN, OMBRIX_SCREEN_SHORTCUT.
 ///
-/// The shop has one tab, the categories, so both of its calls open it; its purchases tell the analytics that they began
-/// there.
+/// `PvpScreen` is the home list. The shop has one tab, the categories, so both of its calls open it; its purchases tell
+/// the analytics that they began there.
 // clang-format off
 #define OMBRIX_SCREENS(SCREEN)                                                   \
     SCREEN(LoginScreen, showLoginScreen, Alone)                                  \

@@ -44,6 +44,7 @@ public:
     int souvenirPings = 0;
 
     OMBRIX_SCREENS(OMBRIX_RECORD_SCREEN)
+
     void showChat(const std::string& referrer) override;
     void backToPreviousScreen() override;
 

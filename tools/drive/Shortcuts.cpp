@@ -61,7 +61,9 @@ void createPlayer(Hand& hand, const std::string& name, Json record)
 void showScreen(const std::string& screen, const std::string& argument)
 {
     static constexpr ScreenShortcut<IScreenManager> SHORTCUTS[] = {
-        OMBRIX_SCREENS(OMBRIX_SCREEN_SHORTCUT) { "ChatScreen", ScreenReach::Alone,
+        OMBRIX_SCREENS(OMBRIX_SCREEN_SHORTCUT)
+        // The chat has a call of its own, which keeps the way back.
+        { "ChatScreen", ScreenReach::Alone,
             [](IScreenManager& screens, const std::string& referrer) { screens.showChat(referrer); } },
     };
     takeShortcut<IScreenManager>(Game::instance().screenManager(), SHORTCUTS, screen, argument);
