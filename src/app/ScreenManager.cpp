@@ -9,13 +9,13 @@
 #include "ui/toolkit/LoadingScreen.h"
 
 #include "ui/chat/ChatScreen.h"
+#include "ui/common/UnlockPopUpView.h"
 #include "ui/home/PvpScreen.h"
 #include "ui/profile/OpponentProfileScreen.h"
 #include "ui/quiz/CountdownScreen.h"
 #include "ui/result/ResultScreen.h"
 #include "ui/souvenirs/SouvenirPingView.h"
 #include "ui/toolkit/PopUpView.h"
-#include "ui/toolkit/UnlockPopUpView.h"
 
 namespace ombrix {
 
