@@ -30,9 +30,8 @@ public:
     /// colours and gradients: the engine takes up a picture's brush anew for each band, which costs far more.
     void fillPath(const QPainterPath& path, const QBrush& brush);
 
-    /// Rays in a flat colour, drawn upright, turned or scaled alike, are filled row by row from the distance of each
-    /// pixel to their edges, as smoothly as the engine would fill their outline and at a fraction of the cost. Other
-    /// brushes and stretched rays go to fillPath().
+    /// Rays in a flat colour are filled by a RayRasteriser, at a fraction of what their outline costs the engine, where
+    /// it takes them. Other brushes, and rays that it leaves, go to fillPath().
     void fillRays(const Rays& rays, const QBrush& brush, const QPainterPath& outline);
 
 private:
