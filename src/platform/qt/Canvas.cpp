@@ -1,7 +1,10 @@
 #include "platform/qt/Canvas.h"
 
+#include "platform/qt/Blending.h"
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/RayRasteriser.h"
+
+#include <memory>
 
 namespace ombrix {
 
@@ -13,6 +16,9 @@ constexpr int BAND_ROWS = 16;
 /// Below this much width and height together, a shape is smoothed as fast whole, and cutting it costs more.
 constexpr double LEAST_BANDED_SPAN = 160;
 constexpr double FLATTENING = 2;
+/// The engine shares out a translucent fill of 96 runs of pixels or more, two to a row at the least; a smaller shape
+/// costs it less than filling a picture of its own and blending that.
+constexpr int LEAST_SHARED_ROWS = 48;
 
 /// A picture to fill and draw at once, one for each thread that paints.
 QImage& scratch(QSize size)
@@ -22,6 +28,41 @@ QImage& scratch(QSize size)
         image = QImage(size.expandedTo(image.size()), QImage::Format_ARGB32_Premultiplied);
     return image;
 }
+
+/// A picture in which the engine fills outlines in opaque white, for each thread that paints: the alpha of each of its
+/// pixels is then the share of it that an outline covers, as the engine would cover it in any colour. It keeps its
+/// painter, whose engine costs more to start than a small fill.
+class Shares {
+public:
+    static Shares& forThread()
+    {
+        thread_local Shares shares;
+        return shares;
+    }
+
+    /// Clears that many pixels at the top left, and fills the outline there, moved from the device's pixels by
+    /// `origin`.
+    const QImage& fill(QSize size, const QPainterPath& path, const QTransform& toDevice, QPoint origin)
+    {
+        if (_image.width() < size.width() || _image.height() < size.height()) {
+            _painter.reset();
+            _image = QImage(size.expandedTo(_image.size()), QImage::Format_ARGB32_Premultiplied);
+            _painter = std::make_unique<QPainter>(&_image);
+            _painter->setRenderHint(QPainter::Antialiasing);
+            _painter->setCompositionMode(QPainter::CompositionMode_Source);
+        }
+        for (int y = 0; y < size.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(_image.scanLine(y)), size.width(), 0);
+        _painter->setTransform(QTransform(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(),
+            toDevice.dx() - origin.x(), toDevice.dy() - origin.y()));
+        _painter->fillPath(path, Qt::white);
+        return _image;
+    }
+
+private:
+    QImage _image;
+    std::unique_ptr<QPainter> _painter;
+};
 
 /// The part of the polygon on one side of a line across or along the rows, which keeps the winding of every point on
 /// that side, and so the fill whatever its rule.
@@ -93,7 +134,14 @@ void Canvas::fillPath(const QPainterPath& path, const QBrush& brush)
     // A pixel's worth beyond the reach, so that the pixels at its edge are smoothed as they would be whole.
     const auto area = (toDevice.mapRect(path.controlPointRect()) & reach()).adjusted(-1, -1, 1, 1);
     if (area.height() <= 2 * BAND_ROWS || area.width() + area.height() < LEAST_BANDED_SPAN) {
-        _painter.fillPath(path, brush);
+        auto pixels = area.toAlignedRect();
+        const auto target = translucentTarget(brush, pixels);
+        if (!target) {
+            _painter.fillPath(path, brush);
+        } else if (!pixels.isEmpty()) {
+            blendShares(*target, translucentColor(brush),
+                Shares::forThread().fill(pixels.size(), path, toDevice, pixels.topLeft()), pixels);
+        }
         return;
     }
 
@@ -145,7 +193,7 @@ void Canvas::fillRays(const Rays& rays, const QBrush& brush, const QPainterPath&
 
     // Where nothing lies between the rays and the device's pixels, the rays are blended straight onto them, and the
     // pixels between them are left alone; otherwise they are filled into a picture, which is then drawn.
-    const auto target = pixelsToBlend(area);
+    const auto target = _painter.opacity() < 1 ? std::nullopt : pixelsToBlend(area);
     if (area.isEmpty())
         return;
     if (target)
@@ -158,10 +206,51 @@ void Canvas::fillRays(const Rays& rays, const QBrush& brush, const QPainterPath&
     _painter.setWorldTransform(world);
 }
 
+std::optional<Canvas::Pixels> Canvas::translucentTarget(const QBrush& brush, QRect& area) const
+{
+    if (brush.style() != Qt::SolidPattern || qAlpha(translucentColor(brush)) == 255
+        || _painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    auto target = pixelsToBlend(area);
+    return area.height() < LEAST_SHARED_ROWS ? std::nullopt : target;
+}
+
+QRgb Canvas::translucentColor(const QBrush& brush) const
+{
+    // As the engine takes the painter's opacity into the colour and premultiplies it, through sixteen bits a channel.
+    auto color = brush.color().rgba64();
+    color.setAlpha(static_cast<quint16>(color.alpha() * static_cast<int>(_painter.opacity() * 256) / 256));
+    return color.premultiplied().toArgb32();
+}
+
+void Canvas::blendShares(const Pixels& target, QRgb color, const QImage& shares, const QRect& area)
+{
+    if (!color)
+        return;
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* share = reinterpret_cast<const QRgb*>(shares.constScanLine(y));
+        auto* pixels = target.row(area.top() + y) + area.left();
+        for (int x = 0; x < area.width();) {
+            const unsigned covered = qAlpha(share[x]);
+            if (covered < 255) {
+                if (covered)
+                    blendPixel(pixels[x], byteMultiplied(color, covered));
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < area.width() && qAlpha(share[end]) == 255)
+                ++end;
+            blendColor(pixels + x, end - x, color);
+            x = end;
+        }
+    }
+}
+
 std::optional<Canvas::Pixels> Canvas::pixelsToBlend(QRect& area) const
 {
     auto* device = _painter.device();
-    if (device->devType() != QInternal::Image || _painter.opacity() < 1)
+    if (device->devType() != QInternal::Image)
         return std::nullopt;
     const auto& image = *static_cast<const QImage*>(device);
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
