@@ -80,15 +80,25 @@ void paintOver(QRgb& pixel, QRgb color, unsigned opacity)
     blendPixel(pixel, opacity < 255 ? byteMultiplied(color, opacity) : color);
 }
 
+/// A picture's pixels, read without asking the picture each time.
+struct Bits {
+    const uchar* bits;
+    std::int32_t rowBytes;
+    int width;
+    int height;
+};
+
 /// The picture between its pixels at (`u`, `v`), where the pixels beyond its edge are clear.
-QRgb sampleNearEdge(const QImage& picture, double u, double v)
+QRgb sampleNearEdge(const Bits& picture, double u, double v)
 {
     const int left = static_cast<int>(std::floor(u));
     const int top = static_cast<int>(std::floor(v));
     const auto pixel = [&](int x, int y) -> QRgb {
-        return x < 0 || y < 0 || x >= picture.width() || y >= picture.height()
-            ? 0
-            : reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x];
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
+            return 0;
+        QRgb found = 0;
+        std::memcpy(&found, picture.bits + y * picture.rowBytes + x * static_cast<int>(sizeof(QRgb)), sizeof found);
+        return found;
     };
     using One = Lanes<LANES>;
     const auto weight
@@ -186,16 +196,16 @@ template<int N>
     return { aboveLeft, aboveRight, belowLeft, belowRight };
 }
 
-/// Paints the span's pixels `N` at a time, as many as fit in `length`, and returns how many it painted.
+/// Paints the span's pixels from `from` on `N` at a time, as many as fit in `length`, and returns where it stopped.
 template<int N>
-[[gnu::always_inline]] inline int drawSpan(const Span& span, QRgb* row, int length)
+[[gnu::always_inline]] inline int drawSpan(const Span& span, QRgb* row, int from, int length)
 {
     Positions<N> steps;
     for (int lane = 0; lane < N; ++lane)
-        steps[lane] = lane;
+        steps[lane] = from + lane;
     Positions<N> u = steps * span.stepU + span.u;
     Positions<N> v = steps * span.stepV + span.v;
-    int x = 0;
+    int x = from;
     for (; x + N <= length; x += N, u += N * span.stepU, v += N * span.stepV) {
         const auto corners = cornersAt<N>(span, u, v);
         const auto across = weightsAt<N>(u);
@@ -216,7 +226,7 @@ template<int N>
 
 __attribute__((target("avx2"))) int drawWideSpan(const Span& span, QRgb* row, int length)
 {
-    return drawSpan<WIDE_LANES>(span, row, length);
+    return drawSpan<WIDE_LANES>(span, row, 0, length);
 }
 
 }
@@ -236,6 +246,7 @@ void drawTurnedPixels(
     const double stepU = fromDevice.m11();
     const double stepV = fromDevice.m12();
     const bool isWide = __builtin_cpu_supports("avx2");
+    const Bits bits { picture.constBits(), static_cast<std::int32_t>(picture.bytesPerLine()), width, height };
     const auto fixed = [](double at) { return static_cast<std::int32_t>(std::lround(at * ONE)); };
 
     for (int y = shown.top(); y <= shown.bottom(); ++y) {
@@ -258,21 +269,23 @@ void drawTurnedPixels(
 
         auto* row = reinterpret_cast<QRgb*>(device.scanLine(y));
         const auto nearEdge = [&](int x) {
-            paintOver(row[x], sampleNearEdge(picture, start.x() + stepU * x, start.y() + stepV * x), alpha);
+            paintOver(row[x], sampleNearEdge(bits, start.x() + stepU * x, start.y() + stepV * x), alpha);
         };
         for (int x = first; x < innerFirst; ++x)
             nearEdge(x);
 
-        const Span span { .bits = picture.constBits(),
-            .rowBytes = static_cast<std::int32_t>(picture.bytesPerLine()),
+        const Span span { .bits = bits.bits,
+            .rowBytes = bits.rowBytes,
             .u = fixed(start.x() + stepU * innerFirst),
             .v = fixed(start.y() + stepV * innerFirst),
             .stepU = fixed(stepU),
             .stepV = fixed(stepV),
             .alpha = alpha };
+        // What the wide code leaves of the span, the plain one takes, and the pixels left beyond are sampled one by
+        // one.
         const int length = innerEnd - innerFirst;
-        int x = innerFirst
-            + (isWide ? drawWideSpan(span, row + innerFirst, length) : drawSpan<LANES>(span, row + innerFirst, length));
+        const int wide = isWide ? drawWideSpan(span, row + innerFirst, length) : 0;
+        int x = innerFirst + drawSpan<LANES>(span, row + innerFirst, wide, length);
         for (; x < end; ++x)
             nearEdge(x);
     }
