@@ -28,6 +28,31 @@ QRgb gather(Sum channels)
     return static_cast<QRgb>(channels | channels >> 24);
 }
 
+/// Each channel's mean: its sum times the reciprocal of a window's length, shifted down by 16 bits. The loops are plain
+/// enough for the compiler to take many channels at a time, and more where the processor has wider vectors; each kind
+/// of mean has one of its own, as code made for several processors cannot be a template.
+__attribute__((target_clones("avx2", "default"))) void dividedBy(
+    const std::uint16_t* sums, std::uint16_t reciprocal, std::uint16_t* means, std::size_t count)
+{
+    for (std::size_t channel = 0; channel < count; ++channel)
+        means[channel] = static_cast<std::uint16_t>((std::uint32_t { sums[channel] } * reciprocal) >> 16);
+}
+
+__attribute__((target_clones("avx2", "default"))) void dividedBy(
+    const std::uint16_t* sums, std::uint16_t reciprocal, uchar* means, std::size_t count)
+{
+    for (std::size_t channel = 0; channel < count; ++channel)
+        means[channel] = static_cast<uchar>((std::uint32_t { sums[channel] } * reciprocal) >> 16);
+}
+
+/// Moves each column's sum a row down the image.
+__attribute__((target_clones("avx2", "default"))) void slide(
+    std::uint16_t* columns, const uchar* entering, const uchar* leaving, std::size_t count)
+{
+    for (std::size_t channel = 0; channel < count; ++channel)
+        columns[channel] = static_cast<std::uint16_t>(columns[channel] + entering[channel] - leaving[channel]);
+}
+
 /// A row or a column of pixels that slides along the image.
 class Window {
 public:
@@ -39,17 +64,21 @@ public:
 
     int radius() const { return _radius; }
 
-    /// Each channel's sum divided by the window's length, by multiplying. The loop is plain enough for the compiler to
-    /// take many channels at a time.
-    template<typename Channel>
-    void divide(const std::uint16_t* sums, Channel* means, std::size_t count) const
+    /// Each channel's sum divided by the window's length, by multiplying.
+    void divide(const std::uint16_t* sums, std::uint16_t* means, std::size_t count) const
     {
-        if (_radius == 0) {
-            std::transform(sums, sums + count, means, [](std::uint16_t sum) { return static_cast<Channel>(sum); });
-            return;
-        }
-        for (std::size_t channel = 0; channel < count; ++channel)
-            means[channel] = static_cast<Channel>((std::uint32_t { sums[channel] } * _reciprocal) >> 16);
+        if (_radius == 0)
+            std::copy_n(sums, count, means);
+        else
+            dividedBy(sums, _reciprocal, means, count);
+    }
+
+    void divide(const std::uint16_t* sums, uchar* means, std::size_t count) const
+    {
+        if (_radius == 0)
+            std::transform(sums, sums + count, means, [](std::uint16_t sum) { return static_cast<uchar>(sum); });
+        else
+            dividedBy(sums, _reciprocal, means, count);
     }
 
 private:
@@ -96,8 +125,7 @@ QImage boxBlur(const QImage& image, double boxWidth, double boxHeight)
         down.divide(columns.data(), means, channels);
         const auto* entering = row(y + down.radius() + 1);
         const auto* leaving = row(y - down.radius());
-        for (std::size_t channel = 0; channel < channels; ++channel)
-            columns[channel] = static_cast<std::uint16_t>(columns[channel] + entering[channel] - leaving[channel]);
+        slide(columns.data(), entering, leaving, channels);
         for (std::size_t at = 0; at < edge + CHANNELS; at += CHANNELS) {
             std::copy_n(means, CHANNELS, paddedMeans.data() + at);
             std::copy_n(means + channels - CHANNELS, CHANNELS, means + channels + at);
