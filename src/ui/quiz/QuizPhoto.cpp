@@ -61,8 +61,14 @@ void QuizPhoto::startEffect()
 void QuizPhoto::tickEffect()
 {
     _effect->tick(*this);
-    if (_effectTimer.currentCount() == (_effect->hasCustomTimer() ? _effect->timerTickCount() : USUAL_TICK_COUNT))
+    if (_effectTimer.currentCount() == (_effect->hasCustomTimer() ? _effect->timerTickCount() : USUAL_TICK_COUNT)) {
         stopEffect();
+        return;
+    }
+    callLater(this, _effectTimer.delay() / 2, [this] {
+        if (_effectTimer.isRunning())
+            _effect->prepareTick();
+    });
 }
 
 void QuizPhoto::stopEffect()
