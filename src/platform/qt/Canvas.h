@@ -48,6 +48,9 @@ private:
     /// then cut down to the clip.
     std::optional<Pixels> pixelsToBlend(QRect& area) const;
 
+    /// Fills that area of the device's pixels with the picture, scaled smoothly, where the engine's state allows it.
+    bool drawScaled(const QRect& area, const QImage& image);
+
     /// Nothing when the rectangle is turned, or too thin to be moved to whole pixels.
     std::optional<QRectF> snapped(const QRectF& rect) const;
 

@@ -88,14 +88,18 @@ struct Bits {
     int height;
 };
 
-/// The picture between its pixels at (`u`, `v`), where the pixels beyond its edge are clear.
-QRgb sampleNearEdge(const Bits& picture, double u, double v)
+/// The picture between its pixels at (`u`, `v`), where what lies beyond its edge is as `beyond` says.
+QRgb sampleNearEdge(const Bits& picture, double u, double v, Beyond beyond)
 {
     const int left = static_cast<int>(std::floor(u));
     const int top = static_cast<int>(std::floor(v));
     const auto pixel = [&](int x, int y) -> QRgb {
-        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
+        if (beyond == Beyond::Edge) {
+            x = std::clamp(x, 0, picture.width - 1);
+            y = std::clamp(y, 0, picture.height - 1);
+        } else if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
             return 0;
+        }
         QRgb found = 0;
         std::memcpy(&found, picture.bits + y * picture.rowBytes + x * static_cast<int>(sizeof(QRgb)), sizeof found);
         return found;
@@ -232,7 +236,7 @@ __attribute__((target("avx2"))) int drawWideSpan(const Span& span, QRgb* row, in
 }
 
 void drawTurnedPixels(
-    const QImage& picture, const QTransform& toDevice, QImage& device, const QRect& area, double opacity)
+    const QImage& picture, const QTransform& toDevice, QImage& device, const QRect& area, double opacity, Beyond beyond)
 {
     bool isInvertible = false;
     const auto fromDevice = toDevice.inverted(&isInvertible);
@@ -254,8 +258,10 @@ void drawTurnedPixels(
         const auto start = fromDevice.map(QPointF(0.5, y + 0.5)) - QPointF(0.5, 0.5);
         double from = shown.left();
         double to = shown.right() + 1;
-        keepWhere(start.x(), stepU, -1, width, from, to);
-        keepWhere(start.y(), stepV, -1, height, from, to);
+        if (beyond == Beyond::Clear) {
+            keepWhere(start.x(), stepU, -1, width, from, to);
+            keepWhere(start.y(), stepV, -1, height, from, to);
+        }
         // Within, the four pixels about each sample lie in the picture.
         double innerFrom = from;
         double innerTo = to;
@@ -269,7 +275,7 @@ void drawTurnedPixels(
 
         auto* row = reinterpret_cast<QRgb*>(device.scanLine(y));
         const auto nearEdge = [&](int x) {
-            paintOver(row[x], sampleNearEdge(bits, start.x() + stepU * x, start.y() + stepV * x), alpha);
+            paintOver(row[x], sampleNearEdge(bits, start.x() + stepU * x, start.y() + stepV * x, beyond), alpha);
         };
         for (int x = first; x < innerFirst; ++x)
             nearEdge(x);
