@@ -138,6 +138,18 @@ struct Span {
     unsigned alpha;
 };
 
+/// Each channel times `alpha` out of 255, as byteMultiplied() rounds it: by 255 it stays as it is.
+template<int N>
+[[gnu::always_inline]] inline Lanes<N> byteMultiplied(Lanes<N> pixels, Lanes<N> alpha)
+{
+    const Lanes<N> low = Lanes<N> {} + 0x00FF00FFU;
+    Lanes<N> redBlue = (pixels & low) * alpha;
+    redBlue = ((redBlue + ((redBlue >> 8) & low) + 0x800080U) >> 8) & low;
+    Lanes<N> alphaGreen = ((pixels >> 8) & low) * alpha;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & low) + 0x800080U) & ~low;
+    return redBlue | alphaGreen;
+}
+
 /// The four pixels about each of `N` samples.
 template<int N>
 struct Corners {
@@ -222,8 +234,11 @@ template<int N>
             std::memcpy(row + x, &colors, sizeof colors);
             continue;
         }
-        for (int lane = 0; lane < N; ++lane)
-            paintOver(row[x + lane], colors[lane], span.alpha);
+        Lanes<N> under;
+        std::memcpy(&under, row + x, sizeof under);
+        const auto over = span.alpha < 255 ? byteMultiplied<N>(colors, Lanes<N> {} + span.alpha) : colors;
+        const Lanes<N> blended = over + byteMultiplied<N>(under, 255 - (over >> 24));
+        std::memcpy(row + x, &blended, sizeof blended);
     }
     return x;
 }
