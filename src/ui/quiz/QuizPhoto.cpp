@@ -89,8 +89,10 @@ void QuizPhoto::grab()
     _effect->pause();
     // While the finger holds it, the photo only moves and turns as a whole. Turned from one picture of it at the
     // window's resolution, whose clear rim softens its edges, it needs no smoothing of its outline, which costs about
-    // as much again as the photo itself.
+    // as much again as the photo itself. The picture is made at once, rather than after the photo is drawn as it is
+    // once more, since it only moves from now on.
     setCacheAsTurningBitmap(true);
+    prepareBitmap();
 }
 
 void QuizPhoto::dragBy(double distance)
