@@ -159,7 +159,11 @@ void FadeInEffect::start(Sprite& container)
 {
     resume();
     _pendingAlpha = 0;
-    photoIn(container).setAlpha(0);
+    // Only the photo's alpha changes from tick to tick: a picture of it is blended each time, rather than the photo
+    // scaled anew.
+    auto& photo = photoIn(container);
+    photo.setCacheAsBitmap(true);
+    photo.setAlpha(0);
 }
 
 void FadeInEffect::tick(Sprite& container)
@@ -172,7 +176,9 @@ void FadeInEffect::tick(Sprite& container)
 
 void FadeInEffect::stop(Sprite& container)
 {
-    photoIn(container).setAlpha(1);
+    auto& photo = photoIn(container);
+    photo.setAlpha(1);
+    photo.setCacheAsBitmap(false);
 }
 
 }
