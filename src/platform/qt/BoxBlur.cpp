@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace ombrix {
@@ -11,6 +12,7 @@ namespace {
 
 /// The sum of 255 pixels still fits 16 bits to a channel.
 constexpr int LARGEST_RADIUS = 127;
+constexpr std::size_t CHANNELS = 4;
 
 /// The four channels of a pixel with 16 bits each, so that one addition serves them all.
 using Sum = std::uint64_t;
@@ -26,31 +28,72 @@ QRgb gather(Sum channels)
     return static_cast<QRgb>(channels | channels >> 24);
 }
 
+/// Each channel's mean: its sum times the reciprocal of a window's length, shifted down by 16 bits. The loops are plain
+/// enough for the compiler to take many channels at a time, and more where the processor has wider vectors; each kind
+/// of mean has one of its own, as code made for several processors cannot be a template.
+__attribute__((target_clones("avx2", "default"))) void dividedBy(
+    const std::uint16_t* sums, std::uint16_t reciprocal, std::uint16_t* means, std::size_t count)
+{
+    for (std::size_t channel = 0; channel < count; ++channel)
+        means[channel] = static_cast<std::uint16_t>((std::uint32_t { sums[channel] } * reciprocal) >> 16);
+}
+
+__attribute__((target_clones("avx2", "default"))) void dividedBy(
+    const std::uint16_t* sums, std::uint16_t reciprocal, uchar* means, std::size_t count)
+{
+    for (std::size_t channel = 0; channel < count; ++channel)
+        means[channel] = static_cast<uchar>((std::uint32_t { sums[channel] } * reciprocal) >> 16);
+}
+
+/// Moves each column's sum a row down the image.
+__attribute__((target_clones("avx2", "default"))) void slide(
+    std::uint16_t* columns, const uchar* entering, const uchar* leaving, std::size_t count)
+{
+    for (std::size_t channel = 0; channel < count; ++channel)
+        columns[channel] = static_cast<std::uint16_t>(columns[channel] + entering[channel] - leaving[channel]);
+}
+
 /// A row or a column of pixels that slides along the image.
 class Window {
 public:
     explicit Window(double size)
         : _radius(size >= 2 ? static_cast<int>(std::min<double>(size / 2, LARGEST_RADIUS)) : 0)
-        , _reciprocal(0x10000u / static_cast<unsigned>(2 * _radius + 1) + 1)
+        , _reciprocal(static_cast<std::uint16_t>(0x10000u / static_cast<unsigned>(2 * _radius + 1) + 1))
     {
     }
 
     int radius() const { return _radius; }
 
-    /// Divides two channels at a time, by multiplying.
-    QRgb mean(Sum sum) const
+    /// Each channel's sum divided by the window's length, by multiplying.
+    void divide(const std::uint16_t* sums, std::uint16_t* means, std::size_t count) const
     {
-        constexpr Sum EVERY_OTHER = 0x0000FFFF0000FFFF;
-        constexpr Sum WHOLE_PARTS = 0x000000FF000000FF;
-        const Sum blueGreen = ((sum & EVERY_OTHER) * _reciprocal >> 16) & WHOLE_PARTS;
-        const Sum redAlpha = ((sum >> 16 & EVERY_OTHER) * _reciprocal) & (WHOLE_PARTS << 16);
-        return gather(blueGreen | redAlpha);
+        if (_radius == 0)
+            std::copy_n(sums, count, means);
+        else
+            dividedBy(sums, _reciprocal, means, count);
+    }
+
+    void divide(const std::uint16_t* sums, uchar* means, std::size_t count) const
+    {
+        if (_radius == 0)
+            std::transform(sums, sums + count, means, [](std::uint16_t sum) { return static_cast<uchar>(sum); });
+        else
+            dividedBy(sums, _reciprocal, means, count);
     }
 
 private:
     int _radius;
-    Sum _reciprocal;
+    /// Only a window of one pixel has a reciprocal beyond 16 bits, and it divides by copying.
+    std::uint16_t _reciprocal;
 };
+
+/// The four channels of a pixel, 16 bits each in the order of their bytes, as one number.
+Sum channelsAt(const std::uint16_t* channels)
+{
+    Sum sum = 0;
+    std::memcpy(&sum, channels, sizeof sum);
+    return sum;
+}
 
 }
 
@@ -63,36 +106,41 @@ QImage boxBlur(const QImage& image, double boxWidth, double boxHeight)
 
     const int width = image.width();
     const int height = image.height();
-    const auto row
-        = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(std::clamp(y, 0, height - 1))); };
-    std::vector<Sum> columns(static_cast<std::size_t>(width));
+    const auto channels = static_cast<std::size_t>(width) * CHANNELS;
+    const auto row = [&](int y) { return image.constScanLine(std::clamp(y, 0, height - 1)); };
+    // Each column's sum over the box, channel by channel.
+    std::vector<std::uint16_t> columns(channels);
     for (int y = -down.radius(); y <= down.radius(); ++y)
         std::transform(columns.begin(), columns.end(), row(y), columns.begin(),
-            [](Sum sum, QRgb pixel) { return sum + spread(pixel); });
+            [](std::uint16_t sum, uchar channel) { return static_cast<std::uint16_t>(sum + channel); });
 
     QImage result(image.size(), image.format());
     // A row of the columns' means, its edges repeated as far as the box reaches beyond them.
     const int radius = across.radius();
-    std::vector<Sum> paddedMeans(static_cast<std::size_t>(width + 2 * radius + 1));
-    Sum* means = paddedMeans.data() + radius;
+    const auto edge = static_cast<std::size_t>(radius) * CHANNELS;
+    std::vector<std::uint16_t> paddedMeans(channels + 2 * edge + CHANNELS);
+    std::uint16_t* means = paddedMeans.data() + edge;
+    std::vector<std::uint16_t> sums(channels);
     for (int y = 0; y < height; ++y) {
+        down.divide(columns.data(), means, channels);
         const auto* entering = row(y + down.radius() + 1);
         const auto* leaving = row(y - down.radius());
-        for (int x = 0; x < width; ++x) {
-            means[x] = spread(down.mean(columns[static_cast<std::size_t>(x)]));
-            columns[static_cast<std::size_t>(x)] += spread(entering[x]) - spread(leaving[x]);
+        slide(columns.data(), entering, leaving, channels);
+        for (std::size_t at = 0; at < edge + CHANNELS; at += CHANNELS) {
+            std::copy_n(means, CHANNELS, paddedMeans.data() + at);
+            std::copy_n(means + channels - CHANNELS, CHANNELS, means + channels + at);
         }
-        std::fill(paddedMeans.data(), means, means[0]);
-        std::fill(means + width, paddedMeans.data() + paddedMeans.size(), means[width - 1]);
 
+        // Each addition takes the four channels of a pixel at once, none of which outgrows its 16 bits.
         Sum sum = 0;
-        for (int x = -radius; x <= radius; ++x)
-            sum += means[x];
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            out[x] = across.mean(sum);
-            sum += means[x + radius + 1] - means[x - radius];
+        for (std::size_t at = 0; at <= 2 * edge; at += CHANNELS)
+            sum += channelsAt(paddedMeans.data() + at);
+        for (std::size_t at = 0; at < channels; at += CHANNELS) {
+            std::memcpy(sums.data() + at, &sum, sizeof sum);
+            sum += channelsAt(means + at + edge + CHANNELS);
+            sum -= channelsAt(means + at - edge);
         }
+        across.divide(sums.data(), result.scanLine(y), channels);
     }
     return result;
 }

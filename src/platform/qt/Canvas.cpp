@@ -3,6 +3,7 @@
 #include "platform/qt/Blending.h"
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/RayRasteriser.h"
+#include "platform/qt/TurnedPixels.h"
 
 #include <memory>
 
@@ -268,9 +269,44 @@ std::optional<Canvas::Pixels> Canvas::pixelsToBlend(QRect& area) const
     return Pixels { const_cast<uchar*>(image.constBits()), image.bytesPerLine() };
 }
 
+bool Canvas::drawScaled(const QRect& area, const QImage& image)
+{
+    auto* device = _painter.device();
+    const auto isSampled = [](const QImage& picture) {
+        return picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied;
+    };
+    // A faded picture is blended pixel by pixel, which the engine does faster.
+    if (area.size() == image.size() || _painter.opacity() < 1 || device->devType() != QInternal::Image
+        || !isSampled(image) || !isSampled(*static_cast<const QImage*>(device))
+        || _painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || !_painter.testRenderHint(QPainter::SmoothPixmapTransform))
+        return false;
+    const auto& pixels = *static_cast<const QImage*>(device);
+    const auto world = _painter.worldTransform();
+    _painter.setWorldTransform(QTransform());
+    const bool isOnPixels = _painter.deviceTransform().isIdentity();
+    const auto clip = _painter.hasClipping() ? _painter.clipRegion() : QRegion(pixels.rect());
+    _painter.setWorldTransform(world);
+    if (!isOnPixels)
+        return false;
+
+    // A picture over the engine's bits, which a copy of the device may share but no longer detaches from.
+    QImage onto(const_cast<uchar*>(pixels.constBits()), pixels.width(), pixels.height(), pixels.bytesPerLine(),
+        pixels.format());
+    const auto toDevice = QTransform::fromScale(static_cast<double>(area.width()) / image.width(),
+                              static_cast<double>(area.height()) / image.height())
+        * QTransform::fromTranslate(area.x(), area.y());
+    for (const auto& rect : clip& area)
+        drawTurnedPixels(image, toDevice, onto, rect, 1, Beyond::Edge);
+    return true;
+}
+
 void Canvas::drawImage(const QRectF& target, const QImage& image)
 {
     const auto upright = snapped(target);
+    // A picture scaled onto whole pixels is sampled by hand, as the engine's smooth scaling costs twice as much.
+    if (upright && drawScaled(_painter.deviceTransform().mapRect(*upright).toRect(), image))
+        return;
     _painter.setRenderHint(QPainter::Antialiasing, !upright);
     _painter.drawImage(upright.value_or(target), image);
     _painter.setRenderHint(QPainter::Antialiasing);

@@ -55,6 +55,8 @@ private:
     QRgb translucentColor(const QBrush& brush) const;
     /// Blends the colour onto the area by the shares that the top left of the picture holds.
     static void blendShares(const Pixels& target, QRgb color, const QImage& shares, const QRect& area);
+    /// Fills that area of the device's pixels with the picture, scaled smoothly, where the engine's state allows it.
+    bool drawScaled(const QRect& area, const QImage& image);
 
     /// Nothing when the rectangle is turned, or too thin to be moved to whole pixels.
     std::optional<QRectF> snapped(const QRectF& rect) const;

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstring>
 
+// The wide vector code's helpers are always inlined into it, so that no call passes its vectors.
+#pragma clang diagnostic ignored "-Wpsabi"
+
 namespace ombrix {
 
 namespace {
@@ -18,46 +21,57 @@ constexpr int FRACTION_BITS = 16;
 constexpr double ONE = 1 << FRACTION_BITS;
 /// The weights of neighbouring pixels have this many bits, as the engine's.
 constexpr int WEIGHT_BITS = 8;
+/// Pixels sampled at a time by the plain vector code, and by the wider one where the processor has it.
 constexpr int LANES = 4;
+constexpr int WIDE_LANES = 8;
 
-/// Four pixels, their channels taken as pairs of 16 bits, and their positions.
-using Lanes = std::uint32_t __attribute__((vector_size(16)));
-using Halves = std::uint16_t __attribute__((vector_size(16)));
-using Positions = std::int32_t __attribute__((vector_size(16)));
-using Pairs = std::uint64_t __attribute__((vector_size(16)));
+/// That many pixels, their channels taken as pairs of 16 bits, and their positions.
+template<int N>
+using Lanes = std::uint32_t __attribute__((vector_size(N * sizeof(std::uint32_t))));
+template<int N>
+using Halves = std::uint16_t __attribute__((vector_size(N * sizeof(std::uint32_t))));
+template<int N>
+using Positions = std::int32_t __attribute__((vector_size(N * sizeof(std::uint32_t))));
 
 /// Between `from` and `to` by `weight` out of 256, given for each pixel in both halves of its lane.
-Lanes between(Lanes from, Lanes to, Halves weight)
+template<int N>
+[[gnu::always_inline]] inline Lanes<N> between(Lanes<N> from, Lanes<N> to, Halves<N> weight)
 {
-    const Lanes low = Lanes {} + 0x00FF00FFU;
-    const Halves rest = (Halves {} + (1 << WEIGHT_BITS)) - weight;
-    const Halves redBlue = ((Halves)(from & low) * rest + (Halves)(to & low) * weight) >> WEIGHT_BITS;
-    const Halves alphaGreen = (Halves)((from >> 8) & low) * rest + (Halves)((to >> 8) & low) * weight;
-    return ((Lanes)redBlue & low) | ((Lanes)alphaGreen & ~low);
+    using Half = Halves<N>;
+    const Lanes<N> low = Lanes<N> {} + 0x00FF00FFU;
+    const Half rest = (Half {} + (1 << WEIGHT_BITS)) - weight;
+    const Half redBlue = ((Half)(from & low) * rest + (Half)(to & low) * weight) >> WEIGHT_BITS;
+    const Half alphaGreen = (Half)((from >> 8) & low) * rest + (Half)((to >> 8) & low) * weight;
+    return ((Lanes<N>)redBlue & low) | ((Lanes<N>)alphaGreen & ~low);
 }
 
-Halves inBothHalves(Lanes weights)
+template<int N>
+[[gnu::always_inline]] inline Halves<N> inBothHalves(Lanes<N> weights)
 {
-    return (Halves)(weights | (weights << 16));
+    return (Halves<N>)(weights | (weights << 16));
 }
 
 /// The weights of the pixels after those at these positions.
-Halves weightsAt(Positions positions)
+template<int N>
+[[gnu::always_inline]] inline Halves<N> weightsAt(Positions<N> positions)
 {
-    return inBothHalves(((Lanes)positions >> (FRACTION_BITS - WEIGHT_BITS)) & 0xFF);
+    return inBothHalves<N>(((Lanes<N>)positions >> (FRACTION_BITS - WEIGHT_BITS)) & 0xFF);
 }
 
 /// Of pairs of neighbouring pixels, the first of each, and the second.
-Lanes lefts(const std::array<std::uint64_t, LANES>& pairs)
+template<int N>
+[[gnu::always_inline]] inline std::pair<Lanes<N>, Lanes<N>> split(const std::array<std::uint64_t, N>& pairs)
 {
-    return __builtin_shufflevector(
-        (Lanes)Pairs { pairs[0], pairs[1] }, (Lanes)Pairs { pairs[2], pairs[3] }, 0, 2, 4, 6);
-}
-
-Lanes rights(const std::array<std::uint64_t, LANES>& pairs)
-{
-    return __builtin_shufflevector(
-        (Lanes)Pairs { pairs[0], pairs[1] }, (Lanes)Pairs { pairs[2], pairs[3] }, 1, 3, 5, 7);
+    Lanes<N> front;
+    Lanes<N> back;
+    std::memcpy(&front, pairs.data(), sizeof front);
+    std::memcpy(&back, pairs.data() + N / 2, sizeof back);
+    if constexpr (N == LANES) {
+        return { __builtin_shufflevector(front, back, 0, 2, 4, 6), __builtin_shufflevector(front, back, 1, 3, 5, 7) };
+    } else {
+        return { __builtin_shufflevector(front, back, 0, 2, 4, 6, 8, 10, 12, 14),
+            __builtin_shufflevector(front, back, 1, 3, 5, 7, 9, 11, 13, 15) };
+    }
 }
 
 /// The premultiplied colour over the pixel, at that opacity out of 255.
@@ -66,22 +80,37 @@ void paintOver(QRgb& pixel, QRgb color, unsigned opacity)
     blendPixel(pixel, opacity < 255 ? byteMultiplied(color, opacity) : color);
 }
 
-/// The picture between its pixels at (`u`, `v`), where the pixels beyond its edge are clear.
-QRgb sampleNearEdge(const QImage& picture, double u, double v)
+/// A picture's pixels, read without asking the picture each time.
+struct Bits {
+    const uchar* bits;
+    std::int32_t rowBytes;
+    int width;
+    int height;
+};
+
+/// The picture between its pixels at (`u`, `v`), where what lies beyond its edge is as `beyond` says.
+QRgb sampleNearEdge(const Bits& picture, double u, double v, Beyond beyond)
 {
     const int left = static_cast<int>(std::floor(u));
     const int top = static_cast<int>(std::floor(v));
     const auto pixel = [&](int x, int y) -> QRgb {
-        return x < 0 || y < 0 || x >= picture.width() || y >= picture.height()
-            ? 0
-            : reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x];
+        if (beyond == Beyond::Edge) {
+            x = std::clamp(x, 0, picture.width - 1);
+            y = std::clamp(y, 0, picture.height - 1);
+        } else if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+            return 0;
+        }
+        QRgb found = 0;
+        std::memcpy(&found, picture.bits + y * picture.rowBytes + x * static_cast<int>(sizeof(QRgb)), sizeof found);
+        return found;
     };
+    using One = Lanes<LANES>;
     const auto weight
-        = [](double at) { return Lanes {} + static_cast<std::uint32_t>((at - std::floor(at)) * (1 << WEIGHT_BITS)); };
-    const auto across = inBothHalves(weight(u));
-    const auto above = between(Lanes { pixel(left, top) }, Lanes { pixel(left + 1, top) }, across);
-    const auto below = between(Lanes { pixel(left, top + 1) }, Lanes { pixel(left + 1, top + 1) }, across);
-    return between(above, below, inBothHalves(weight(v)))[0];
+        = [](double at) { return One {} + static_cast<std::uint32_t>((at - std::floor(at)) * (1 << WEIGHT_BITS)); };
+    const auto across = inBothHalves<LANES>(weight(u));
+    const auto above = between<LANES>(One { pixel(left, top) }, One { pixel(left + 1, top) }, across);
+    const auto below = between<LANES>(One { pixel(left, top + 1) }, One { pixel(left + 1, top + 1) }, across);
+    return between<LANES>(above, below, inBothHalves<LANES>(weight(v)))[0];
 }
 
 /// The columns from `from` on where `start + step * x` lies within [low, high), as a range of whole columns.
@@ -98,10 +127,131 @@ void keepWhere(double start, double step, double low, double high, double& from,
     }
 }
 
+/// A run of a row whose samples all lie within the picture, in fixed point from its first pixel.
+struct Span {
+    const uchar* bits;
+    std::int32_t rowBytes;
+    std::int32_t u;
+    std::int32_t v;
+    std::int32_t stepU;
+    std::int32_t stepV;
+    unsigned alpha;
+};
+
+/// Each channel times `alpha` out of 255, as byteMultiplied() rounds it: by 255 it stays as it is.
+template<int N>
+[[gnu::always_inline]] inline Lanes<N> byteMultiplied(Lanes<N> pixels, Lanes<N> alpha)
+{
+    const Lanes<N> low = Lanes<N> {} + 0x00FF00FFU;
+    Lanes<N> redBlue = (pixels & low) * alpha;
+    redBlue = ((redBlue + ((redBlue >> 8) & low) + 0x800080U) >> 8) & low;
+    Lanes<N> alphaGreen = ((pixels >> 8) & low) * alpha;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & low) + 0x800080U) & ~low;
+    return redBlue | alphaGreen;
+}
+
+/// The four pixels about each of `N` samples.
+template<int N>
+struct Corners {
+    Lanes<N> aboveLeft;
+    Lanes<N> aboveRight;
+    Lanes<N> belowLeft;
+    Lanes<N> belowRight;
+};
+
+/// That many pixels from there on.
+template<int N>
+[[gnu::always_inline]] inline Lanes<N> pixelsAt(const uchar* at)
+{
+    Lanes<N> pixels;
+    std::memcpy(&pixels, at, sizeof pixels);
+    return pixels;
+}
+
+/// Of each lane, `ifSet` where `mask` is set, else `ifClear`.
+template<int N>
+[[gnu::always_inline]] inline Lanes<N> picked(Lanes<N> mask, Lanes<N> ifClear, Lanes<N> ifSet)
+{
+    return (ifClear & ~mask) | (ifSet & mask);
+}
+
+/// Where the samples fall on neighbouring columns and on two rows at most, as they do along a row that is turned a
+/// little, their pixels are read as runs of the picture's rows rather than pair by pair.
+template<int N>
+[[gnu::always_inline]] inline Corners<N> cornersAt(const Span& span, Positions<N> u, Positions<N> v)
+{
+    const Positions<N> columns = u >> FRACTION_BITS;
+    const Positions<N> rows = v >> FRACTION_BITS;
+    const int top = std::min(rows[0], rows[N - 1]);
+    if (columns[N - 1] - columns[0] == N - 1 && std::abs(rows[N - 1] - rows[0]) <= 1) {
+        const auto* first = span.bits + top * span.rowBytes + columns[0] * static_cast<std::int32_t>(sizeof(QRgb));
+        const auto* second = first + span.rowBytes;
+        Corners<N> corners { pixelsAt<N>(first), pixelsAt<N>(first + sizeof(QRgb)), pixelsAt<N>(second),
+            pixelsAt<N>(second + sizeof(QRgb)) };
+        if (rows[0] == rows[N - 1])
+            return corners;
+        // Those on the lower row take the rows below.
+        const auto* third = second + span.rowBytes;
+        const auto lower = (Lanes<N>)(rows != top);
+        return { picked<N>(lower, corners.aboveLeft, corners.belowLeft),
+            picked<N>(lower, corners.aboveRight, corners.belowRight),
+            picked<N>(lower, corners.belowLeft, pixelsAt<N>(third)),
+            picked<N>(lower, corners.belowRight, pixelsAt<N>(third + sizeof(QRgb))) };
+    }
+
+    const Positions<N> offsets = rows * span.rowBytes + columns * static_cast<std::int32_t>(sizeof(QRgb));
+    std::array<std::uint64_t, N> above {};
+    std::array<std::uint64_t, N> below {};
+    for (int lane = 0; lane < N; ++lane) {
+        const auto* pair = span.bits + offsets[lane];
+        std::memcpy(&above[lane], pair, sizeof above[lane]);
+        std::memcpy(&below[lane], pair + span.rowBytes, sizeof below[lane]);
+    }
+    const auto [aboveLeft, aboveRight] = split<N>(above);
+    const auto [belowLeft, belowRight] = split<N>(below);
+    return { aboveLeft, aboveRight, belowLeft, belowRight };
+}
+
+/// Paints the span's pixels from `from` on `N` at a time, as many as fit in `length`, and returns where it stopped.
+template<int N>
+[[gnu::always_inline]] inline int drawSpan(const Span& span, QRgb* row, int from, int length)
+{
+    Positions<N> steps;
+    for (int lane = 0; lane < N; ++lane)
+        steps[lane] = from + lane;
+    Positions<N> u = steps * span.stepU + span.u;
+    Positions<N> v = steps * span.stepV + span.v;
+    int x = from;
+    for (; x + N <= length; x += N, u += N * span.stepU, v += N * span.stepV) {
+        const auto corners = cornersAt<N>(span, u, v);
+        const auto across = weightsAt<N>(u);
+        const Lanes<N> colors = between<N>(between<N>(corners.aboveLeft, corners.aboveRight, across),
+            between<N>(corners.belowLeft, corners.belowRight, across), weightsAt<N>(v));
+        std::uint32_t common = ~0U;
+        for (int lane = 0; lane < N; ++lane)
+            common &= colors[lane];
+        if (span.alpha == 255 && common >> 24 == 255) {
+            std::memcpy(row + x, &colors, sizeof colors);
+            continue;
+        }
+        Lanes<N> under;
+        std::memcpy(&under, row + x, sizeof under);
+        const auto over = span.alpha < 255 ? byteMultiplied<N>(colors, Lanes<N> {} + span.alpha) : colors;
+        const Lanes<N> blended = over + byteMultiplied<N>(under, 255 - (over >> 24));
+        std::memcpy(row + x, &blended, sizeof blended);
+    }
+    return x;
+}
+
+__attribute__((target("avx2"))) int drawWideSpan(const Span& span, QRgb* row, int length)
+{
+    return drawSpan<WIDE_LANES>(span, row, 0, length);
+}
+
 }
 
 void drawTurnedPixels(
-    const QImage& picture, const QTransform& toDevice, QImage& device, const QRect& area, double opacity)
+    const QImage& picture, const QTransform& toDevice, QImage& device, const QRect& area, double opacity, Beyond beyond)
 {
     bool isInvertible = false;
     const auto fromDevice = toDevice.inverted(&isInvertible);
@@ -112,11 +262,10 @@ void drawTurnedPixels(
 
     const int width = picture.width();
     const int height = picture.height();
-    const auto rowBytes = picture.bytesPerLine();
-    const auto* bits = picture.constBits();
     const double stepU = fromDevice.m11();
     const double stepV = fromDevice.m12();
-    const auto rowBytes32 = static_cast<std::int32_t>(rowBytes);
+    const bool isWide = __builtin_cpu_supports("avx2");
+    const Bits bits { picture.constBits(), static_cast<std::int32_t>(picture.bytesPerLine()), width, height };
     const auto fixed = [](double at) { return static_cast<std::int32_t>(std::lround(at * ONE)); };
 
     for (int y = shown.top(); y <= shown.bottom(); ++y) {
@@ -124,8 +273,10 @@ void drawTurnedPixels(
         const auto start = fromDevice.map(QPointF(0.5, y + 0.5)) - QPointF(0.5, 0.5);
         double from = shown.left();
         double to = shown.right() + 1;
-        keepWhere(start.x(), stepU, -1, width, from, to);
-        keepWhere(start.y(), stepV, -1, height, from, to);
+        if (beyond == Beyond::Clear) {
+            keepWhere(start.x(), stepU, -1, width, from, to);
+            keepWhere(start.y(), stepV, -1, height, from, to);
+        }
         // Within, the four pixels about each sample lie in the picture.
         double innerFrom = from;
         double innerTo = to;
@@ -139,39 +290,23 @@ void drawTurnedPixels(
 
         auto* row = reinterpret_cast<QRgb*>(device.scanLine(y));
         const auto nearEdge = [&](int x) {
-            paintOver(row[x], sampleNearEdge(picture, start.x() + stepU * x, start.y() + stepV * x), alpha);
+            paintOver(row[x], sampleNearEdge(bits, start.x() + stepU * x, start.y() + stepV * x, beyond), alpha);
         };
         for (int x = first; x < innerFirst; ++x)
             nearEdge(x);
 
-        // Four pixels at a time.
-        const std::int32_t firstU = fixed(start.x() + stepU * innerFirst);
-        const std::int32_t firstV = fixed(start.y() + stepV * innerFirst);
-        const std::int32_t fixedStepU = fixed(stepU);
-        const std::int32_t fixedStepV = fixed(stepV);
-        Positions u = Positions { 0, 1, 2, 3 } * fixedStepU + firstU;
-        Positions v = Positions { 0, 1, 2, 3 } * fixedStepV + firstV;
-        int x = innerFirst;
-        for (; x + LANES <= innerEnd; x += LANES, u += LANES * fixedStepU, v += LANES * fixedStepV) {
-            const Positions offsets
-                = (v >> FRACTION_BITS) * rowBytes32 + (u >> FRACTION_BITS) * static_cast<std::int32_t>(sizeof(QRgb));
-            std::array<std::uint64_t, LANES> above {};
-            std::array<std::uint64_t, LANES> below {};
-            for (int lane = 0; lane < LANES; ++lane) {
-                const auto* pair = bits + offsets[lane];
-                std::memcpy(&above[lane], pair, sizeof above[lane]);
-                std::memcpy(&below[lane], pair + rowBytes, sizeof below[lane]);
-            }
-            const auto across = weightsAt(u);
-            const Lanes colors = between(between(lefts(above), rights(above), across),
-                between(lefts(below), rights(below), across), weightsAt(v));
-            if (alpha == 255 && (colors[0] & colors[1] & colors[2] & colors[3]) >> 24 == 255) {
-                std::memcpy(row + x, &colors, sizeof colors);
-                continue;
-            }
-            for (int lane = 0; lane < LANES; ++lane)
-                paintOver(row[x + lane], colors[lane], alpha);
-        }
+        const Span span { .bits = bits.bits,
+            .rowBytes = bits.rowBytes,
+            .u = fixed(start.x() + stepU * innerFirst),
+            .v = fixed(start.y() + stepV * innerFirst),
+            .stepU = fixed(stepU),
+            .stepV = fixed(stepV),
+            .alpha = alpha };
+        // What the wide code leaves of the span, the plain one takes, and the pixels left beyond are sampled one by
+        // one.
+        const int length = innerEnd - innerFirst;
+        const int wide = isWide ? drawWideSpan(span, row + innerFirst, length) : 0;
+        int x = innerFirst + drawSpan<LANES>(span, row + innerFirst, wide, length);
         for (; x < end; ++x)
             nearEdge(x);
     }

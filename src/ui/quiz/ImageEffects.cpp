@@ -117,31 +117,53 @@ void BlurEffect::start(Sprite& container)
     resume();
     _source = photoIn(container).bitmapData();
     _amount = FIRST_BLUR;
+    _next = nullptr;
     show(container);
 }
 
 void BlurEffect::tick(Sprite& container)
 {
-    _amount -= _amount > FINE_BLUR ? COARSE_BLUR_STEP : FINE_BLUR_STEP;
+    _amount = nextAmount();
     if (!_isPaused)
         show(container);
 }
 
+void BlurEffect::prepareTick()
+{
+    if (_source && !_isPaused && nextAmount() > 0 && !(_next && _nextAmount == nextAmount())) {
+        _nextAmount = nextAmount();
+        _next = _source->blurred(_nextAmount, _nextAmount);
+    }
+}
+
 void BlurEffect::stop(Sprite& container)
 {
+    _next = nullptr;
     photoIn(container).setBitmapData(std::exchange(_source, nullptr));
+}
+
+int BlurEffect::nextAmount() const
+{
+    return _amount - (_amount > FINE_BLUR ? COARSE_BLUR_STEP : FINE_BLUR_STEP);
 }
 
 void BlurEffect::show(const Sprite& container) const
 {
-    photoIn(container).setBitmapData(_amount > 0 ? _source->blurred(_amount, _amount) : _source);
+    if (_amount <= 0)
+        photoIn(container).setBitmapData(_source);
+    else
+        photoIn(container).setBitmapData(_next && _nextAmount == _amount ? _next : _source->blurred(_amount, _amount));
 }
 
 void FadeInEffect::start(Sprite& container)
 {
     resume();
     _pendingAlpha = 0;
-    photoIn(container).setAlpha(0);
+    // Only the photo's alpha changes from tick to tick: a picture of it is blended each time, rather than the photo
+    // scaled anew.
+    auto& photo = photoIn(container);
+    photo.setCacheAsBitmap(true);
+    photo.setAlpha(0);
 }
 
 void FadeInEffect::tick(Sprite& container)
@@ -154,7 +176,9 @@ void FadeInEffect::tick(Sprite& container)
 
 void FadeInEffect::stop(Sprite& container)
 {
-    photoIn(container).setAlpha(1);
+    auto& photo = photoIn(container);
+    photo.setAlpha(1);
+    photo.setCacheAsBitmap(false);
 }
 
 }

@@ -61,13 +61,18 @@ public:
 
     void start(Sprite& container) override;
     void tick(Sprite& container) override;
+    void prepareTick() override;
     void stop(Sprite& container) override;
 
 private:
+    int nextAmount() const;
     void show(const Sprite& container) const;
 
     Ref<BitmapData> _source;
     int _amount = 0;
+    /// The photo blurred by the next tick's amount, once it has been worked out ahead.
+    Ref<BitmapData> _next;
+    int _nextAmount = 0;
 };
 
 /// Fades the photo in. After a pause it catches up at once.

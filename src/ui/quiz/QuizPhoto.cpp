@@ -61,8 +61,14 @@ void QuizPhoto::startEffect()
 void QuizPhoto::tickEffect()
 {
     _effect->tick(*this);
-    if (_effectTimer.currentCount() == (_effect->hasCustomTimer() ? _effect->timerTickCount() : USUAL_TICK_COUNT))
+    if (_effectTimer.currentCount() == (_effect->hasCustomTimer() ? _effect->timerTickCount() : USUAL_TICK_COUNT)) {
         stopEffect();
+        return;
+    }
+    callLater(this, _effectTimer.delay() / 2, [this] {
+        if (_effectTimer.isRunning())
+            _effect->prepareTick();
+    });
 }
 
 void QuizPhoto::stopEffect()
@@ -83,8 +89,10 @@ void QuizPhoto::grab()
     _effect->pause();
     // While the finger holds it, the photo only moves and turns as a whole. Turned from one picture of it at the
     // window's resolution, whose clear rim softens its edges, it needs no smoothing of its outline, which costs about
-    // as much again as the photo itself.
+    // as much again as the photo itself. The picture is made at once, rather than after the photo is drawn as it is
+    // once more, since it only moves from now on.
     setCacheAsTurningBitmap(true);
+    prepareBitmap();
 }
 
 void QuizPhoto::dragBy(double distance)

@@ -746,19 +746,24 @@ TEST(CanvasTest, RaysFilledFromTheirEdgesLookAsTheirOutlineFilled)
 
 TEST(TurnedPixelsTest, SampleAPictureAsTheEnginesSmoothTurnDoes)
 {
-    // Opaque within a clear rim, as the picture of a cached object is: colours that run across it, and a sharp bar.
-    QImage picture(120, 90, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    for (int y = 2; y < picture.height() - 2; ++y) {
-        for (int x = 2; x < picture.width() - 2; ++x)
-            picture.setPixel(x, y, qRgb(x * 2, 255 - y * 2, std::abs(y - 45) < 6 ? 255 : 40));
+    // Colours that run across it, and a sharp bar; opaque to its edge, as a photo is, or within a clear rim, as the
+    // picture of a cached object is.
+    QImage photo(120, 90, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 2, 255 - y * 2, std::abs(y - 45) < 6 ? 255 : 40));
     }
+    QImage picture(photo.size(), photo.format());
+    picture.fill(Qt::transparent);
+    const auto within = photo.rect().adjusted(2, 2, -2, -2);
+    QPainter(&picture).drawImage(within.topLeft(), photo, within);
     struct Case {
         std::string name;
         QTransform toDevice;
         QRect area = QRect(0, 0, 200, 160);
         double opacity = 1;
         QImage::Format format = QImage::Format_RGB32;
+        Beyond beyond = Beyond::Clear;
     };
     const std::vector<Case> cases {
         { "turned a little", QTransform().translate(100.3, 80.6).rotate(7).translate(-60, -45) },
@@ -769,8 +774,13 @@ TEST(TurnedPixelsTest, SampleAPictureAsTheEnginesSmoothTurnDoes)
         { "faded", QTransform().translate(100, 80).rotate(-20).translate(-60, -45), QRect(0, 0, 200, 160), 0.4 },
         { "onto a translucent picture", QTransform().translate(100, 80).rotate(3).translate(-60, -45),
             QRect(0, 0, 200, 160), 1, QImage::Format_ARGB32_Premultiplied },
+        // Onto whole pixels, as the engine fills them, its edge reaching to theirs.
+        { "scaled up", QTransform().translate(10, 7).scale(1.5, 1.6), QRect(10, 7, 180, 144), 1, QImage::Format_RGB32,
+            Beyond::Edge },
+        { "scaled down and faded", QTransform().translate(31, 20).scale(0.9, 0.8), QRect(31, 20, 108, 72), 0.6,
+            QImage::Format_RGB32, Beyond::Edge },
     };
-    for (const auto& [name, toDevice, area, opacity, format] : cases) {
+    for (const auto& [name, toDevice, area, opacity, format, beyond] : cases) {
         std::array<QImage, 2> devices;
         for (auto& device : devices) {
             device = QImage(200, 160, format);
@@ -782,9 +792,9 @@ TEST(TurnedPixelsTest, SampleAPictureAsTheEnginesSmoothTurnDoes)
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.setOpacity(opacity);
             painter.setTransform(toDevice);
-            painter.drawImage(QPointF(), picture);
+            painter.drawImage(QPointF(), beyond == Beyond::Edge ? photo : picture);
         }
-        drawTurnedPixels(picture, toDevice, devices[1], area, opacity);
+        drawTurnedPixels(beyond == Beyond::Edge ? photo : picture, toDevice, devices[1], area, opacity, beyond);
         EXPECT_LE(worstDifference(devices[0], devices[1]), 8) << name;
     }
 }

@@ -68,6 +68,32 @@ TEST_F(ImageEffects, BlurSharpensCoarselyThenFinelyAndShowsNothingNewWhilePaused
     EXPECT_EQ(photoIn(*container).bitmapData(), source);
 }
 
+TEST_F(ImageEffects, ABlurWorkedOutBetweenTicksIsTheOneTheNextTickShows)
+{
+    const auto container = photoOf(64, 64);
+    const auto source = photoIn(*container).bitmapData();
+    source->fillRect({ 32, 0, 32, 64 }, 0xFA6432);
+    BlurEffect blur;
+    blur.start(*container);
+
+    // Six steps of 4 from 32, then steps of 1.
+    for (const int amount : { 28, 24, 20, 16, 12, 8, 7 }) {
+        blur.prepareTick();
+        blur.tick(*container);
+        const auto expected = source->blurred(amount, amount);
+        for (int x = 16; x < 48; x += 4)
+            EXPECT_EQ(photoIn(*container).bitmapData()->pixel(x, 32), expected->pixel(x, 32)) << amount << " at " << x;
+    }
+    // Worked out under a finger, a tick would show what the finger holds still.
+    blur.pause();
+    blur.prepareTick();
+    const auto held = photoIn(*container).bitmapData();
+    blur.tick(*container);
+    EXPECT_EQ(photoIn(*container).bitmapData(), held);
+    blur.stop(*container);
+    EXPECT_EQ(photoIn(*container).bitmapData(), source);
+}
+
 TEST_F(ImageEffects, MosaicRefinesUnderAFingerAndIsGoneAtTheFourthTick)
 {
     const auto container = photoOf(130, 78);
