@@ -48,6 +48,18 @@ struct Row {
     const Json* cell(std::string_view name) const { return cell(columnOf(*table, name)); }
 };
 
+/// A cell's text, as toText() gives it, without a copy when it is a text already.
+const std::string& textIn(const Json& cell, std::string& spare)
+{
+    return cell.is_string() ? cell.get_ref<const std::string&>() : (spare = toText(cell));
+}
+
+/// A cell's text, or the empty one when there is no such cell.
+const std::string& textIn(const Json* cell, std::string& spare)
+{
+    return cell ? textIn(*cell, spare) : (spare = std::string());
+}
+
 /// A row that the database gave as an object, as a table of its own.
 Table tableOf(const Json& row)
 {
@@ -89,6 +101,19 @@ public:
         return row == read->second.byId.end() ? std::nullopt : std::optional(Row { &read->second.table, row->second });
     }
 
+    /// Makes room in the store for the records of each table, of the kind that its first row names.
+    void reserveRoom()
+    {
+        std::string spare;
+        for (const auto& read : _tables | std::views::values) {
+            if (read.table.rowCount() == 0)
+                continue;
+            const Row first { &read.table, read.table.row(0) };
+            if (const auto* kind = kindNamed(textIn(first.cell("fullTypeName"), spare)))
+                Store::instance().reserve(*kind, read.table.rowCount());
+        }
+    }
+
     /// By table, each table's rows in the order read.
     std::vector<Row> rows() const
     {
@@ -107,6 +132,16 @@ public:
         if (isNew)
             entry->second = model.doNotParse();
         return entry->second;
+    }
+
+    /// The kind of that name, looked up once for each run of rows that name the same, as a table's rows do.
+    const ModelKind* kindNamed(const std::string& name)
+    {
+        if (!_lastKindName || name != *_lastKindName) {
+            _lastKindName = name;
+            _lastKind = ReflectUtils::getClassFromString(name);
+        }
+        return _lastKind;
     }
 
     /// Where a kind's fields lie in the rows of a table, found once for all of its rows.
@@ -135,6 +170,8 @@ private:
     std::deque<std::string> _otherIds;
     std::map<const ModelKind*, std::set<std::string>> _leftOut;
     std::map<std::pair<const Table*, const ModelKind*>, FieldColumns> _columns;
+    std::optional<std::string> _lastKindName;
+    const ModelKind* _lastKind = nullptr;
 };
 
 /// A record that is rebuilt at once, or has failed to be, needs no future: only one whose rows the database has yet
@@ -152,18 +189,6 @@ struct Acquired {
 };
 
 Acquired rebuild(const Row& row, const Ref<AllRows>& allRows);
-
-/// A cell's text, as toText() gives it, without a copy when it is a text already.
-const std::string& textIn(const Json& cell, std::string& spare)
-{
-    return cell.is_string() ? cell.get_ref<const std::string&>() : (spare = toText(cell));
-}
-
-/// A cell's text, or the empty one when there is no such cell.
-const std::string& textIn(const Json* cell, std::string& spare)
-{
-    return cell ? textIn(*cell, spare) : (spare = std::string());
-}
 
 Acquired acquireChild(std::string_view referenceText, const Ref<AllRows>& allRows)
 {
@@ -313,7 +338,8 @@ private:
 Acquired rebuild(const Row& row, const Ref<AllRows>& allRows)
 {
     std::string spare;
-    const auto* kind = ReflectUtils::getClassFromString(textIn(row.cell("fullTypeName"), spare));
+    const auto& kindName = textIn(row.cell("fullTypeName"), spare);
+    const auto* kind = allRows ? allRows->kindNamed(kindName) : ReflectUtils::getClassFromString(kindName);
     if (!kind) {
         KivLogger::error("could not find model type " + textIn(row.cell("fullTypeName"), spare));
         return Acquired::failed(INVALID_TYPE);
@@ -354,6 +380,7 @@ Future<Unit> rebuildAll(const Ref<AllRows>& allRows)
 {
     if (allRows->isEmpty())
         return Future<Unit>::failed();
+    allRows->reserveRoom();
     std::optional<Error> failure;
     std::vector<Rebuild> pending;
     for (const auto& row : allRows->rows()) {
