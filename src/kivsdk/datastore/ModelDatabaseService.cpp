@@ -71,17 +71,17 @@ Table tableOf(const Json& row)
     return table;
 }
 
-/// The tables that the start-up reads, with their rows by id. The cells stay in the tables as the database gave them:
-/// copying tens of thousands of rows would cost more than rebuilding their records.
+/// The tables that the start-up reads, with their rows by id. The cells stay in the tables that the database gave,
+/// shared with its answers: copying tens of thousands of rows would cost more than rebuilding their records.
 class AllRows {
 public:
-    void add(const std::string& name, Table table)
+    void add(const std::string& name, const Either<Table>& answer)
     {
-        auto& read = _tables.insert_or_assign(name, Read { std::move(table) }).first->second;
-        const auto idColumn = columnOf(read.table, "id");
-        read.byId.reserve(read.table.rowCount());
-        for (std::size_t index = 0; index < read.table.rowCount(); ++index) {
-            const Json* row = read.table.row(index);
+        auto& read = _tables.insert_or_assign(name, Read { answer, &answer.getRight(), {} }).first->second;
+        const auto idColumn = columnOf(*read.table, "id");
+        read.byId.reserve(read.table->rowCount());
+        for (std::size_t index = 0; index < read.table->rowCount(); ++index) {
+            const Json* row = read.table->row(index);
             read.byId.emplace(idColumn ? idOf(row[*idColumn]) : std::string_view(), row);
         }
     }
@@ -98,7 +98,7 @@ public:
         if (read == _tables.end())
             return std::nullopt;
         const auto row = read->second.byId.find(id);
-        return row == read->second.byId.end() ? std::nullopt : std::optional(Row { &read->second.table, row->second });
+        return row == read->second.byId.end() ? std::nullopt : std::optional(Row { read->second.table, row->second });
     }
 
     /// Makes room in the store for the records of each table, of the kind that its first row names.
@@ -106,11 +106,11 @@ public:
     {
         std::string spare;
         for (const auto& read : _tables | std::views::values) {
-            if (read.table.rowCount() == 0)
+            if (read.table->rowCount() == 0)
                 continue;
-            const Row first { &read.table, read.table.row(0) };
+            const Row first { read.table, read.table->row(0) };
             if (const auto* kind = kindNamed(textIn(first.cell("fullTypeName"), spare)))
-                Store::instance().reserve(*kind, read.table.rowCount());
+                Store::instance().reserve(*kind, read.table->rowCount());
         }
     }
 
@@ -119,8 +119,8 @@ public:
     {
         std::vector<Row> rows;
         for (const auto& read : _tables | std::views::values) {
-            for (std::size_t index = 0; index < read.table.rowCount(); ++index)
-                rows.push_back({ &read.table, read.table.row(index) });
+            for (std::size_t index = 0; index < read.table->rowCount(); ++index)
+                rows.push_back({ read.table, read.table->row(index) });
         }
         return rows;
     }
@@ -156,7 +156,8 @@ public:
 
 private:
     struct Read {
-        Table table;
+        Either<Table> answer;
+        const Table* table;
         std::unordered_map<std::string_view, const Json*> byId;
     };
 
@@ -369,9 +370,11 @@ Future<Ref<AllRows>> readTables(const std::vector<std::string>& tables)
     const auto allRows = std::make_shared<AllRows>();
     auto read = Future<Unit>::completed();
     for (const auto& table : tables) {
-        read = afterBoth(read, LocalDatabase::instance().getCellsOfTable(table).onSuccess([allRows, table](Table read) {
-            allRows->add(table, std::move(read));
-        }));
+        read = afterBoth(read,
+            LocalDatabase::instance().getCellsOfTable(table).onResult([allRows, table](const Either<Table>& answer) {
+                if (answer.isRight())
+                    allRows->add(table, answer);
+            }));
     }
     return read.map([allRows] { return allRows; });
 }
