@@ -109,7 +109,7 @@ public:
             if (read.table->rowCount() == 0)
                 continue;
             const Row first { read.table, read.table->row(0) };
-            if (const auto* kind = kindNamed(textIn(first.cell("fullTypeName"), spare)))
+            if (const auto* kind = kindNamed(*read.table, textIn(first.cell("fullTypeName"), spare)))
                 Store::instance().reserve(*kind, read.table->rowCount());
         }
     }
@@ -134,14 +134,14 @@ public:
         return entry->second;
     }
 
-    /// The kind of that name, looked up once for each run of rows that name the same, as a table's rows do.
-    const ModelKind* kindNamed(const std::string& name)
+    /// The kind that a row of a table names, looked up again only when it names another than the table's last row:
+    /// the rows of a table name one kind, and a start-up turns from table to table as it follows references.
+    const ModelKind* kindNamed(const Table& table, const std::string& name)
     {
-        if (!_lastKindName || name != *_lastKindName) {
-            _lastKindName = name;
-            _lastKind = ReflectUtils::getClassFromString(name);
-        }
-        return _lastKind;
+        auto& last = _lastKinds[&table];
+        if (!last.kind || name != last.name)
+            last = { name, ReflectUtils::getClassFromString(name) };
+        return last.kind;
     }
 
     /// Where a kind's fields lie in the rows of a table, found once for all of its rows.
@@ -155,6 +155,11 @@ public:
     }
 
 private:
+    struct NamedKind {
+        std::string name;
+        const ModelKind* kind = nullptr;
+    };
+
     struct Read {
         Either<Table> answer;
         const Table* table;
@@ -171,8 +176,7 @@ private:
     std::deque<std::string> _otherIds;
     std::map<const ModelKind*, std::set<std::string>> _leftOut;
     std::map<std::pair<const Table*, const ModelKind*>, FieldColumns> _columns;
-    std::optional<std::string> _lastKindName;
-    const ModelKind* _lastKind = nullptr;
+    std::unordered_map<const Table*, NamedKind> _lastKinds;
 };
 
 /// A record that is rebuilt at once, or has failed to be, needs no future: only one whose rows the database has yet
@@ -340,7 +344,7 @@ Acquired rebuild(const Row& row, const Ref<AllRows>& allRows)
 {
     std::string spare;
     const auto& kindName = textIn(row.cell("fullTypeName"), spare);
-    const auto* kind = allRows ? allRows->kindNamed(kindName) : ReflectUtils::getClassFromString(kindName);
+    const auto* kind = allRows ? allRows->kindNamed(*row.table, kindName) : ReflectUtils::getClassFromString(kindName);
     if (!kind) {
         KivLogger::error("could not find model type " + textIn(row.cell("fullTypeName"), spare));
         return Acquired::failed(INVALID_TYPE);
