@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -110,6 +111,31 @@ void setEach(Json& object, Members members)
     }
 }
 
+bool hasDuplicates(const Json::object_t& members)
+{
+    constexpr std::size_t FEW_MEMBERS = 8;
+    if (members.size() <= FEW_MEMBERS) {
+        for (auto member = members.begin(); member != members.end(); ++member) {
+            if (std::any_of(members.begin(), member, [&](const auto& other) { return other.first == member->first; }))
+                return true;
+        }
+        return false;
+    }
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(members.size());
+    return std::ranges::any_of(members, [&](const auto& member) { return !seen.insert(member.first).second; });
+}
+
+/// An object whose members were appended as they came: the last of twins wins, in the place of the first.
+void settleDuplicates(Json& object)
+{
+    if (!hasDuplicates(object.get_ref<const Json::object_t&>()))
+        return;
+    auto members = std::move(object.get_ref<Json::object_t&>());
+    object = Json::object();
+    setEach(object, std::move(members));
+}
+
 /// Builds the value that a parse describes. An answer may hold an object of thousands of members, keyed by id, and
 /// the library's own parse looks each new member up among those before it; this one appends it, and settles
 /// duplicates once the object is complete: the last value wins, in the place of the first.
@@ -175,43 +201,345 @@ private:
         return *_slot;
     }
 
-    static bool hasDuplicates(const Json::object_t& members)
-    {
-        if (members.size() <= FEW_MEMBERS) {
-            for (auto member = members.begin(); member != members.end(); ++member) {
-                if (std::any_of(
-                        members.begin(), member, [&](const auto& other) { return other.first == member->first; }))
-                    return true;
-            }
-            return false;
-        }
-        std::unordered_set<std::string_view> seen;
-        seen.reserve(members.size());
-        return std::ranges::any_of(members, [&](const auto& member) { return !seen.insert(member.first).second; });
-    }
-
-    static void settleDuplicates(Json& object)
-    {
-        if (!hasDuplicates(object.get_ref<const Json::object_t&>()))
-            return;
-        auto members = std::move(object.get_ref<Json::object_t&>());
-        object = Json::object();
-        setEach(object, std::move(members));
-    }
-
-    static constexpr std::size_t FEW_MEMBERS = 8;
-
     Json _root;
     std::vector<Json*> _open;
     Json* _slot = nullptr;
 };
 
+/// Reads JSON a few times faster than the library's parse, which handles each character on its own: a player with many
+/// contacts gets answers of megabytes. It takes what that parse takes, builds the same values, and leaves to it
+/// whatever it is unsure of (a broken text, a number out of range, a byte-order mark), so that the library still
+/// decides those.
+class QuickReader {
+public:
+    explicit QuickReader(std::string_view text)
+        : _at(text.data())
+        , _end(text.data() + text.size())
+    {
+    }
+
+    /// Nothing when unsure.
+    std::optional<Json> read()
+    {
+        Json value;
+        if (_at != _end && static_cast<unsigned char>(*_at) == BYTE_ORDER_MARK)
+            return std::nullopt;
+        if (!readValue(value, 0))
+            return std::nullopt;
+        skipSpace();
+        return _at == _end ? std::make_optional(std::move(value)) : std::nullopt;
+    }
+
+private:
+    static constexpr unsigned char BYTE_ORDER_MARK = 0xEF;
+
+    void skipSpace()
+    {
+        while (_at != _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t'))
+            ++_at;
+    }
+
+    bool skipWord(std::string_view word)
+    {
+        if (static_cast<std::size_t>(_end - _at) < word.size() || std::string_view(_at, word.size()) != word)
+            return false;
+        _at += word.size();
+        return true;
+    }
+
+    bool readValue(Json& value, int depth)
+    {
+        skipSpace();
+        if (_at == _end)
+            return false;
+        switch (*_at) {
+        case '{':
+            return depth < MAX_DEPTH && readObject(value, depth + 1);
+        case '[':
+            return depth < MAX_DEPTH && readArray(value, depth + 1);
+        case '"':
+            value = Json::string_t();
+            return readText(value.get_ref<Json::string_t&>());
+        case 't':
+            value = true;
+            return skipWord("true");
+        case 'f':
+            value = false;
+            return skipWord("false");
+        case 'n':
+            return skipWord("null");
+        default:
+            return readNumber(value);
+        }
+    }
+
+    bool readObject(Json& value, int depth)
+    {
+        ++_at;
+        auto& pending = scratch(_members, depth);
+        skipSpace();
+        if (_at != _end && *_at == '}') {
+            ++_at;
+            value = Json::object();
+            return true;
+        }
+        while (true) {
+            skipSpace();
+            auto& [name, member] = pending.emplace_back();
+            if (_at == _end || *_at != '"' || !readText(name))
+                return false;
+            skipSpace();
+            if (_at == _end || *_at++ != ':')
+                return false;
+            if (!readValue(member, depth))
+                return false;
+            skipSpace();
+            if (_at == _end)
+                return false;
+            if (*_at++ == '}')
+                break;
+            if (_at[-1] != ',')
+                return false;
+        }
+        value = Json::object();
+        auto& members = value.get_ref<Json::object_t&>();
+        members.reserve(pending.size());
+        for (auto& [name, member] : pending)
+            members.Container::emplace_back(std::move(name), std::move(member));
+        pending.clear();
+        settleDuplicates(value);
+        return true;
+    }
+
+    bool readArray(Json& value, int depth)
+    {
+        ++_at;
+        auto& pending = scratch(_items, depth);
+        skipSpace();
+        if (_at != _end && *_at == ']') {
+            ++_at;
+            value = Json::array();
+            return true;
+        }
+        while (true) {
+            if (!readValue(pending.emplace_back(), depth))
+                return false;
+            skipSpace();
+            if (_at == _end)
+                return false;
+            if (*_at++ == ']')
+                break;
+            if (_at[-1] != ',')
+                return false;
+        }
+        value = Json::array_t(std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+        pending.clear();
+        return true;
+    }
+
+    /// The list of a depth, emptied. A deque, as a deeper one may be added while it is in use.
+    template<class Item>
+    static std::vector<Item>& scratch(std::deque<std::vector<Item>>& lists, int depth)
+    {
+        const auto index = static_cast<std::size_t>(depth);
+        if (lists.size() <= index)
+            lists.resize(index + 1);
+        lists[index].clear();
+        return lists[index];
+    }
+
+    /// Plain runs are copied whole; only escapes are handled one by one.
+    bool readText(std::string& text)
+    {
+        const char* run = ++_at;
+        while (_at != _end) {
+            const auto c = static_cast<unsigned char>(*_at);
+            if (c == '"') {
+                text.append(run, _at);
+                ++_at;
+                return true;
+            }
+            if (c == '\\') {
+                text.append(run, _at);
+                if (!readEscape(text))
+                    return false;
+                run = _at;
+            } else if (c < 0x20) {
+                return false;
+            } else if (c < 0x80) {
+                ++_at;
+            } else if (!skipCharacter()) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    /// A character of two to four bytes, which must be well formed UTF-8.
+    bool skipCharacter()
+    {
+        const auto lead = static_cast<unsigned char>(*_at);
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        int length = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else
+            return false;
+        if (_end - _at < length)
+            return false;
+        for (int index = 1; index < length; ++index) {
+            const auto next = static_cast<unsigned char>(_at[index]);
+            if (next < low || next > high)
+                return false;
+            low = 0x80;
+            high = 0xBF;
+        }
+        _at += length;
+        return true;
+    }
+
+    bool readEscape(std::string& text)
+    {
+        if (_end - _at < 2)
+            return false;
+        const char kind = _at[1];
+        _at += 2;
+        constexpr std::string_view FROM = "\"\\/bfnrt";
+        constexpr std::string_view TO = "\"\\/\b\f\n\r\t";
+        if (const auto found = FROM.find(kind); found != std::string_view::npos) {
+            text += TO[found];
+            return true;
+        }
+        if (kind != 'u')
+            return false;
+        auto code = readCodeUnit();
+        if (code >= 0xDC00 && code <= 0xDFFF)
+            return false;
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            if (!skipWord("\\u"))
+                return false;
+            const auto second = readCodeUnit();
+            if (second < 0xDC00 || second > 0xDFFF)
+                return false;
+            code = 0x10000 + ((code - 0xD800) << 10) + (second - 0xDC00);
+        }
+        return code <= 0x10FFFF && (appendCharacter(text, code), true);
+    }
+
+    /// Four hex digits; past the last code point when they are none.
+    std::uint32_t readCodeUnit()
+    {
+        constexpr std::uint32_t NONE = 0x110000;
+        if (_end - _at < 4)
+            return NONE;
+        std::uint32_t code = 0;
+        const auto [end, error] = std::from_chars(_at, _at + 4, code, 16);
+        if (error != std::errc() || end != _at + 4)
+            return NONE;
+        _at += 4;
+        return code;
+    }
+
+    static void appendCharacter(std::string& text, std::uint32_t code)
+    {
+        const auto byte = [&](std::uint32_t bits) { text += static_cast<char>(bits); };
+        if (code < 0x80)
+            byte(code);
+        else if (code < 0x800) {
+            byte(0xC0 | (code >> 6));
+            byte(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            byte(0xE0 | (code >> 12));
+            byte(0x80 | ((code >> 6) & 0x3F));
+            byte(0x80 | (code & 0x3F));
+        } else {
+            byte(0xF0 | (code >> 18));
+            byte(0x80 | ((code >> 12) & 0x3F));
+            byte(0x80 | ((code >> 6) & 0x3F));
+            byte(0x80 | (code & 0x3F));
+        }
+    }
+
+    /// In the library's types: a whole number is unsigned unless it is negative, and a fraction or an exponent makes a
+    /// double. One that fits none is left to the library.
+    bool readNumber(Json& value)
+    {
+        const char* start = _at;
+        const bool isNegative = *_at == '-';
+        _at += isNegative ? 1 : 0;
+        if (!skipDigits(true))
+            return false;
+        bool isWhole = true;
+        if (_at != _end && *_at == '.') {
+            ++_at;
+            isWhole = false;
+            if (!skipDigits(false))
+                return false;
+        }
+        if (_at != _end && (*_at == 'e' || *_at == 'E')) {
+            ++_at;
+            isWhole = false;
+            if (_at != _end && (*_at == '+' || *_at == '-'))
+                ++_at;
+            if (!skipDigits(false))
+                return false;
+        }
+        if (!isWhole) {
+            double number = 0;
+            const auto [end, error] = std::from_chars(start, _at, number);
+            value = number;
+            return error == std::errc() && end == _at && std::isfinite(number);
+        }
+        std::uint64_t magnitude = 0;
+        const char* digits = start + (isNegative ? 1 : 0);
+        if (std::from_chars(digits, _at, magnitude).ec != std::errc())
+            return false;
+        constexpr auto LEAST = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1;
+        if (!isNegative)
+            value = magnitude;
+        else if (magnitude <= LEAST)
+            value
+                = magnitude == LEAST ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+        else
+            return false;
+        return true;
+    }
+
+    /// At least one digit; in the whole part, no leading zero before another digit.
+    bool skipDigits(bool isWholePart)
+    {
+        const char* first = _at;
+        while (_at != _end && *_at >= '0' && *_at <= '9')
+            ++_at;
+        if (_at == first)
+            return false;
+        return !isWholePart || *first != '0' || _at == first + 1;
+    }
+
+    const char* _at;
+    const char* _end;
+    /// What the open objects and lists hold so far, by depth. They become values once complete, at their size, and
+    /// keep their room for the next of their depth.
+    std::deque<std::vector<std::pair<std::string, Json>>> _members;
+    std::deque<std::vector<Json>> _items;
+};
 }
 
 std::optional<Json> parseJson(std::string_view text)
 {
     if (isNestedTooDeep(text))
         return std::nullopt;
+    if (auto value = QuickReader(text).read())
+        return value;
     ValueBuilder builder;
     if (!Json::sax_parse(text, &builder))
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <set>
 
@@ -36,13 +37,19 @@ void bindParameter(SQLite::Statement& statement, int index, const Json& value)
         statement.bind(index, toText(value));
 }
 
+/// A cell's type is asked once: a start-up reads hundreds of thousands of cells.
 Json readCell(const SQLite::Column& cell)
 {
-    if (cell.isNull())
+    switch (cell.getType()) {
+    case SQLITE_NULL:
         return nullptr;
-    if (cell.isInteger())
+    case SQLITE_INTEGER:
         return cell.getInt64();
-    return cell.isFloat() ? Json(cell.getDouble()) : Json(cell.getString());
+    case SQLITE_FLOAT:
+        return cell.getDouble();
+    default:
+        return cell.getString();
+    }
 }
 
 }
@@ -128,8 +135,8 @@ SqlConnection::Table SqlConnection::run(const std::string& sql, const Json& para
             for (int column = 0; column < statement.getColumnCount(); ++column)
                 table.columns.emplace_back(statement.getColumnName(column));
         }
-        for (std::size_t column = 0; column < table.columns.size(); ++column)
-            table.cells.push_back(readCell(statement.getColumn(static_cast<int>(column))));
+        for (int column = 0; column < std::ssize(table.columns); ++column)
+            table.cells.push_back(readCell(statement.getColumn(column)));
     }
     return table;
 }

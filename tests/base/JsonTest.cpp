@@ -9,6 +9,17 @@
 namespace ombrix {
 namespace {
 
+/// The type of each value, which a dump leaves out of whole numbers.
+std::string typesIn(const Json& value)
+{
+    auto types = std::to_string(static_cast<int>(value.type()));
+    if (value.is_structured()) {
+        for (const auto& child : value)
+            types += ' ' + typesIn(child);
+    }
+    return types + ';';
+}
+
 TEST(Json, WritesNumbersInTheirShortestFormAndKeepsTheOrderOfMembers)
 {
     const Json value
@@ -36,12 +47,15 @@ TEST(Json, RefusesBrokenAndBottomlessTexts)
 TEST(Json, ReadsWhatTheLibraryReadsAndLetsTheLastOfTwinMembersWinInThePlaceOfTheFirst)
 {
     for (const auto* text : { R"({"b":[1,-2,3.5,"x",true,null,{},[]],"a":{"c":{"d":[{"e":18446744073709551615}]}}})",
-             R"([{"a":1},[2,[3]],"4"])", "7", R"("text")", "[]" }) {
+             R"([{"a":1},[2,[3]],"4"])", "7", R"("text")", "[]", " \t\r\n{ \"a\" : [ 1 , 2 ] }\n",
+             R"(["\"\\\/\b\f\n\r\t","\u00e9\u20ac\ud83d\ude00\u0000","é€😀",""])",
+             "[-0,-7,0,18446744073709551616,-9223372036854775808,-9223372036854775809,1.5e3,2E-2,-0.0,1e-400]",
+             "\xEF\xBB\xBF[1]" }) {
         SCOPED_TRACE(text);
         const auto value = parseJson(text);
         ASSERT_TRUE(value);
         EXPECT_EQ(value->dump(), Json::parse(text).dump());
-        EXPECT_EQ(value->type(), Json::parse(text).type());
+        EXPECT_EQ(typesIn(*value), typesIn(Json::parse(text)));
     }
     EXPECT_EQ(parseJson(R"({"a":1,"b":2,"a":{"c":3}})")->dump(), R"({"a":{"c":3},"b":2})");
 
@@ -57,7 +71,9 @@ TEST(Json, ReadsWhatTheLibraryReadsAndLetsTheLastOfTwinMembersWinInThePlaceOfThe
     EXPECT_EQ(settled.at("599"), 599);
     EXPECT_EQ(std::prev(settled.end()).key(), "599");
 
-    for (const auto* broken : { "[1,]", R"({"a":1} x)", R"({"a" 1})", "" })
+    for (const auto* broken : { "[1,]", R"({"a":1} x)", R"({"a" 1})", "", "{,}", R"({"a":1,})", "01", "1.", ".5", "-",
+             "+1", "1e", "1e999", "tru", "nul", R"("\ud83d")", R"("\ude00")", R"("\x")", R"("\u12")", "\"\x01\"",
+             "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xE2\x82\"", "\"open", "[1 2]", "NaN" })
         EXPECT_FALSE(parseJson(broken)) << broken;
 }
 

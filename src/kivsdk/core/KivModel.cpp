@@ -4,19 +4,18 @@
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/utils/KivLogger.h"
 
-#include <unordered_set>
-
 namespace ombrix {
 
 namespace {
 
 constexpr std::string_view ID_FIELD = "_id";
 
-/// Cached or not: a purged record can still be part of a cycle.
-std::unordered_set<KivModel*>& livingRecords()
+/// The first of the living records, cached or not: a purged record can still be part of a cycle. Each links to the
+/// next, so that a start-up that makes tens of thousands enters each without a look-up or an allocation.
+KivModel*& firstLivingRecord()
 {
-    static std::unordered_set<KivModel*> records;
-    return records;
+    static KivModel* first = nullptr;
+    return first;
 }
 
 Signal<Ref<KivModel>>& createOnFirstUse(std::unique_ptr<Signal<Ref<KivModel>>>& signal)
@@ -30,13 +29,18 @@ Signal<Ref<KivModel>>& createOnFirstUse(std::unique_ptr<Signal<Ref<KivModel>>>& 
 
 KivModel::KivModel(std::string id)
     : _id(std::move(id))
+    , _nextLiving(firstLivingRecord())
 {
-    livingRecords().insert(this);
+    if (_nextLiving)
+        _nextLiving->_previousLiving = this;
+    firstLivingRecord() = this;
 }
 
 KivModel::~KivModel()
 {
-    livingRecords().erase(this);
+    (_previousLiving ? _previousLiving->_nextLiving : firstLivingRecord()) = _nextLiving;
+    if (_nextLiving)
+        _nextLiving->_previousLiving = _previousLiving;
 }
 
 const ModelKind& KivModel::modelKind()
@@ -115,7 +119,11 @@ Ref<KivModel> KivModel::remove()
 
 void KivModel::cutAllReferences()
 {
-    for (const auto& record : mapped(livingRecords(), retain<KivModel>)) {
+    // Held first: cutting a reference may end other records, which leave the list.
+    std::vector<Ref<KivModel>> records;
+    for (auto* record = firstLivingRecord(); record; record = record->_nextLiving)
+        records.push_back(retain(record));
+    for (const auto& record : records) {
         if (record)
             record->cutReferences();
     }

@@ -49,7 +49,12 @@ public:
     {
         T& current = static_cast<Model&>(*this).*field;
         T next = FieldTraits<T>::convert(value);
-        const bool differs = !looselyEqual(current, next);
+        // Two texts or two numbers are loosely equal when they are equal; a JSON copy of each would only say so slower.
+        bool differs = false;
+        if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>)
+            differs = current != next;
+        else
+            differs = !looselyEqual(current, next);
         if (differs)
             current = std::move(next);
         return noteChange(differs, false);
@@ -152,6 +157,10 @@ private:
 
     /// Where the record's signals last waited in the signal queue, which checks that they still do.
     std::size_t _placeInSignalQueue = 0;
+
+    /// Neighbours among the living records.
+    KivModel* _previousLiving = nullptr;
+    KivModel* _nextLiving = nullptr;
 };
 
 }

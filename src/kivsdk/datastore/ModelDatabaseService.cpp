@@ -48,6 +48,18 @@ struct Row {
     const Json* cell(std::string_view name) const { return cell(columnOf(*table, name)); }
 };
 
+/// A cell's text, as toText() gives it, without a copy when it is a text already.
+const std::string& textIn(const Json& cell, std::string& spare)
+{
+    return cell.is_string() ? cell.get_ref<const std::string&>() : (spare = toText(cell));
+}
+
+/// A cell's text, or the empty one when there is no such cell.
+const std::string& textIn(const Json* cell, std::string& spare)
+{
+    return cell ? textIn(*cell, spare) : (spare = std::string());
+}
+
 /// A row that the database gave as an object, as a table of its own.
 Table tableOf(const Json& row)
 {
@@ -59,17 +71,17 @@ Table tableOf(const Json& row)
     return table;
 }
 
-/// The tables that the start-up reads, with their rows by id. The cells stay in the tables as the database gave them:
-/// copying tens of thousands of rows would cost more than rebuilding their records.
+/// The tables that the start-up reads, with their rows by id. The cells stay in the tables that the database gave,
+/// shared with its answers: copying tens of thousands of rows would cost more than rebuilding their records.
 class AllRows {
 public:
-    void add(const std::string& name, Table table)
+    void add(const std::string& name, const Either<Table>& answer)
     {
-        auto& read = _tables.insert_or_assign(name, Read { std::move(table) }).first->second;
-        const auto idColumn = columnOf(read.table, "id");
-        read.byId.reserve(read.table.rowCount());
-        for (std::size_t index = 0; index < read.table.rowCount(); ++index) {
-            const Json* row = read.table.row(index);
+        auto& read = _tables.insert_or_assign(name, Read { answer, &answer.getRight(), {} }).first->second;
+        const auto idColumn = columnOf(*read.table, "id");
+        read.byId.reserve(read.table->rowCount());
+        for (std::size_t index = 0; index < read.table->rowCount(); ++index) {
+            const Json* row = read.table->row(index);
             read.byId.emplace(idColumn ? idOf(row[*idColumn]) : std::string_view(), row);
         }
     }
@@ -86,7 +98,20 @@ public:
         if (read == _tables.end())
             return std::nullopt;
         const auto row = read->second.byId.find(id);
-        return row == read->second.byId.end() ? std::nullopt : std::optional(Row { &read->second.table, row->second });
+        return row == read->second.byId.end() ? std::nullopt : std::optional(Row { read->second.table, row->second });
+    }
+
+    /// Makes room in the store for the records of each table, of the kind that its first row names.
+    void reserveRoom()
+    {
+        std::string spare;
+        for (const auto& read : _tables | std::views::values) {
+            if (read.table->rowCount() == 0)
+                continue;
+            const Row first { read.table, read.table->row(0) };
+            if (const auto* kind = kindNamed(*read.table, textIn(first.cell("fullTypeName"), spare)))
+                Store::instance().reserve(*kind, read.table->rowCount());
+        }
     }
 
     /// By table, each table's rows in the order read.
@@ -94,8 +119,8 @@ public:
     {
         std::vector<Row> rows;
         for (const auto& read : _tables | std::views::values) {
-            for (std::size_t index = 0; index < read.table.rowCount(); ++index)
-                rows.push_back({ &read.table, read.table.row(index) });
+            for (std::size_t index = 0; index < read.table->rowCount(); ++index)
+                rows.push_back({ read.table, read.table->row(index) });
         }
         return rows;
     }
@@ -109,6 +134,16 @@ public:
         return entry->second;
     }
 
+    /// The kind that a row of a table names, looked up again only when it names another than the table's last row:
+    /// the rows of a table name one kind, and a start-up turns from table to table as it follows references.
+    const ModelKind* kindNamed(const Table& table, const std::string& name)
+    {
+        auto& last = _lastKinds[&table];
+        if (!last.kind || name != last.name)
+            last = { name, ReflectUtils::getClassFromString(name) };
+        return last.kind;
+    }
+
     /// Where a kind's fields lie in the rows of a table, found once for all of its rows.
     const FieldColumns& columnsOf(const Table& table, const ModelKind& kind)
     {
@@ -120,8 +155,14 @@ public:
     }
 
 private:
+    struct NamedKind {
+        std::string name;
+        const ModelKind* kind = nullptr;
+    };
+
     struct Read {
-        Table table;
+        Either<Table> answer;
+        const Table* table;
         std::unordered_map<std::string_view, const Json*> byId;
     };
 
@@ -135,6 +176,7 @@ private:
     std::deque<std::string> _otherIds;
     std::map<const ModelKind*, std::set<std::string>> _leftOut;
     std::map<std::pair<const Table*, const ModelKind*>, FieldColumns> _columns;
+    std::unordered_map<const Table*, NamedKind> _lastKinds;
 };
 
 /// A record that is rebuilt at once, or has failed to be, needs no future: only one whose rows the database has yet
@@ -152,18 +194,6 @@ struct Acquired {
 };
 
 Acquired rebuild(const Row& row, const Ref<AllRows>& allRows);
-
-/// A cell's text, as toText() gives it, without a copy when it is a text already.
-const std::string& textIn(const Json& cell, std::string& spare)
-{
-    return cell.is_string() ? cell.get_ref<const std::string&>() : (spare = toText(cell));
-}
-
-/// A cell's text, or the empty one when there is no such cell.
-const std::string& textIn(const Json* cell, std::string& spare)
-{
-    return cell ? textIn(*cell, spare) : (spare = std::string());
-}
 
 Acquired acquireChild(std::string_view referenceText, const Ref<AllRows>& allRows)
 {
@@ -313,7 +343,8 @@ private:
 Acquired rebuild(const Row& row, const Ref<AllRows>& allRows)
 {
     std::string spare;
-    const auto* kind = ReflectUtils::getClassFromString(textIn(row.cell("fullTypeName"), spare));
+    const auto& kindName = textIn(row.cell("fullTypeName"), spare);
+    const auto* kind = allRows ? allRows->kindNamed(*row.table, kindName) : ReflectUtils::getClassFromString(kindName);
     if (!kind) {
         KivLogger::error("could not find model type " + textIn(row.cell("fullTypeName"), spare));
         return Acquired::failed(INVALID_TYPE);
@@ -343,9 +374,11 @@ Future<Ref<AllRows>> readTables(const std::vector<std::string>& tables)
     const auto allRows = std::make_shared<AllRows>();
     auto read = Future<Unit>::completed();
     for (const auto& table : tables) {
-        read = afterBoth(read, LocalDatabase::instance().getCellsOfTable(table).onSuccess([allRows, table](Table read) {
-            allRows->add(table, std::move(read));
-        }));
+        read = afterBoth(read,
+            LocalDatabase::instance().getCellsOfTable(table).onResult([allRows, table](const Either<Table>& answer) {
+                if (answer.isRight())
+                    allRows->add(table, answer);
+            }));
     }
     return read.map([allRows] { return allRows; });
 }
@@ -354,6 +387,7 @@ Future<Unit> rebuildAll(const Ref<AllRows>& allRows)
 {
     if (allRows->isEmpty())
         return Future<Unit>::failed();
+    allRows->reserveRoom();
     std::optional<Error> failure;
     std::vector<Rebuild> pending;
     for (const auto& row : allRows->rows()) {

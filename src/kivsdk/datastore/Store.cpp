@@ -89,6 +89,12 @@ void Store::purgeStore()
     std::exchange(_models, {});
 }
 
+void Store::reserve(const ModelKind& kind, std::size_t count)
+{
+    auto& models = _models[&kind];
+    models.reserve(models.size() + count);
+}
+
 void Store::changeID(const std::string& newID, const KivModel& model)
 {
     auto& models = _models[&model.kind()];

@@ -163,6 +163,9 @@ public:
     /// Forgets every record, without a signal.
     void purgeStore();
 
+    /// Makes room for so many records of a kind, which are about to be entered one by one.
+    void reserve(const ModelKind& kind, std::size_t count);
+
     /// Moves a cached record to the id that it is about to take.
     void changeID(const std::string& newID, const KivModel& model);
 
