@@ -60,7 +60,7 @@ void PreparedPictures::prepare(std::string_view symbol, double scale, std::span<
     whole->stop();
     stopChildren(*whole);
     const QPoint originPixel(qRound(origin.x * stage.resolution()), qRound(origin.y * stage.resolution()));
-    const QSize device(qCeil(stage.stageWidth() * stage.resolution()), qCeil(stage.stageHeight() * stage.resolution()));
+    const auto device = Renderer::stageDevice();
     const auto pictures = std::make_shared<std::vector<PaintCache>>(clips.size());
     const WeakRef<PreparedPictures> self = retain(this);
     EventLoop::instance().runInBackground(
