@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "logic/DeviceUtil.h"
+#include "logic/controller/QuizPreloaderController.h"
 #include "logic/presentation/FontManager.h"
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/TranslationManager.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr double PANEL_LEFT = -22;
 constexpr double PANEL_TOP = 100;
-constexpr double PANEL_WIDTH = 600;
+constexpr double PANEL_WIDTH = PhotoLoader::CARD_WIDTH;
 constexpr double PANEL_BOTTOM_MARGIN = 50;
 constexpr Color PANEL_COLOR = 0xEEF7FA;
 constexpr double STRIP_WIDTH = 20;

@@ -9,6 +9,7 @@
 #include "logic/model/QuizViewData.h"
 #include "logic/presentation/UIUtils.h"
 #include "logic/proxy/SelectionDBProxy.h"
+#include "platform/display/BitmapData.h"
 
 namespace ombrix {
 
@@ -54,7 +55,12 @@ ResultDataViewModel::ResultDataViewModel(
 
 Ref<BitmapData> ResultDataViewModel::imageBitmap() const
 {
-    return _loader ? _loader->content : nullptr;
+    return _loader ? _loader->cardContent : nullptr;
+}
+
+Ref<BitmapData> ResultDataViewModel::wholeImageBitmap() const
+{
+    return _loader ? BitmapData::decode(_loader->file) : nullptr;
 }
 
 std::string ResultDataViewModel::imageUrl() const

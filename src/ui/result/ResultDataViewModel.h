@@ -26,8 +26,10 @@ public:
     /// The label of the right answer.
     const std::string& questionAnswer() const { return _questionAnswer; }
 
-    /// Null for a photo that has not arrived.
+    /// Null for a photo that has not arrived. It holds only the pixels that a card shows.
     Ref<BitmapData> imageBitmap() const;
+    /// The same with all of the photo's pixels, decoded anew, as it is shared.
+    Ref<BitmapData> wholeImageBitmap() const;
     std::string imageUrl() const;
 
     // These are empty when the catalogue lacks the photo.
