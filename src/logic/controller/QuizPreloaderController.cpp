@@ -3,25 +3,12 @@
 #include "base/Lists.h"
 
 #include "logic/Logger.h"
-#include "logic/presentation/UIUtils.h"
 #include "platform/Clock.h"
 #include "platform/display/PictureLoader.h"
-#include "platform/display/Stage.h"
 
 #include <fmt/format.h>
 
 namespace ombrix {
-
-namespace {
-
-/// The pixels across of a card's photo on this stage.
-int cardPixels()
-{
-    return static_cast<int>(
-        std::ceil(PhotoLoader::CARD_WIDTH * UIUtils::widthScale() * Stage::instance().resolution()));
-}
-
-}
 
 QuizPreloaderController::QuizPreloaderController(Questions questions, std::string type, std::size_t decodedAhead)
     : _questions(std::move(questions))
@@ -96,20 +83,19 @@ void QuizPreloaderController::loadNextPhoto()
     _loaders.push_back(loader);
 
     // The photos decoded as they arrive are only those that the quiz shows first.
-    const int narrowTo = cardPixels();
     const bool isWhole = isKeptWhole(index);
-    const auto retryOnFailure = [this, loader, narrowTo, isWhole](const Either<PictureFile>& result) {
+    const auto retryOnFailure = [this, loader, isWhole](const Either<PictureFile>& result) {
         if (result.isRight())
             return Future<PictureFile>::completedEither(result);
         Logger::warn(fmt::format("image load error {} , retrying", _type), result.getLeft().code());
-        return loadPictureFile(loader->url, narrowTo, isWhole);
+        return loadPictureFile(loader->url, isWhole);
     };
-    loadPictureFile(loader->url, narrowTo, isWhole)
+    loadPictureFile(loader->url, isWhole)
         .chainResult(this, retryOnFailure)
         .onSuccess(this,
             [this, loader, index](const PictureFile& arrived) {
                 loader->file = arrived.bytes;
-                loader->cardContent = arrived.narrow;
+                loader->size = arrived.size;
                 if (!isKeptWhole(index))
                     return;
                 if (arrived.picture)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Error.h"
+#include "base/Geometry.h"
 #include "base/Signal.h"
 #include "logic/model/Question.h"
 
@@ -12,16 +13,15 @@ class BitmapData;
 
 /// The photo of one question.
 struct PhotoLoader {
-    /// How wide a card of the result shows the photo, in the design's units.
-    static constexpr double CARD_WIDTH = 600;
-
     std::string url;
     /// The file as it arrived; empty until then.
     std::string file;
+    /// Empty until it has arrived.
+    Size size;
     /// The photo while it is one of the next to show; null before it has arrived, and once it lies behind.
     Ref<BitmapData> content;
-    /// A copy of it with the pixels that a card of the result shows; null until it has arrived.
-    Ref<BitmapData> cardContent;
+    /// A copy of it with the pixels that a card of the result shows, while one shows it.
+    WeakRef<BitmapData> cardContent;
 };
 
 using PhotoLoaders = std::vector<Ref<PhotoLoader>>;

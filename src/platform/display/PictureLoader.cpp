@@ -70,22 +70,21 @@ Future<Ref<BitmapData>> loadPicture(const std::string& url, int halvedTo)
     });
 }
 
-Future<PictureFile> loadPictureFile(const std::string& url, int narrowTo, bool isWhole)
+Future<PictureFile> loadPictureFile(const std::string& url, bool isWhole)
 {
-    return fetch<PictureFile>(url, [narrowTo, isWhole](std::string bytes, const TriggerFuture<PictureFile>& result) {
-        decodeInBackground<PictureFile>(
-            std::move(bytes), result, [narrowTo, isWhole](std::string file, const auto& picture) {
-                auto narrow = picture->narrowed(narrowTo);
-                return PictureFile { std::move(file), isWhole ? picture : nullptr, std::move(narrow) };
-            });
+    return fetch<PictureFile>(url, [isWhole](std::string bytes, const TriggerFuture<PictureFile>& result) {
+        decodeInBackground<PictureFile>(std::move(bytes), result, [isWhole](std::string file, const auto& picture) {
+            const auto size = picture->rect().size();
+            return PictureFile { std::move(file), isWhole ? picture : nullptr, size };
+        });
     });
 }
 
-Future<Ref<BitmapData>> decodePicture(std::string bytes)
+Future<Ref<BitmapData>> decodePicture(std::string bytes, int narrowTo)
 {
     const TriggerFuture<Ref<BitmapData>> result;
-    decodeInBackground<Ref<BitmapData>>(
-        std::move(bytes), result, [](std::string, const auto& picture) { return picture; });
+    decodeInBackground<Ref<BitmapData>>(std::move(bytes), result,
+        [narrowTo](std::string, const auto& picture) { return narrowTo > 0 ? picture->narrowed(narrowTo) : picture; });
     return result;
 }
 

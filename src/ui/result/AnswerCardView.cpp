@@ -2,11 +2,12 @@
 
 #include "base/Text.h"
 #include "logic/DeviceUtil.h"
-#include "logic/controller/QuizPreloaderController.h"
 #include "logic/presentation/FontManager.h"
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/TranslationManager.h"
+#include "logic/presentation/UIUtils.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
 #include "ui/result/AnswerCardPresenter.h"
 #include "ui/result/ResultDataViewModel.h"
 #include "ui/toolkit/MockupMaskedPicture.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr double PANEL_LEFT = -22;
 constexpr double PANEL_TOP = 100;
-constexpr double PANEL_WIDTH = PhotoLoader::CARD_WIDTH;
+constexpr double PANEL_WIDTH = 600;
 constexpr double PANEL_BOTTOM_MARGIN = 50;
 constexpr Color PANEL_COLOR = 0xEEF7FA;
 constexpr double STRIP_WIDTH = 20;
@@ -155,14 +156,23 @@ void AnswerCardView::drawAnswers()
 
 void AnswerCardView::drawPhoto()
 {
-    const auto picture = _model->imageBitmap();
-    _photo->setBitmapData(picture);
-    if (picture)
-        _photo->setScale(PANEL_WIDTH / picture->width());
+    // The card takes the photo's place at once, and the photo as soon as it is decoded, with the pixels that the card
+    // shows.
+    const auto size = _model->imageSize();
+    const double scale = size.width > 0 ? PANEL_WIDTH / size.width : 1;
+    _photo->setBitmapData(nullptr);
+    const int pixels
+        = static_cast<int>(std::ceil(PANEL_WIDTH * UIUtils::widthScale() * Stage::instance().resolution()));
+    _model->cardImageBitmap(pixels).onSuccess(this, [this, model = _model, scale](const Ref<BitmapData>& picture) {
+        if (_model != model)
+            return;
+        _photo->setBitmapData(picture);
+        _photo->setScale(scale);
+    });
 
     const double top = child("answer")->bounds().bottom() - PHOTO_OVERLAP;
     child("photo")->setPosition(PANEL_LEFT, top);
-    child("info")->setY(top + _photo->height());
+    child("info")->setY(top + size.height * scale);
 }
 
 void AnswerCardView::drawInfo()

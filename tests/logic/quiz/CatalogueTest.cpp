@@ -138,10 +138,10 @@ TEST_F(CatalogueTest, PhotosLoadFiveAtATimeWithOneRetryEach)
     const auto loaders = preload()->getLoaders();
     EXPECT_THAT(outcomes, ElementsAre("error", "success"));
     EXPECT_EQ(mapped(loaders, &PhotoLoader::url), mapped(questions, &Question::imageUrl));
-    EXPECT_TRUE(std::ranges::all_of(loaders, [](const auto& loader) { return loader->cardContent != nullptr; }));
+    EXPECT_TRUE(std::ranges::none_of(loaders, [](const auto& loader) { return loader->file.empty(); }));
 }
 
-TEST_F(CatalogueTest, APhotoIsKeptWholeOnlyWhileItIsOneOfTheNextToShowAndACardKeepsItsPixels)
+TEST_F(CatalogueTest, APhotoIsKeptWholeOnlyWhileItIsOneOfTheNextToShow)
 {
     startPlaying("ada");
     const auto preloader = make<QuizPreloaderController>(draw(locals, visitors).value());
@@ -167,11 +167,11 @@ TEST_F(CatalogueTest, APhotoIsKeptWholeOnlyWhileItIsOneOfTheNextToShowAndACardKe
     EXPECT_EQ(loads, 2);
     EXPECT_THAT(whole(), ElementsAre(true, true, false, false, false, false, false, false, false, false));
 
-    // Each keeps its file, and a copy for its card that shows as large as the photo.
+    // Each keeps its file, from which it is decoded again, and its size.
     for (const auto& loader : loaders) {
         const auto photo = BitmapData::decode(loader->file);
         ASSERT_TRUE(photo);
-        EXPECT_EQ(loader->cardContent->rect(), photo->rect());
+        EXPECT_EQ(loader->size, photo->rect().size());
     }
 }
 
