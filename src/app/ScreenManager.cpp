@@ -233,8 +233,8 @@ void ScreenManager::showScreen(const Ref<Sprite>& screen)
     _screenLayer->removeChildren();
     _screenLayer->addChild(screen);
     _loadingLayer->setVisible(false);
-    // The screen that has just gone lives until this turn ends; the pictures that were made for it alone go then.
-    callLater(this, 0, [] { PreparedPictures::instance().letGoOfOrphans(); });
+    // The pictures made for the screen that has just left, and for none that shows now, go with it.
+    PreparedPictures::instance().letGoOfOrphans();
 }
 
 void ScreenManager::dropIntro()

@@ -1,7 +1,6 @@
 #include "logic/controller/QuizPreloaderController.h"
 
 #include "base/Lists.h"
-
 #include "logic/Logger.h"
 #include "platform/Clock.h"
 #include "platform/display/PictureLoader.h"

@@ -87,16 +87,19 @@ void PreparedPictures::prepare(const Owner& asker, std::string_view symbol, doub
                     prepared->_pictures.push_back({ clips[index].look, whole,
                         std::make_shared<PaintCache>(std::move(picture)), std::move(askers) });
             }
-            if (prepared)
-                prepared->letGoOfOrphans();
         },
         EventLoop::Purpose::Picture);
 }
 
 void PreparedPictures::letGoOfOrphans()
 {
-    std::erase_if(_pictures,
-        [](const Prepared& prepared) { return std::ranges::all_of(prepared.askers, &OwnerLink::isExpired); });
+    // A screen that has left the stage may live on for a while, until the last of its callbacks has run.
+    const auto asks = [](const OwnerLink& link) {
+        const auto asker = link.lock();
+        const auto* shown = dynamic_cast<const DisplayObject*>(asker.get());
+        return asker && (!shown || shown->stage());
+    };
+    std::erase_if(_pictures, [&](const Prepared& prepared) { return std::ranges::none_of(prepared.askers, asks); });
 }
 
 Ref<PaintCache> PreparedPictures::find(const void* look, const QTransform& toDevice, const QRect& needed) const

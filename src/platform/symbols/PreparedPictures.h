@@ -28,12 +28,12 @@ public:
     /// Pictures the clips at those paths within the symbol, or where none are named the symbol itself, as the stage
     /// would paint them at `scale` times its resolution, at their own scale within the symbol, with their origin at
     /// that point of the stage; each unless it is pictured so already, or holds anything but drawings. The pictures
-    /// are kept while the asker lives, or another that asked for them too; a clip that has taken one keeps it. Throws
-    /// SymbolError.
+    /// are kept while the asker, or another that asked for them too, lives and, where it is a display object, is on
+    /// the stage; a clip that has taken one keeps it. Throws SymbolError.
     void prepare(const Owner& asker, std::string_view symbol, double scale,
         std::span<const std::string_view> parts = {}, Point origin = {}, const Arrangement& arrange = {});
 
-    /// Lets go of the pictures whose askers have all gone.
+    /// Lets go of the pictures whose askers have all gone, or left the stage.
     void letGoOfOrphans();
 
     /// A picture of the look at that transform, without translation, which holds those pixels; null if none.

@@ -82,17 +82,17 @@ TEST_F(PreparedPicturesTest, AClipOfAPreparedSymbolShowsThePictureFromItsFirstFr
     EXPECT_EQ(pictureOf(*rays)->image.cacheKey(), picture->image.cacheKey());
 }
 
-TEST_F(PreparedPicturesTest, APictureGoesOnceAllWhoAskedForItHaveGone)
+TEST_F(PreparedPicturesTest, APictureGoesOnceAllWhoAskedForItHaveGoneOrLeftTheStage)
 {
-    auto screen = make<Sprite>();
-    auto next = make<Sprite>();
+    const auto screen = stage().add<Sprite>();
+    auto next = make<Owner>();
     PreparedPictures::instance().prepare(*screen, RAYS, 1);
     // Asked for again while it is being made, and once it is.
     PreparedPictures::instance().prepare(*next, RAYS, 1);
     EventLoop::instance().runFor(0);
     PreparedPictures::instance().prepare(*screen, RAYS, 1);
 
-    screen = nullptr;
+    screen->removeFromParent();
     PreparedPictures::instance().letGoOfOrphans();
     EXPECT_TRUE(pictureOf(*make<MovieClip>(RAYS))) << "while one who asked for it lives";
     next = nullptr;
