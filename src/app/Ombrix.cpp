@@ -1,7 +1,7 @@
 #include "app/Ombrix.h"
 
 #include "app/BuildInfo.h"
-#include "app/ScreenManager.h"
+#include "app/GameScreens.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/natives/KivNativeServices.h"
 #include "kivsdk/services/login/LoginService.h"
@@ -128,7 +128,7 @@ void Ombrix::startGame()
         .environment = build.environment,
         .natives = services.library,
     });
-    game.setup(startUp, make<ScreenManager>(Stage::instance()), services.game, build.isPremium);
+    game.setup(startUp, make<GameScreens>(Stage::instance()), services.game, build.isPremium);
     followLifeCycle();
 
     SoundMixer::instance().setPlaybackMode(AudioPlaybackMode::Ambient);

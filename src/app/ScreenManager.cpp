@@ -9,51 +9,14 @@
 #include "platform/symbols/PreparedPictures.h"
 #include "ui/toolkit/LoadingScreen.h"
 
-// Signing in
-#include "ui/login/LoginScreen.h"
-
-// Home
-#include "ui/home/PvpScreen.h"
-
-// Opponents
-#include "ui/opponents/TypeSelectionScreen.h"
-#include "ui/opponents/UserSelectionScreen.h"
-
-// The quiz
-#include "ui/quiz/CountdownScreen.h"
-#include "ui/quiz/QuizScreen.h"
-#include "ui/selection/CategoryScreen.h"
-#include "ui/selection/DestinationScreen.h"
-
-// Results
-#include "ui/result/PreviousResultScreen.h"
-#include "ui/result/ResultScreen.h"
-
-// Interstitials
-#include "ui/interstitials/InterstitialScreen.h"
-#include "ui/interstitials/RateAppScreen.h"
-
-// Profiles
-#include "ui/profile/LikedImageScreen.h"
-#include "ui/profile/OpponentProfileScreen.h"
-
-// Souvenirs and the week
-#include "ui/souvenirs/SouvenirPingView.h"
-#include "ui/souvenirs/SouvenirsScreen.h"
-#include "ui/weekly/WeeklyResultScreen.h"
-
-// Settings
-#include "ui/settings/SettingsScreen.h"
-
-// The shop
-#include "ui/shop/ShopScreen.h"
-
-// Chat
 #include "ui/chat/ChatScreen.h"
-
-// Pop-ups
+#include "ui/common/UnlockPopUpView.h"
+#include "ui/home/PvpScreen.h"
+#include "ui/profile/OpponentProfileScreen.h"
+#include "ui/quiz/CountdownScreen.h"
+#include "ui/result/ResultScreen.h"
+#include "ui/souvenirs/SouvenirPingView.h"
 #include "ui/toolkit/PopUpView.h"
-#include "ui/toolkit/UnlockPopUpView.h"
 
 namespace ombrix {
 
@@ -88,117 +51,6 @@ ScreenManager::ScreenManager(Stage& stage)
     _loadingLayer->setVisible(false);
 }
 
-void ScreenManager::showLoginScreen()
-{
-    showScreen(make<LoginScreen>());
-}
-
-void ScreenManager::showPvpListScreen()
-{
-    showScreen(make<PvpScreen>());
-}
-
-void ScreenManager::showTypeSelectionScreen()
-{
-    showScreen(make<TypeSelectionScreen>());
-}
-
-void ScreenManager::showFacebookUserSelection()
-{
-    showScreen(make<FacebookUserSelectionScreen>());
-}
-
-void ScreenManager::showUserSelectionScreen()
-{
-    showScreen(make<UserSelectionScreen>());
-}
-
-void ScreenManager::showDestinationScreen()
-{
-    showScreen(make<DestinationScreen>());
-}
-
-void ScreenManager::showCategorySelectionScreen()
-{
-    showScreen(make<CategoryScreen>());
-}
-
-void ScreenManager::showCountdownScreen()
-{
-    showScreen(make<CountdownScreen>());
-}
-
-void ScreenManager::showQuizScreen()
-{
-    showScreen(make<QuizScreen>());
-}
-
-void ScreenManager::showResultScreen()
-{
-    showScreen(make<ResultScreen>());
-}
-
-void ScreenManager::showPreviousResultScreen()
-{
-    showScreen(make<PreviousResultScreen>());
-}
-
-void ScreenManager::showInterstitialScreen(const std::string& interstitialId)
-{
-    showScreen(make<InterstitialScreen>(interstitialId));
-}
-
-void ScreenManager::showProfileScreen()
-{
-    showScreen(make<ProfileScreen>());
-}
-
-void ScreenManager::showOpponentProfileScreen()
-{
-    showScreen(make<OpponentProfileScreen>());
-}
-
-void ScreenManager::showLikedImagesScreen()
-{
-    showScreen(make<LikedImageScreen>());
-}
-
-void ScreenManager::showSouvenirsScreen()
-{
-    showScreen(make<SouvenirsScreen>());
-}
-
-void ScreenManager::showOpponentSouvenirsScreen()
-{
-    showScreen(make<OpponentSouvenirsScreen>());
-}
-
-void ScreenManager::showWeeklyResultScreen()
-{
-    showScreen(make<WeeklyResultScreen>());
-}
-
-void ScreenManager::showSettingsScreen()
-{
-    showScreen(make<SettingsScreen>());
-}
-
-void ScreenManager::showRateAppScreen(bool fromSettings)
-{
-    showScreen(make<RateAppScreen>(fromSettings));
-}
-
-// The shop has one tab, the categories, so both open it; its purchases tell the analytics that they began there.
-void ScreenManager::showShopScreen(const std::string&)
-{
-    showScreen(make<ShopScreen>());
-}
-
-void ScreenManager::showCategoryShopScreen(const std::string&)
-{
-    showScreen(make<ShopScreen>());
-}
-
 void ScreenManager::showChat(const std::string& referrer)
 {
     if (referrer != "home" && !_previousScreen)
@@ -209,7 +61,7 @@ void ScreenManager::showChat(const std::string& referrer)
 void ScreenManager::saveCurrentScreen()
 {
     const auto screen = as<Sprite>(_screenLayer->childAt(0));
-    if (!screen || screen->className() == "OpponentProfileScreen")
+    if (!screen || as<OpponentProfileScreen>(screen))
         return;
     _previousScreen = screen;
     DebugOutput::write("saved Screen " + screen->className());

@@ -2,6 +2,15 @@
 
 #include "logic/IScreenManager.h"
 
+#include <concepts>
+
+/// One screen of a list, as a call of a ScreenManager: see OMBRIX_SCREENS.
+#define OMBRIX_SHOW_SCREEN(Class, call, reach, ...)                                                                    \
+    void call(__VA_OPT__(__VA_ARGS__::Parameter argument)) override                                                    \
+    {                                                                                                                  \
+        showNew<Class __VA_OPT__(, __VA_ARGS__)>(__VA_OPT__(argument));                                                \
+    }
+
 namespace ombrix {
 
 class IntroAnimation;
@@ -11,36 +20,13 @@ class Sprite;
 class Stage;
 
 /// Owns what is on the stage. From the bottom up: the screen, the pop-ups, the loading veil, the souvenir ping, and
-/// until the first screen the intro animation.
-class ScreenManager final : public Owner, public IScreenManager {
+/// until the first screen the intro animation. The screens' own calls come from their list, in GameScreens.
+class ScreenManager : public Owner, public IScreenManager {
 public:
     /// The name of the intro animation among the stage's children.
     static constexpr auto INTRO_NAME = "intro";
 
     explicit ScreenManager(Stage& stage);
-
-    void showLoginScreen() override;
-    void showPvpListScreen() override;
-    void showTypeSelectionScreen() override;
-    void showFacebookUserSelection() override;
-    void showUserSelectionScreen() override;
-    void showDestinationScreen() override;
-    void showCategorySelectionScreen() override;
-    void showCountdownScreen() override;
-    void showQuizScreen() override;
-    void showResultScreen() override;
-    void showPreviousResultScreen() override;
-    void showInterstitialScreen(const std::string& interstitialId) override;
-    void showProfileScreen() override;
-    void showOpponentProfileScreen() override;
-    void showLikedImagesScreen() override;
-    void showSouvenirsScreen() override;
-    void showOpponentSouvenirsScreen() override;
-    void showWeeklyResultScreen() override;
-    void showSettingsScreen() override;
-    void showRateAppScreen(bool fromSettings) override;
-    void showShopScreen(const std::string& referrer) override;
-    void showCategoryShopScreen(const std::string& referrer) override;
 
     void showChat(const std::string& referrer) override;
     void backToPreviousScreen() override;
@@ -57,6 +43,23 @@ public:
     Future<Unit> showParlendoPopUp(const std::string& infoId) override;
     Future<Ref<CheckBoxPopUpData>> showCheckCubranaUp(const std::string& infoId) override;
     Future<Unit> showCategoryUnlockPopUp(const std::string& unlockType) override;
+
+protected:
+    template<class Screen>
+    void showNew()
+    {
+        showScreen(make<Screen>());
+    }
+
+    /// The screen is given the argument if its constructor takes it.
+    template<class Screen, class Argument>
+    void showNew(typename Argument::Parameter argument)
+    {
+        if constexpr (std::constructible_from<Screen, typename Argument::Parameter>)
+            showScreen(make<Screen>(argument));
+        else
+            showScreen(make<Screen>());
+    }
 
 private:
     /// While the intro is in mid-flight the switch waits for it, and a later one takes its place.

@@ -3,7 +3,13 @@
 namespace ombrix {
 
 ServerError::ServerError(std::string type, Json data)
-    : _type(std::move(type))
+    : ServerError(RequestFailure::Refused, std::move(type), std::move(data))
+{
+}
+
+ServerError::ServerError(RequestFailure failure, std::string type, Json data)
+    : _failure(failure)
+    , _type(std::move(type))
     , _data(std::move(data))
 {
 }
@@ -39,6 +45,13 @@ Error::Error(std::string code)
 Error::Error(ServerError error)
     : _code(error.type())
     , _serverError(std::make_shared<ServerError>(std::move(error)))
+    , _requestFailure(_serverError->failure())
+{
+}
+
+Error::Error(std::string code, RequestFailure failure)
+    : _code(std::move(code))
+    , _requestFailure(failure)
 {
 }
 

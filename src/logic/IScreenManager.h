@@ -1,7 +1,12 @@
 #pragma once
 
 #include "base/Future.h"
+#include "logic/ScreenList.h"
 #include "logic/presentation/PopUpData.h"
+
+/// One screen of a list, as a call of an interface: see OMBRIX_SCREENS.
+#define OMBRIX_DECLARE_SCREEN(Class, call, reach, ...)                                                                 \
+    virtual void call(__VA_OPT__(__VA_ARGS__::Parameter argument = {})) = 0;
 
 namespace ombrix {
 
@@ -11,29 +16,8 @@ class IScreenManager {
 public:
     virtual ~IScreenManager() = default;
 
-    virtual void showLoginScreen() = 0;
-    /// The home list.
-    virtual void showPvpListScreen() = 0;
-    virtual void showTypeSelectionScreen() = 0;
-    virtual void showFacebookUserSelection() = 0;
-    virtual void showUserSelectionScreen() = 0;
-    virtual void showDestinationScreen() = 0;
-    virtual void showCategorySelectionScreen() = 0;
-    virtual void showCountdownScreen() = 0;
-    virtual void showQuizScreen() = 0;
-    virtual void showResultScreen() = 0;
-    virtual void showPreviousResultScreen() = 0;
-    virtual void showSettingsScreen() = 0;
-    virtual void showProfileScreen() = 0;
-    virtual void showOpponentProfileScreen() = 0;
-    virtual void showRateAppScreen(bool fromSettings = false) = 0;
-    virtual void showShopScreen(const std::string& referrer) = 0;
-    virtual void showCategoryShopScreen(const std::string& referrer) = 0;
-    virtual void showWeeklyResultScreen() = 0;
-    virtual void showSouvenirsScreen() = 0;
-    virtual void showOpponentSouvenirsScreen() = 0;
-    virtual void showLikedImagesScreen() = 0;
-    virtual void showInterstitialScreen(const std::string& interstitialId) = 0;
+    /// The calls of the screens of OMBRIX_SCREENS. An argument left out is false or empty.
+    OMBRIX_SCREENS(OMBRIX_DECLARE_SCREEN)
 
     /// Saves the current screen for the way back, unless the referrer is "home", that screen is an opponent's profile,
     /// or one is saved already.

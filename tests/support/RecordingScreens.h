@@ -2,10 +2,17 @@
 
 #include "logic/IScreenManager.h"
 
+/// One screen of a list, as a call that RecordingScreens notes: see OMBRIX_SCREENS.
+#define OMBRIX_RECORD_SCREEN(Class, call, reach, ...)                                                                  \
+    void call(__VA_OPT__(__VA_ARGS__::Parameter argument)) override                                                    \
+    {                                                                                                                  \
+        show(#Class __VA_OPT__(, __VA_ARGS__::text(argument)));                                                        \
+    }
+
 namespace ombrix {
 
 /// Stands in for the screens: it notes their class names, and keeps pop-ups open until the test answers them.
-class RecordingScreens final : public IScreenManager {
+class RecordingScreens : public IScreenManager {
 public:
     enum class PopUpKind { Info, Native, Error, Share, Parlendo, CheckBox, Unlock };
 
@@ -36,28 +43,8 @@ public:
     bool hasPlayedIntro = false;
     int souvenirPings = 0;
 
-    void showLoginScreen() override { show("LoginScreen"); }
-    void showPvpListScreen() override { show("PvpScreen"); }
-    void showTypeSelectionScreen() override { show("TypeSelectionScreen"); }
-    void showFacebookUserSelection() override { show("FacebookUserSelectionScreen"); }
-    void showUserSelectionScreen() override { show("UserSelectionScreen"); }
-    void showDestinationScreen() override { show("DestinationScreen"); }
-    void showCategorySelectionScreen() override { show("CategoryScreen"); }
-    void showCountdownScreen() override { show("CountdownScreen"); }
-    void showQuizScreen() override { show("QuizScreen"); }
-    void showResultScreen() override { show("ResultScreen"); }
-    void showPreviousResultScreen() override { show("PreviousResultScreen"); }
-    void showSettingsScreen() override { show("SettingsScreen"); }
-    void showProfileScreen() override { show("ProfileScreen"); }
-    void showOpponentProfileScreen() override { show("OpponentProfileScreen"); }
-    void showWeeklyResultScreen() override { show("WeeklyResultScreen"); }
-    void showSouvenirsScreen() override { show("SouvenirsScreen"); }
-    void showOpponentSouvenirsScreen() override { show("OpponentSouvenirsScreen"); }
-    void showLikedImagesScreen() override { show("LikedImageScreen"); }
-    void showRateAppScreen(bool fromSettings) override { show("RateAppScreen", fromSettings ? "settings" : ""); }
-    void showShopScreen(const std::string& referrer) override { show("ShopScreen", referrer); }
-    void showCategoryShopScreen(const std::string& referrer) override { show("ShopScreen", referrer); }
-    void showInterstitialScreen(const std::string& id) override { show("InterstitialScreen", id); }
+    OMBRIX_SCREENS(OMBRIX_RECORD_SCREEN)
+
     void showChat(const std::string& referrer) override;
     void backToPreviousScreen() override;
 
@@ -77,8 +64,10 @@ public:
     Future<Ref<SharedImageData>> showSharePopUp(const std::string& id, Ref<SharedImageData> data) override;
     Future<Ref<CheckBoxPopUpData>> showCheckCubranaUp(const std::string& id) override;
 
-private:
+protected:
     void show(std::string screen, std::string screenArgument = {});
+
+private:
     Future<Unit> open(PopUpKind kind, std::string id, Ref<IPopUpData> data = nullptr);
     void close(const Either<Unit>& answer);
 

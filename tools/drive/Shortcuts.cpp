@@ -2,6 +2,7 @@
 
 #include "app/ScreenManager.h"
 #include "drive/Hand.h"
+#include "drive/ScreenShortcut.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/server/KivServerRequest.h"
 #include "kivsdk/services/account/AccountService.h"
@@ -59,31 +60,13 @@ void createPlayer(Hand& hand, const std::string& name, Json record)
 
 void showScreen(const std::string& screen, const std::string& argument)
 {
-    using Screens = IScreenManager;
-    auto& screens = Game::instance().screenManager();
-    const auto plain = [&](void (Screens::*show)()) { return std::bind_front(show, &screens); };
-    const std::map<std::string, std::function<void()>> operations = {
-        { "CategoryScreen", plain(&Screens::showCategorySelectionScreen) },
-        { "ChatScreen", [&] { screens.showChat(argument); } },
-        { "DestinationScreen", plain(&Screens::showDestinationScreen) },
-        { "FacebookUserSelectionScreen", plain(&Screens::showFacebookUserSelection) },
-        { "InterstitialScreen", [&] { screens.showInterstitialScreen(argument); } },
-        { "LikedImageScreen", plain(&Screens::showLikedImagesScreen) },
-        { "LoginScreen", plain(&Screens::showLoginScreen) },
-        { "ProfileScreen", plain(&Screens::showProfileScreen) },
-        { "PvpScreen", plain(&Screens::showPvpListScreen) },
-        { "RateAppScreen", [&] { screens.showRateAppScreen(argument == "settings"); } },
-        { "SettingsScreen", plain(&Screens::showSettingsScreen) },
-        { "ShopScreen", [&] { screens.showShopScreen(argument); } },
-        { "SouvenirsScreen", plain(&Screens::showSouvenirsScreen) },
-        { "TypeSelectionScreen", plain(&Screens::showTypeSelectionScreen) },
-        { "UserSelectionScreen", plain(&Screens::showUserSelectionScreen) },
-        { "WeeklyResultScreen", plain(&Screens::showWeeklyResultScreen) },
+    static constexpr ScreenShortcut<IScreenManager> SHORTCUTS[] = {
+        OMBRIX_SCREENS(OMBRIX_SCREEN_SHORTCUT)
+        // The chat has a call of its own, which keeps the way back.
+        { "ChatScreen", ScreenReach::Alone,
+            [](IScreenManager& screens, const std::string& referrer) { screens.showChat(referrer); } },
     };
-    const auto operation = operations.find(screen);
-    if (operation == operations.end())
-        throw std::runtime_error(screen + " is no screen that can be shown out of turn");
-    operation->second();
+    takeShortcut<IScreenManager>(Game::instance().screenManager(), SHORTCUTS, screen, argument);
 }
 
 namespace {

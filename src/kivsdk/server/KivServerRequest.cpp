@@ -29,7 +29,7 @@ RequestFuture KivServerRequest::call(
 
     KivLogger::error("KivServerRequest", "app or app.host cannot be null!");
     const auto request = make<KivServerRequest>(std::string(path), Json(), std::move(method), timeout);
-    request->fail(ServerError("Tried to make a server request before app.host was set"));
+    request->fail(ServerError(RequestFailure::Unsent, "Tried to make a server request before app.host was set"));
     return RequestFuture(request);
 }
 
@@ -74,7 +74,7 @@ void KivServerRequest::purgeInFlight()
 void KivServerRequest::handleResponse(const std::string& text)
 {
     if (isPurged())
-        fail(ServerError(KivSdkErrors::REQUEST_PURGED));
+        fail(ServerError(RequestFailure::Purged, KivSdkErrors::REQUEST_PURGED));
     else if (auto answer = parseAnswer(text))
         completeWithAnswer(std::move(*answer));
 }

@@ -54,7 +54,7 @@ void RequestBase::init()
 {
     _result.onResult(this, &RequestBase::dispose);
     if (!_isEncodable)
-        fail(ServerError(KivSdkErrors::SERVER_ERROR));
+        fail(ServerError(RequestFailure::Unsent, KivSdkErrors::SERVER_ERROR));
 }
 
 void RequestBase::send()
@@ -62,7 +62,8 @@ void RequestBase::send()
     if (!isPending())
         return KivLogger::warn("KivURLRequest", "already sent, cannot be reused");
     if (_timeout > 0 && !_timeoutCall)
-        _timeoutCall = callLater(this, _timeout, [this] { fail(ServerError(KivSdkErrors::REQUEST_TIMEOUT)); });
+        _timeoutCall = callLater(
+            this, _timeout, [this] { fail(ServerError(RequestFailure::TimeOut, KivSdkErrors::REQUEST_TIMEOUT)); });
 
     _transfer = HttpTransport::instance().send(_http);
     _transfer->progressed.add(this, [this] { onProgress(*_transfer); });
@@ -85,7 +86,7 @@ std::optional<Json> RequestBase::parseAnswer(const std::string& text)
     auto answer = _parsedAhead ? std::move(*_parsedAhead) : parseJson(text);
     _parsedAhead.reset();
     if (!answer)
-        fail(ServerError("", "The answer is not JSON"));
+        fail(ServerError(RequestFailure::Unreadable, "", "The answer is not JSON"));
     return answer;
 }
 
@@ -164,13 +165,13 @@ void RequestBase::onTransferFailed(HttpFailure failure)
     if (!hasNetwork()) {
         logTransportFailure(failure, Verdict::NotConnected);
         Kiv::setIsConnected(false);
-        fail(ServerError(KivSdkErrors::NOT_CONNECTED));
+        fail(ServerError(RequestFailure::Transport, KivSdkErrors::NOT_CONNECTED));
     } else if (hasAttemptLeft && (received.empty() || contains(received, PASSING_FAILURE))) {
         logTransportFailure(failure, Verdict::Resend);
         send();
     } else {
         logTransportFailure(failure, Verdict::GiveUp);
-        fail(ServerError(IO_ERROR));
+        fail(ServerError(RequestFailure::Transport, IO_ERROR));
     }
 }
 

@@ -6,8 +6,8 @@
 namespace ombrix {
 
 /// What the library's two kinds of request share: one exchange with a server, from the first send to its one result.
-/// It resends once after a transport failure, keeps the connection status, and fails with a ServerError. A request
-/// lives until its result is out, whoever holds it.
+/// It resends once after a transport failure, keeps the connection status, and fails with a ServerError that says how
+/// it failed where the failure arises. A request lives until its result is out, whoever holds it.
 class RequestBase : public Owner {
 public:
     /// The first send included.

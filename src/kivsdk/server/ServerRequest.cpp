@@ -33,7 +33,8 @@ Future<Json> sendOrJoin(const Future<Json>& result, double timeout)
 {
     if (timeout <= 0)
         return result;
-    return result.copy().unless(FutureTimer::delay(timeout).map([] { return Error(KivSdkErrors::REQUEST_TIMEOUT); }));
+    return result.copy().unless(
+        FutureTimer::delay(timeout).map([] { return Error(KivSdkErrors::REQUEST_TIMEOUT, RequestFailure::TimeOut); }));
 }
 
 }
@@ -111,7 +112,7 @@ void ServerRequest::init()
 void ServerRequest::handleResponse(const std::string& text)
 {
     if (isPurged())
-        return fail(ServerError(ERROR_PURGED));
+        return fail(ServerError(RequestFailure::Purged, ERROR_PURGED));
     if (contains(text, "error ") && contains(text, "WrongAnswersFormat") && countAttempt())
         return send();
 

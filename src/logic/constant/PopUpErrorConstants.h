@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kivsdk/server/RequestBase.h"
+
 /// The ids of the game's own error pop-ups. They are looked up exactly as spelt. The library's and the back-ends' error
 /// codes serve as ids too.
 namespace ombrix::PopUpErrorConstants {
@@ -14,7 +16,7 @@ inline constexpr auto TOO_MANY_FACEBOOK_CHALLENGES_ERROR = "popupError.constants
 inline constexpr auto OPPONENT_NOT_FOUND = "popupError.constants.opponentNotFound";
 inline constexpr auto NO_CATEGORY_FOUND = "popupError.contants.noCategoryFound";
 inline constexpr auto MATCHING_FAILED = "MATCHING_FAILED";
-inline constexpr auto SERVER_IO_ERROR = "ioError";
+inline constexpr auto SERVER_IO_ERROR = RequestBase::IO_ERROR;
 inline constexpr auto DEPRECATED_VERSION = "DEPRECATED_VERSIOn";
 inline constexpr auto UNLOCK_POPUP_CANCELLED = "unlockPopup.constants.dismiss";
 inline constexpr auto CANNOT_PAIR_WITH_FACEBOOK_WITHOUT_LOSING_SESSION

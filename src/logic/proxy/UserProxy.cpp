@@ -1,7 +1,6 @@
 #include "logic/proxy/UserProxy.h"
 
 #include "base/Lists.h"
-#include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/account/AccountService.h"
 #include "kivsdk/services/account/KivMe.h"
@@ -32,7 +31,7 @@ std::string localDayKey()
 Future<Ref<KivMe>> UserProxy::registerUser()
 {
     return Kiv::accountService().getMe(true).mapResult(this, [this](const Either<Ref<KivMe>>& fetched) {
-        const bool hasLoggedOut = fetched.isLeft() && fetched.getLeft() == KivSdkErrors::REQUEST_PURGED;
+        const bool hasLoggedOut = fetched.isLeft() && fetched.getLeft().requestFailure() == RequestFailure::Purged;
         const auto me = hasLoggedOut ? nullptr : Kiv::me();
         _gameUser = me ? make<GameUser>(me) : nullptr;
         if (_gameUser && fetched.isRight())

@@ -19,20 +19,28 @@ constexpr int SLIDE_FRAMES = 8;
 constexpr Point PICTURE_POSITION { -287.8, -30.8 };
 constexpr double PICTURE_RADIUS = 32;
 
-constexpr std::pair<const char*, void (SideMenuPresenter::*)() const> ENTRIES[] = {
-    { "homeButton", &SideMenuPresenter::goToHome },
-    { "profileButton", &SideMenuPresenter::goToProfile },
-    { "settingsButton", &SideMenuPresenter::goToSettings },
-    { "howToPlayButton", &SideMenuPresenter::goToHowToPlay },
-    { "weeklyTimer", &SideMenuPresenter::goToWeeklyResult },
+struct Entry {
+    /// What takes the tap.
+    const char* child;
+    void (SideMenuPresenter::*action)() const;
+    /// The label under the child, and its text.
+    const char* label;
+    const char* text;
+    /// What shows a press; home, where the menu is, shows none.
+    const char* button;
 };
 
-constexpr std::pair<const char*, const char*> TEXTS[] = {
-    { "homeButton.home", "HOME_TITLE" },
-    { "profileButton.profile", "PROFILE_TITLE" },
-    { "settingsButton.settings", "SETTINGS_TITLE" },
-    { "howToPlayButton.howToPlay", "HOW_TO_PLAY_TITLE" },
-    { "weeklyTimer.weeklyTimer", "WEEKLY_RESULT_RESET_TITLE" },
+constexpr Entry ENTRIES[] = {
+    { "homeButton", &SideMenuPresenter::goToHome, "home", "HOME_TITLE", nullptr },
+    { "profileButton", &SideMenuPresenter::goToProfile, "profile", "PROFILE_TITLE", "profileButton" },
+    { "settingsButton", &SideMenuPresenter::goToSettings, "settings", "SETTINGS_TITLE", "settingsButton" },
+    { "howToPlayButton", &SideMenuPresenter::goToHowToPlay, "howToPlay", "HOW_TO_PLAY_TITLE", "howToPlayButton" },
+    { "weeklyTimer", &SideMenuPresenter::goToWeeklyResult, "weeklyTimer", "WEEKLY_RESULT_RESET_TITLE",
+        "weeklyTimer.reviewButton" },
+};
+
+/// The countdown's own labels, beside its entry's.
+constexpr std::pair<const char*, const char*> COUNTDOWN_TEXTS[] = {
     { "weeklyTimer.reviewButton.reviewStatsText", "REVIEW_WEEKLY_RESULT_LABEL" },
     { "weeklyTimer.dayText", "DAYS_LABEL" },
     { "weeklyTimer.hourText", "HOURS_LABEL" },
@@ -49,14 +57,14 @@ SideMenuOffCanvasView::SideMenuOffCanvasView()
 void SideMenuOffCanvasView::init()
 {
     for (const auto& entry : ENTRIES) {
-        child(entry.first)->on(TouchEvent::CLICK, this, [this, action = entry.second](TouchEvent& touch) {
+        child(entry.child)->on(TouchEvent::CLICK, this, [this, action = entry.action](TouchEvent& touch) {
             SoundManager::instance().play(SoundBundler::SoundClick);
             touch.stopPropagation();
             (_presenter.*action)();
         });
+        if (entry.button)
+            UIButtonUtils::registerButton(clip(entry.button));
     }
-    for (const auto* button : { "profileButton", "settingsButton", "howToPlayButton", "weeklyTimer.reviewButton" })
-        UIButtonUtils::registerButton(clip(button));
     child("profileButton")
         ->add<MockupRoundedMaskedPicture>(_presenter.getUserPictureUrl(), PICTURE_RADIUS)
         ->setPosition(PICTURE_POSITION);
@@ -69,7 +77,9 @@ void SideMenuOffCanvasView::init()
 
 void SideMenuOffCanvasView::setTexts()
 {
-    for (const auto& [path, id] : TEXTS)
+    for (const auto& entry : ENTRIES)
+        TranslationManager::setText(textField(std::string(entry.child) + "." + entry.label), entry.text);
+    for (const auto& [path, id] : COUNTDOWN_TEXTS)
         TranslationManager::setText(textField(path), id);
 }
 

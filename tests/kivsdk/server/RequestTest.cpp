@@ -129,6 +129,66 @@ TEST_P(StackTest, FailsWithAServerError)
     EXPECT_THAT(sent(), SizeIs(2));
 }
 
+TEST_P(StackTest, EachFailureSaysHowItAroseWhateverItsCode)
+{
+    struct Case {
+        const char* way;
+        std::function<Error()> provoke;
+        std::string code;
+        RequestFailure failure;
+    };
+    // Each answer goes to the one send, or to the send and its resend.
+    const auto answered = [this](std::vector<std::string_view> bodies, int status = 200) {
+        return [this, bodies, status] {
+            const auto answer = call();
+            for (const auto body : bodies)
+                respond(body, status);
+            return awaitError(answer);
+        };
+    };
+    const Case cases[] = {
+        { "refused with a transport's code", answered({ R"({"error":"ioError"})" }), "ioError",
+            RequestFailure::Refused },
+        { "refused with a purge's code", answered({ R"({"error":"REQUEST_PURGED"})" }), "REQUEST_PURGED",
+            RequestFailure::Refused },
+        { "not JSON", answered({ "<html>" }), "", RequestFailure::Unreadable },
+        { "not sendable",
+            [this] {
+                return awaitError(call({ { "blob", Json::binary({ 1 }) } }));
+            },
+            "SERVER_ERROR", RequestFailure::Unsent },
+        { "broken off twice", answered({ "", "" }, 500), "ioError", RequestFailure::Transport },
+        { "offline",
+            [this] {
+                Device::instance().setOnline(false);
+                const auto error = awaitError(call());
+                Device::instance().setOnline(true);
+                return error;
+            },
+            "NOT_CONNECTED_ERROR", RequestFailure::Transport },
+        { "too slow",
+            [this] {
+                const auto answer = call({}, 500);
+                wait(500);
+                return awaitError(answer);
+            },
+            "REQUEST_TIMEOUT", RequestFailure::TimeOut },
+        { "purged",
+            [this] {
+                const auto answer = call();
+                GetParam().purge();
+                respond("7");
+                return awaitError(answer);
+            },
+            GetParam().purgedCode, RequestFailure::Purged },
+    };
+    for (const auto& [way, provoke, code, failure] : cases) {
+        const auto error = provoke();
+        EXPECT_EQ(error.code(), code) << way;
+        EXPECT_EQ(error.requestFailure(), failure) << way;
+    }
+}
+
 TEST_P(StackTest, ALongAnswerArrivesWholeAfterItsParseAndALongGarbledOneFails)
 {
     // Past the length from which an answer is parsed off the app's thread.
@@ -262,7 +322,9 @@ TEST_F(RequestTest, TheLibraryBackEndIsCalledAtOnceBeforeConfigAndOnlyAfterItOnc
 TEST_F(RequestTest, APathNeedsAnAppWithAHostButAWholeAddressDoesNot)
 {
     await(configure());
-    EXPECT_EQ(awaitError(KivServerRequest::call(PATH)), "Tried to make a server request before app.host was set");
+    const auto hostless = awaitError(KivServerRequest::call(PATH));
+    EXPECT_EQ(hostless, "Tried to make a server request before app.host was set");
+    EXPECT_EQ(hostless.requestFailure(), RequestFailure::Unsent);
     EXPECT_TRUE(awaitError(ServerRequest::call(PATH)).isNothing());
     EXPECT_TRUE(awaitError(ServerRequest::call(PATH, {}, addApp("Brontal", ""))).isNothing());
     EXPECT_THAT(sent(), IsEmpty());
@@ -289,6 +351,7 @@ TEST_F(RequestTest, AJoiningCallOfTheOlderStackTimesOutAlone)
     const auto first = ServerRequest::call(PATH, {}, Kiv::app());
     const auto error = awaitError(ServerRequest::call(PATH, {}, Kiv::app(), "POST", 500));
     EXPECT_EQ(error, "REQUEST_TIMEOUT");
+    EXPECT_EQ(error.requestFailure(), RequestFailure::TimeOut);
     EXPECT_FALSE(error.serverError());
 
     respond("7");

@@ -311,6 +311,21 @@ TEST_F(TurnTest, ARefusedTurnLeadsHomeAndCountsNoWin)
     EXPECT_EQ(matchAgainst(ada.id)->getUserWeekCounter(WeeklyResultController::instance().getCurrentWeekId()), 0);
 }
 
+TEST_F(TurnTest, ARefusalWithTheCodeOfALostAnswerIsNotSentAgain)
+{
+    adaOpens();
+    const char* codes[] = { "ioError", "NOT_CONNECTED_ERROR", "REQUEST_TIMEOUT" };
+    for (const auto* code : codes) {
+        SCOPED_TRACE(code);
+        openMatch(ada.id);
+        backend.replaceAnswers({ "/game/update" }, toJsonText({ { "error", code } }));
+        playQuiz();
+        expectErrorThenHome(code);
+    }
+    // Ada's new match and her turn, then each refusal once.
+    EXPECT_EQ(backend.requests("/game/update").size(), 2 + std::size(codes));
+}
+
 TEST_F(TurnTest, TheNextQuizWaitsForASlowUpload)
 {
     adaOpens();

@@ -135,7 +135,7 @@ Future<Ref<KivMe>> AccountService::saveCustomData(const Ref<KivMe>& me, Json cus
     return request.bind(KivServerRequest::call("/batching/saveAndTrack/batch", { { "batch", batch } }))
         .onError(this,
             [this, me, customData](const Error& error) {
-                if (me == Kiv::me() && (error == KivSdkErrors::NOT_CONNECTED || error == RequestBase::IO_ERROR))
+                if (me == Kiv::me() && error.requestFailure() == RequestFailure::Transport)
                     _pendingCustomData.emplace(customData);
             })
         .map([me](const Json& answer) {

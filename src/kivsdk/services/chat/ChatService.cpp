@@ -270,7 +270,7 @@ ChatFuture ChatService::getMessages(const Ref<KivChat>& chat, bool markAsRead, b
             return PageFuture::completed(stored.messages);
         return fetchPage(chat, { { "markAsRead", markAsRead } })
             .mapResult([stored](const Either<KivChat::Messages>& fetched) {
-                const bool isFinal = fetched.isRight() || fetched.getLeft() == KivSdkErrors::REQUEST_PURGED;
+                const bool isFinal = fetched.isRight() || fetched.getLeft().requestFailure() == RequestFailure::Purged;
                 return isFinal ? fetched : Either<KivChat::Messages>::Right(stored.messages);
             });
     };
