@@ -150,8 +150,8 @@ const std::map<std::string, double>& Benchmarks::bounds()
         { "list_growth", 1.2 },
         { "record_start", 20 },
         { "start", 4 },
-        { "memory", 5 },
-        { "memory_growth", 1.1 },
+        { "memory", 3.5 },
+        { "memory_growth", 1.05 },
         { "idle_paints", 0 },
     };
     return BOUNDS;
