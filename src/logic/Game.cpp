@@ -4,6 +4,7 @@
 #include "kivsdk/natives/KivNativeServices.h"
 #include "kivsdk/utils/ReflectUtils.h"
 #include "logic/controller/SessionController.h"
+#include "logic/controller/SettingsController.h"
 #include "logic/manager/IOBFacebook.h"
 #include "logic/model/NotificationNewBadges.h"
 #include "logic/model/SouvenirProgress.h"
@@ -28,7 +29,7 @@ void Game::init()
 {
     ReflectUtils::registerKinds<SouvenirProgress, NotificationNewBadges>();
     initFonts();
-    TranslationManager::initialize();
+    TranslationManager::initialize(SettingsController::instance().getCurrentLanguageId());
 }
 
 void Game::scopeWillEnd()

@@ -2,7 +2,7 @@
 
 #include "base/Text.h"
 #include "logic/Game.h"
-#include "logic/controller/SettingsController.h"
+#include "logic/presentation/TranslationManager.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
 #include "platform/Settings.h"
@@ -136,7 +136,7 @@ void UIUtils::equallyPlaceElement(const std::vector<Ref<DisplayObject>>& items, 
 TextFormat UIUtils::completlyShrinkTextUntilItFits(const Ref<TextField>& field)
 {
     auto format = field->defaultFormat();
-    const bool isJapanese = SettingsController::instance().getCurrentLanguageId() == "ja";
+    const bool isJapanese = TranslationManager::getCurrentLocale() == "ja";
     if (field->length() <= (isJapanese ? LONGEST_UNSHRUNK_JAPANESE_TEXT : LONGEST_UNSHRUNK_TEXT))
         return format;
 
