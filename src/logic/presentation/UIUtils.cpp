@@ -1,7 +1,7 @@
 #include "logic/presentation/UIUtils.h"
 
 #include "base/Text.h"
-#include "logic/Game.h"
+#include "logic/presentation/DisplayDevice.h"
 #include "logic/presentation/TranslationManager.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
@@ -59,8 +59,7 @@ double UIUtils::currentScale()
 
 double UIUtils::roomBottom()
 {
-    const auto& ads = Game::instance().natives().adManager;
-    return currentHeight() - (ads ? ads->bannerHeight() : 0);
+    return currentHeight() - DisplayDevice::instance().bannerHeight();
 }
 
 double UIUtils::currentTimestamp()
