@@ -30,9 +30,8 @@ public:
     /// colours and gradients: the engine takes up a picture's brush anew for each band, which costs far more.
     void fillPath(const QPainterPath& path, const QBrush& brush);
 
-    /// Rays in a flat colour, drawn upright, turned or scaled alike, are filled row by row from the distance of each
-    /// pixel to their edges, as smoothly as the engine would fill their outline and at a fraction of the cost. Other
-    /// brushes and stretched rays go to fillPath().
+    /// Rays in a flat colour are filled by a RayRasteriser, at a fraction of what their outline costs the engine, where
+    /// it takes them. Other brushes, and rays that it leaves, go to fillPath().
     void fillRays(const Rays& rays, const QBrush& brush, const QPainterPath& outline);
 
 private:
@@ -44,9 +43,18 @@ private:
         QRgb* row(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
     };
 
-    /// The device's pixels, where painting onto them needs no clip, opacity or transform of the engine's; the area is
-    /// then cut down to the clip.
+    /// The device's pixels, where painting onto them needs no clip or transform of the engine's; the area is then cut
+    /// down to the clip.
     std::optional<Pixels> pixelsToBlend(QRect& area) const;
+
+    /// The device's pixels, where a translucent colour can be blended onto them as the engine would blend it. The
+    /// engine shares such a fill of more than a few dozen runs of pixels out among its pool's threads, whose waking and
+    /// waiting cost several times the fill of a small shape; an opaque fill, it does on the painting thread alone.
+    std::optional<Pixels> translucentTarget(const QBrush& brush, QRect& area) const;
+    /// The premultiplied colour that the engine fills with, the painter's opacity taken in.
+    QRgb translucentColor(const QBrush& brush) const;
+    /// Blends the colour onto the area by the shares that the top left of the picture holds.
+    static void blendShares(const Pixels& target, QRgb color, const QImage& shares, const QRect& area);
 
     /// Nothing when the rectangle is turned, or too thin to be moved to whole pixels.
     std::optional<QRectF> snapped(const QRectF& rect) const;

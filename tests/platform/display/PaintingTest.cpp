@@ -631,6 +631,61 @@ TEST(CanvasTest, ATallShapeFilledInBandsLooksAsItWouldFilledWhole)
     }
 }
 
+TEST(CanvasTest, ASmallTranslucentShapeLooksAsTheEngineFillsIt)
+{
+    QPainterPath ring;
+    ring.addEllipse(QPointF(), 34, 34);
+    ring.addEllipse(QPointF(), 30, 30);
+    QPainterPath sparkle;
+    sparkle.moveTo(0, -21);
+    sparkle.quadTo(3, -3, 21, 0);
+    sparkle.quadTo(3, 3, 0, 21);
+    sparkle.quadTo(-3, 3, -21, 0);
+    sparkle.quadTo(-3, -3, 0, -21);
+    struct Case {
+        const char* name;
+        QPainterPath path;
+        QColor color;
+        QTransform transform;
+        QRect clip;
+        double opacity = 1;
+        QImage::Format format = QImage::Format_RGB32;
+    };
+    const std::vector<Case> cases {
+        { "a translucent ring", ring, QColor(30, 229, 90, 152), QTransform::fromTranslate(60.3, 70.6), {} },
+        { "a fading ring", ring, QColor(30, 229, 90), QTransform::fromTranslate(60.3, 70.6), {}, 0.37 },
+        { "a turned, enlarged sparkle", sparkle, QColor(255, 200, 40, 200),
+            QTransform().translate(60, 60).rotate(23).scale(1.4, 1.4), {} },
+        { "a ring cut by the clip", ring, QColor(0, 0, 0, 3), QTransform::fromTranslate(50, 50),
+            QRect(40, 30, 30, 60) },
+        { "onto a translucent picture", sparkle, QColor(120, 20, 220, 150), QTransform(1.3, 0, 0, 1.3, 40.5, 62.25), {},
+            0.8, QImage::Format_ARGB32_Premultiplied },
+    };
+    for (const auto& [name, path, color, transform, clip, opacity, format] : cases) {
+        std::array<QImage, 2> images;
+        for (auto& image : images) {
+            image = QImage(120, 120, format);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qPremultiply(qRgba(x * 2, y * 2, (x * y) % 256, 90 + (x + y) % 166)));
+            }
+        }
+        for (const bool isCanvas : { false, true }) {
+            QPainter painter(&images[isCanvas]);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setOpacity(opacity);
+            if (!clip.isNull())
+                painter.setClipRect(clip);
+            painter.setTransform(transform);
+            if (isCanvas)
+                Canvas(painter).fillPath(path, color);
+            else
+                painter.fillPath(path, color);
+        }
+        EXPECT_EQ(worstDifference(images[0], images[1]), 0) << name;
+    }
+}
+
 TEST(CanvasTest, RaysFilledFromTheirEdgesLookAsTheirOutlineFilled)
 {
     struct Case {
