@@ -2,6 +2,7 @@
 
 #include "base/Scope.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace ombrix {
@@ -224,6 +225,13 @@ TEST(Future, TheCheckBuildReportsAFutureLostWithWorkWaitingOnIt)
     meant.reset();
     EXPECT_THAT(caught.taken(), testing::ElementsAre(declared + " the player logged out"));
     EXPECT_FALSE(hasRun);
+}
+
+TEST(Future, ALostFutureFailsTheTestThatLostIt)
+{
+    if (!AnyFuture::findsLosses())
+        GTEST_SKIP() << "only the check build looks for lost futures";
+    EXPECT_NONFATAL_FAILURE(TriggerFuture<int>().onSuccess([] {}), "lost its callbacks");
 }
 
 }

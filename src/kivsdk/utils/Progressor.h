@@ -111,9 +111,6 @@ public:
     void resume() const { this->onResume().dispatch(); }
     void completeEither(Either<T> result) const { _trigger.completeEither(std::move(result)); }
 
-    /// Says why it may never complete; see TriggerFuture::abandon().
-    void abandon(std::string_view reason) const { _trigger.abandon(reason); }
-
     /// Takes the other's result when that arrives.
     Progressor<T> bind(const Future<T>& other) const
     {
