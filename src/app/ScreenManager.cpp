@@ -51,8 +51,8 @@
 #include "ui/chat/ChatScreen.h"
 
 // Pop-ups
+#include "ui/common/UnlockPopUpView.h"
 #include "ui/toolkit/PopUpView.h"
-#include "ui/toolkit/UnlockPopUpView.h"
 
 namespace ombrix {
 

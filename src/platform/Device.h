@@ -12,6 +12,8 @@ namespace ombrix {
 struct DeviceFacts {
     /// Contains "iOS" or "Android".
     std::string manufacturer;
+    bool isAndroid() const { return manufacturer.find("Android") != std::string::npos; }
+    bool isiOS() const { return manufacturer.find("iOS") != std::string::npos; }
     std::string os;
     std::string model;
 

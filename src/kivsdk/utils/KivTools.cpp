@@ -59,12 +59,12 @@ KivTools::KivTools(Ref<KivNativeServices> natives)
 
 bool KivTools::isAndroid()
 {
-    return contains(facts().manufacturer, "Android");
+    return facts().isAndroid();
 }
 
 bool KivTools::isiOS()
 {
-    return contains(facts().manufacturer, "iOS");
+    return facts().isiOS();
 }
 
 bool KivTools::isiOS6()

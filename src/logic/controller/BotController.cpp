@@ -19,6 +19,7 @@
 #include "logic/controller/WeeklyResultController.h"
 #include "logic/model/Category.h"
 #include "logic/model/Destination.h"
+#include "logic/model/MatchData.h"
 #include "logic/model/Pvp.h"
 #include "logic/model/Quiz.h"
 #include "logic/proxy/PvpProxy.h"
@@ -76,7 +77,7 @@ std::optional<BotSelection> selectCategory()
 }
 
 /// Completes the data of a new quiz into the bot's whole turn, which changes no win counter.
-Json playTurn(const Pvp& match, Json gameData)
+MatchUpdate playTurn(const Pvp& match, MatchUpdate gameData)
 {
     const auto& botId = Game::config().BOT_ID;
     const auto& clock = WeeklyResultController::instance();
@@ -88,17 +89,20 @@ Json playTurn(const Pvp& match, Json gameData)
     const BotPlay bot(playerWins - botWins, played ? played->questions() : Questions(),
         played ? played->userAnswers() : std::nullopt);
     if (played) {
-        gameData["previousQuiz"] = played->toObject();
-        gameData["previousQuiz"]["answers"][botId] = mapped(bot.playSecondTurn(played->questions()), &Answer::toObject);
+        Json previous = played->toObject();
+        previous["answers"][botId] = mapped(bot.playSecondTurn(played->questions()), &Answer::toObject);
+        gameData.setPreviousQuiz(std::move(previous));
     }
 
-    const auto next = make<Quiz>(gameData["currentQuiz"], nullptr);
-    gameData["currentQuiz"]["answers"] = { { botId, mapped(bot.playFirstTurn(next->questions()), &Answer::toObject) } };
-    gameData["globalScores"] = match.byPlayer(match.userGlobalCounter(), match.opponentGlobalCounter());
-    gameData["weeklyScores"][week] = match.byPlayer(playerWins, botWins);
-    gameData["creator"] = botId;
-    gameData["origin"] = Pvp::ORIGIN_BOT;
-    gameData["createdAt"] = clock.getCurrentTimestamp();
+    Json next = gameData.read().currentQuiz();
+    const auto questions = make<Quiz>(next, nullptr)->questions();
+    next["answers"] = { { botId, mapped(bot.playFirstTurn(questions), &Answer::toObject) } };
+    gameData.setCurrentQuiz(std::move(next));
+    gameData.setGlobalWins(match.byPlayer(match.userGlobalCounter(), match.opponentGlobalCounter()));
+    gameData.setWeekWins(week, match.byPlayer(playerWins, botWins));
+    gameData.setCreator(botId);
+    gameData.setOrigin(Pvp::ORIGIN_BOT);
+    gameData.setCreatedAt(clock.getCurrentTimestamp());
     return gameData;
 }
 
@@ -110,10 +114,10 @@ PvpFuture postTurn(const Pvp& match, const BotSelection& selection)
     if (!quizData)
         return giveUpOnCatalogue();
 
-    const Json gameData = playTurn(match, *quizData);
-    QuizController::instance().checkQuizGameData(gameData);
+    const auto gameData = playTurn(match, *quizData);
+    QuizController::instance().checkQuizGameData(gameData.read());
     return Kiv::multiplayerGameService()
-        .createOrUpdateGame(match.opponent()->defaultDuo(), KivMultiplayerGame::MY_TURN, gameData)
+        .createOrUpdateGame(match.opponent()->defaultDuo(), KivMultiplayerGame::MY_TURN, gameData.json())
         .constrainedTo<KivMultiplayerGame>()
         .map([](const Ref<KivMultiplayerGame>& game) {
             const auto replied = make<Pvp>(game);

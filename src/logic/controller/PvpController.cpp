@@ -30,6 +30,7 @@
 #include "logic/manager/ITracker.h"
 #include "logic/model/Destination.h"
 #include "logic/model/LevelThresholds.h"
+#include "logic/model/MatchData.h"
 #include "logic/model/Pvp.h"
 #include "logic/model/Quiz.h"
 #include "logic/presentation/TranslationManager.h"
@@ -187,9 +188,9 @@ void PvpController::nudgeOpponent(const Ref<Pvp>& match)
 
 void PvpController::markPvpAsSeenAboutToBeDeleted(const Ref<Pvp>& match)
 {
-    Json gameData = match->toObject();
-    ensureMember(gameData["markAsSeen"], Kiv::me()->id()) = match->lastQuizCreationTimestamp();
-    Kiv::multiplayerGameService().createOrUpdateGame(match->game()->connection(), match->state(), gameData);
+    auto gameData = match->carriedOver();
+    gameData.setSeenMark(Kiv::me()->id(), match->lastQuizCreationTimestamp());
+    Kiv::multiplayerGameService().createOrUpdateGame(match->game()->connection(), match->state(), gameData.json());
 }
 
 void PvpController::registerPvpAndStartQuiz(const Ref<Pvp>& match)
@@ -240,21 +241,21 @@ void PvpController::startTutorial()
     BotController::instance().selectBotForFirstChallenge();
 }
 
-Future<Ref<Pvp>> PvpController::startNewPvp(const Ref<KivUser>& user, Json quizData)
+Future<Ref<Pvp>> PvpController::startNewPvp(const Ref<KivUser>& user, MatchUpdate quizData)
 {
     const auto contact = user->defaultDuo();
     if (TutorialController::instance().isInForcedTutorial()) {
         const auto match = make<Pvp>();
-        match->initFromQuizData(quizData, contact);
+        match->initFromQuizData(quizData.read(), contact);
         PvpProxy::instance().setCurrentPvp(match);
         return Future<Ref<Pvp>>::completed(match);
     }
 
-    ensureMember(quizData, "createdAt") = WeeklyResultController::instance().getCurrentTimestamp();
-    QuizController::instance().checkQuizGameData(quizData);
+    quizData.setCreatedAt(WeeklyResultController::instance().getCurrentTimestamp());
+    QuizController::instance().checkQuizGameData(quizData.read());
     const auto stored = contact
-        ? Kiv::multiplayerGameService().createOrUpdateGame(contact, KivMultiplayerGame::MY_TURN, quizData)
-        : createGameWithInvitableFriend(user, quizData);
+        ? Kiv::multiplayerGameService().createOrUpdateGame(contact, KivMultiplayerGame::MY_TURN, quizData.json())
+        : createGameWithInvitableFriend(user, quizData.json());
     return stored.constrainedTo<KivMultiplayerGame>()
         .map([](const Ref<KivMultiplayerGame>& game) {
             const auto match = make<Pvp>(game);

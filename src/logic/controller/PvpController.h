@@ -14,6 +14,7 @@ namespace ombrix {
 class KivFacebookProfile;
 class KivMultiplayerGame;
 class KivUser;
+class MatchUpdate;
 class Pvp;
 
 /// Runs the player's matches outside the quiz itself, and leads to an opponent for a new one.
@@ -58,7 +59,7 @@ public:
     void backFromDestination();
     void startTutorial();
     /// Stores a new quiz as the player's turn, and makes its match current. A failure ends in its pop-up and then home.
-    Future<Ref<Pvp>> startNewPvp(const Ref<KivUser>& user, Json quizData);
+    Future<Ref<Pvp>> startNewPvp(const Ref<KivUser>& user, MatchUpdate quizData);
 
     // A match against a friend who does not have the game. Each gives null when the answer holds no record.
 

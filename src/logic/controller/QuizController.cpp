@@ -19,6 +19,7 @@
 #include "logic/controller/SouvenirController.h"
 #include "logic/controller/TurnUpload.h"
 #include "logic/controller/WeeklyResultController.h"
+#include "logic/model/MatchData.h"
 #include "logic/model/Pvp.h"
 #include "logic/model/Quiz.h"
 #include "logic/proxy/PvpProxy.h"
@@ -52,12 +53,12 @@ void giveUpOnPhotos()
     ErrorHandlerController::instance().handlePreloaderError();
 }
 
-void writeOrigin(Json& gameData)
+void writeOrigin(MatchUpdate& gameData)
 {
     const std::string type = PvpProxy::instance().getOpponentChosenType();
     const auto origin = firstWhere(ORIGIN_BY_OPPONENT_TYPE, [&](const auto& row) { return row.first == type; }).second;
     if (!origin.empty())
-        gameData["origin"] = origin;
+        gameData.setOrigin(origin);
     natives().tracker->logEvent(AnalyticsConstants::CREATE_PVP_STATUS, { { "kind", origin } });
 }
 
@@ -181,15 +182,12 @@ void QuizController::createQuiz(
     if (!gameData)
         return giveUp(PopUpErrorConstants::NO_CATEGORY_FOUND);
 
-    if (match) {
-        const Json carriedOver = match->toObject();
-        for (const auto& [name, value] : entries(carriedOver))
-            gameData->emplace(name, Json(value));
-    } else {
+    if (match)
+        gameData->addMissing(match->carriedOver());
+    else
         writeOrigin(*gameData);
-    }
     PvpController::instance()
-        .startNewPvp(selection.getOpponent(), *gameData)
+        .startNewPvp(selection.getOpponent(), std::move(*gameData))
         .onSuccess(this, &QuizController::onMatchStored);
 }
 
@@ -348,10 +346,10 @@ Ref<KivProfile> QuizController::getOpponentProfile() const
     return opponent ? opponent->profile() : nullptr;
 }
 
-void QuizController::checkQuizGameData(const Json& gameData) const
+void QuizController::checkQuizGameData(MatchData gameData) const
 {
-    for (const auto* name : { "currentQuiz", "previousQuiz" }) {
-        if (flagAt(gameData, name) && !flagAt(member(gameData, name), "destinationId"))
+    for (const Json* quiz : { &gameData.currentQuiz(), &gameData.previousQuiz() }) {
+        if (isTruthy(*quiz) && !flagAt(*quiz, "destinationId"))
             DebugOutput::write("error destinationId is null");
     }
 }

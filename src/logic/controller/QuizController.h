@@ -14,6 +14,7 @@ namespace ombrix {
 
 class Category;
 class KivProfile;
+class MatchData;
 class Pvp;
 class Quiz;
 
@@ -58,7 +59,7 @@ public:
     PhotoLoaders getPreviousLoaders() const { return _previousPreloader->getLoaders(); }
 
     /// Traces a quiz that is about to be stored without its destination.
-    void checkQuizGameData(const Json& gameData) const;
+    void checkQuizGameData(MatchData gameData) const;
 
 private:
     void onCatalogueReady(bool isRetry);

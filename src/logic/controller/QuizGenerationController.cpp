@@ -120,7 +120,7 @@ private:
 
 }
 
-std::optional<Json> QuizGenerationController::generateQuizData(
+std::optional<MatchUpdate> QuizGenerationController::generateQuizData(
     const std::string& destinationId, const Category& category, const ImageDB& images, int) const
 {
     AlgoRandomVersion algorithm;
@@ -129,13 +129,15 @@ std::optional<Json> QuizGenerationController::generateQuizData(
         return std::nullopt;
     algorithm.saveSeenPictures(category.id());
 
-    const Json quiz = {
+    Json quiz = {
         { "creator", Kiv::me()->id() },
         { "categoryId", category.id() },
         { "destinationId", destinationId },
         { "questions", *questions },
     };
-    return Json { { "currentQuiz", quiz } };
+    MatchUpdate data;
+    data.setCurrentQuiz(std::move(quiz));
+    return data;
 }
 
 }

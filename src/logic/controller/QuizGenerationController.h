@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Scope.h"
+#include "logic/model/MatchData.h"
 #include "logic/model/PhotoDefinition.h"
 
 #include <array>
@@ -22,9 +23,9 @@ public:
     static constexpr std::array<Caps, 6> CAP_PARAMS
         = { { { 10, 1 }, { 15, 2 }, { 20, 3 }, { 30, 5 }, { 40, 10 }, { 100, 30 } } };
 
-    /// Game data that holds only "currentQuiz", or nothing when the two pools together have too few photos. The
+    /// Game data that holds only the current quiz, or nothing when the two pools together have too few photos. The
     /// player's XP has no bearing on the draw.
-    std::optional<Json> generateQuizData(
+    std::optional<MatchUpdate> generateQuizData(
         const std::string& destinationId, const Category& category, const ImageDB& images, int categoryXp) const;
 };
 

@@ -16,6 +16,7 @@
 #include "logic/controller/PvpController.h"
 #include "logic/controller/WeeklyResultController.h"
 #include "logic/model/InvitationAnswer.h"
+#include "logic/model/MatchData.h"
 #include "logic/model/Pvp.h"
 #include "logic/model/Quiz.h"
 #include "logic/model/QuizViewData.h"
@@ -26,22 +27,22 @@ namespace ombrix {
 namespace {
 
 /// A quiz counts once both have answered it, and a tie counts for both.
-void writeWinCounters(Json& gameData, const Pvp& match, const QuizViewData& result)
+void writeWinCounters(MatchUpdate& gameData, const Pvp& match, const QuizViewData& result)
 {
     const int userWin = result.hasOpponentPlayed && result.userScore >= result.opponentScore;
     const int opponentWin = result.hasOpponentPlayed && result.opponentScore >= result.userScore;
     const auto week = WeeklyResultController::instance().getCurrentWeekId();
-    gameData["globalScores"]
-        = match.byPlayer(match.userGlobalCounter() + userWin, match.opponentGlobalCounter() + opponentWin);
-    ensureMember(gameData["weeklyScores"], week)
-        = match.byPlayer(match.getUserWeekCounter(week) + userWin, match.getOpponentWeekCounter(week) + opponentWin);
+    gameData.setGlobalWins(
+        match.byPlayer(match.userGlobalCounter() + userWin, match.opponentGlobalCounter() + opponentWin));
+    gameData.setWeekWins(week,
+        match.byPlayer(match.getUserWeekCounter(week) + userWin, match.getOpponentWeekCounter(week) + opponentWin));
 }
 
-void planBotReply(Json& gameData)
+void planBotReply(MatchUpdate& gameData)
 {
     const auto time = BotController::instance().getNextGameTimestamp();
     LocalNotificationController::instance().setupNextTurnBotNotification(time);
-    gameData["botTimestamp"] = time;
+    gameData.setBotTimestamp(time);
 }
 
 bool needsInvitation(const KivUser& user)
@@ -61,26 +62,27 @@ bool isTransportFailure(const Error& error)
 
 TurnUpload::TurnUpload(const Pvp& match, const Quiz& quiz, const QuizAnswerData& answers, const QuizViewData& result)
     : _opponent(match.opponent())
-    , _gameData(match.toObject())
 {
     Json played = quiz.toObject();
     played["answers"][Kiv::me()->id()] = toObjects(answers);
 
+    auto gameData = match.carriedOver();
     if (result.hasOpponentPlayed) {
         // Whoever answers second creates the next quiz.
         _nextState = KivMultiplayerGame::MY_TURN;
         played["scores"] = match.byPlayer(result.userScore, result.opponentScore);
-        _gameData["currentQuiz"] = nullptr;
-        _gameData["previousQuiz"] = std::move(played);
+        gameData.setCurrentQuiz(nullptr);
+        gameData.setPreviousQuiz(std::move(played));
     } else {
         _nextState = KivMultiplayerGame::OPPONENT_TURN;
-        _gameData["currentQuiz"] = std::move(played);
-        _gameData["previousQuiz"] = match.previousQuiz() ? match.previousQuiz()->toObject() : Json();
+        gameData.setCurrentQuiz(std::move(played));
+        gameData.setPreviousQuiz(match.previousQuiz() ? match.previousQuiz()->toObject() : Json());
         if (match.origin() == Pvp::ORIGIN_BOT)
-            planBotReply(_gameData);
+            planBotReply(gameData);
     }
-    writeWinCounters(_gameData, match, result);
-    _gameData["createdAt"] = WeeklyResultController::instance().getCurrentTimestamp();
+    writeWinCounters(gameData, match, result);
+    gameData.setCreatedAt(WeeklyResultController::instance().getCurrentTimestamp());
+    _gameData = std::move(gameData).json();
 }
 
 Future<Unit> TurnUpload::start()

@@ -7,19 +7,10 @@
 #include "kivsdk/services/multiplayergame/KivMultiplayerGame.h"
 #include "kivsdk/services/user/KivProfile.h"
 #include "logic/constant/GameConstants.h"
+#include "logic/model/MatchData.h"
 #include "logic/model/Quiz.h"
 
 namespace ombrix {
-
-namespace {
-
-constexpr auto CREATED_AT = "createdAt";
-constexpr auto WEEKLY_SCORES = "weeklyScores";
-constexpr auto MARK_AS_SEEN = "markAsSeen";
-constexpr const char* CARRIED_OVER[]
-    = { "origin", "currentQuiz", "previousQuiz", "botTimestamp", "globalScores", WEEKLY_SCORES, MARK_AS_SEEN };
-
-}
 
 Pvp::Pvp(Ref<KivMultiplayerGame> game)
     : _game(std::move(game))
@@ -34,7 +25,7 @@ void Pvp::init()
     _game->updated().add(this, &Pvp::readRecord);
 }
 
-void Pvp::initFromQuizData(const Json& quizData, Ref<KivDuo> contact)
+void Pvp::initFromQuizData(MatchData quizData, Ref<KivDuo> contact)
 {
     _contact = std::move(contact);
     read(quizData);
@@ -42,19 +33,19 @@ void Pvp::initFromQuizData(const Json& quizData, Ref<KivDuo> contact)
 
 void Pvp::readRecord()
 {
-    if (!flagAt(data(), "currentQuiz"))
+    if (!isTruthy(data().currentQuiz()))
         _currentQuiz = nullptr;
-    readQuiz(_previousQuiz, member(data(), "previousQuiz"));
+    readQuiz(_previousQuiz, data().previousQuiz());
     read(data());
 }
 
-void Pvp::read(const Json& gameData)
+void Pvp::read(MatchData gameData)
 {
-    readQuiz(_currentQuiz, member(gameData, "currentQuiz"));
-    if (flagAt(gameData, "origin"))
-        _origin = textAt(gameData, "origin");
-    if (flagAt(gameData, "botTimestamp"))
-        _botTimestamp = numberAt(gameData, "botTimestamp");
+    readQuiz(_currentQuiz, gameData.currentQuiz());
+    if (auto origin = gameData.origin())
+        _origin = std::move(*origin);
+    if (const auto time = gameData.botTimestamp())
+        _botTimestamp = *time;
 }
 
 /// The same quiz stays the same object, so that whoever holds it sees the new answers.
@@ -68,10 +59,10 @@ void Pvp::readQuiz(Ref<Quiz>& quiz, const Json& object)
         quiz = make<Quiz>(object, retain(this));
 }
 
-const Json& Pvp::data() const
+MatchData Pvp::data() const
 {
     static const Json NONE;
-    return _game ? _game->_data : NONE;
+    return MatchData(_game ? _game->_data : NONE);
 }
 
 std::string Pvp::state() const
@@ -124,13 +115,12 @@ int Pvp::getOpponentWeekCounter(const std::string& weekId) const
 
 int Pvp::weekCounter(const std::string& weekId, const Ref<KivUser>& player) const
 {
-    return player ? intAt(member(data(), WEEKLY_SCORES, weekId), player->id()) : 0;
+    return player ? data().weekWins(weekId, player->id()) : 0;
 }
 
 Json Pvp::getWeeklyScores() const
 {
-    const Json& scores = member(data(), WEEKLY_SCORES);
-    return scores.is_object() ? scores : Json::object();
+    return data().weeklyScores();
 }
 
 Json Pvp::byPlayer(int userValue, int opponentValue) const
@@ -146,23 +136,19 @@ bool Pvp::getHasSeenAboutToBeDeleted(double time) const
     const auto me = Kiv::me();
     if (!me)
         return false;
-    const Json& mark = member(data(), MARK_AS_SEEN, me->id());
+    const Json& mark = data().seenMark(me->id());
     return !mark.is_null() && toNumber(mark) <= time;
 }
 
-Json Pvp::toObject() const
+MatchUpdate Pvp::carriedOver() const
 {
-    Json object = Json::object();
-    for (const auto* name : CARRIED_OVER) {
-        if (const Json& value = member(data(), name); !value.is_null())
-            object[name] = value;
-    }
-    return object;
+    return data().carriedOver();
 }
 
 double expiryBaseTime(const KivMultiplayerGame& game)
 {
-    return flagAt(game._data, CREATED_AT) ? numberAt(game._data, CREATED_AT) : textToNumber(game.lastActionAt());
+    const auto createdAt = MatchData(game._data).createdAt();
+    return createdAt ? *createdAt : textToNumber(game.lastActionAt());
 }
 
 bool hasExpired(const KivMultiplayerGame& game, double now)

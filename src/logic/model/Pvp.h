@@ -10,12 +10,11 @@ namespace ombrix {
 class KivDuo;
 class KivMultiplayerGame;
 class KivUser;
+class MatchData;
+class MatchUpdate;
 class Quiz;
 
 /// One match against one opponent: a view of the library's game record, which it follows for as long as it lives.
-///
-/// The record's data goes through one cycle for each quiz. A player creates "currentQuiz" and answers it, which passes
-/// the turn. The other answers it, moves it to "previousQuiz", counts the win, and keeps the turn to create the next.
 class Pvp : public Owner {
 public:
     // How a match was started.
@@ -27,7 +26,7 @@ public:
     explicit Pvp(Ref<KivMultiplayerGame> game = nullptr);
 
     /// Fills a provisional match.
-    void initFromQuizData(const Json& quizData, Ref<KivDuo> contact);
+    void initFromQuizData(MatchData quizData, Ref<KivDuo> contact);
 
     const Ref<KivMultiplayerGame>& game() const { return _game; }
     /// One of the states of KivMultiplayerGame. A provisional match is always the player's turn.
@@ -66,14 +65,14 @@ public:
     bool getHasSeenAboutToBeDeleted(double time) const;
 
     /// The members that an update of the match carries over.
-    Json toObject() const;
+    MatchUpdate carriedOver() const;
 
 private:
     void init() override;
     void readRecord();
-    void read(const Json& gameData);
+    void read(MatchData gameData);
     void readQuiz(Ref<Quiz>& quiz, const Json& object);
-    const Json& data() const;
+    MatchData data() const;
     int weekCounter(const std::string& weekId, const Ref<KivUser>& player) const;
 
     Ref<KivMultiplayerGame> _game;

@@ -97,6 +97,7 @@ void TranslationManager::importTextForLocale(std::string_view locale)
     if (isFirstImport)
         self._defaultTable = self._locale == DEFAULT_LOCALE ? self._table : self.readTable(DEFAULT_LOCALE);
     Fonts::instance().setLanguage(self._locale);
+    self._localeChanged.dispatch();
 }
 
 TranslationManager::Table TranslationManager::readTable(std::string_view locale) const

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Scope.h"
+#include "base/Signal.h"
 
 #include <array>
 #include <filesystem>
@@ -39,6 +40,8 @@ public:
     /// else the language alone.
     static std::string writingLocale();
     static void importTextForLocale(std::string_view locale);
+    /// After the texts of another language have come in, so that what shows them can show them again.
+    static Signal<>& localeChanged() { return instance()._localeChanged; }
 
     /// An id that no table holds is its own text, with a warning.
     static std::string getText(std::string_view id, const Values& values = {});
@@ -56,6 +59,7 @@ private:
     std::string _locale;
     Table _table;
     Table _defaultTable;
+    Signal<> _localeChanged;
 };
 
 }

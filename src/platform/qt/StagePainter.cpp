@@ -1,5 +1,6 @@
 #include "platform/qt/StagePainter.h"
 
+#include "base/Scope.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/QtGeometry.h"
@@ -17,8 +18,9 @@ constexpr int MOST_PASSES = 12;
 
 /// A picture of all that is painted beneath the first object to change, kept while that holds still. An animation
 /// over a still screen then copies what lies beneath it in each frame instead of painting it again, which saves the
-/// most beneath a translucent cover, where each pixel blends several layers.
-struct Backdrop {
+/// most beneath a translucent cover, where each pixel blends several layers. It belongs to the stage, so the Scope that
+/// owns the stage owns it.
+struct Backdrop : Singleton<Backdrop> {
     /// What comes first above the picture, and the Stage::damageCount() of the paint that began it.
     std::optional<OwnerLink> change;
     unsigned takenAt = 0;
@@ -42,12 +44,6 @@ std::optional<OwnerLink> linkTo(const DisplayObject* object)
 bool refersTo(const std::optional<OwnerLink>& link, const DisplayObject* object)
 {
     return object && link && link->refersTo(object);
-}
-
-Backdrop& backdrop()
-{
-    static Backdrop backdrop;
-    return backdrop;
 }
 
 /// Whether a picture beneath the first change, as it is now, serves this paint; it is begun anew where that is worth
@@ -103,7 +99,7 @@ void paintStage(QPainter& painter, const QRegion& region)
 
     const std::array<const DisplayObject*, 2> layers { &stage, &stage.nativeLayer() };
     const auto* device = painter.device();
-    auto& kept = backdrop();
+    auto& kept = Backdrop::instance();
     Renderer::Change change;
     const bool isKept = keepBackdrop(
         kept, change, layers, stageToDevice, QSize(device->width(), device->height()) * device->devicePixelRatio());

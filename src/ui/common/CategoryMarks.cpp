@@ -4,7 +4,7 @@
 #include "logic/presentation/TranslationManager.h"
 #include "platform/display/TextField.h"
 #include "platform/symbols/MovieClip.h"
-#include "ui/toolkit/CategoryViewModel.h"
+#include "ui/common/CategoryViewModel.h"
 
 #include <algorithm>
 

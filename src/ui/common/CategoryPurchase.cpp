@@ -3,7 +3,7 @@
 #include "logic/Game.h"
 #include "logic/controller/ShopController.h"
 #include "logic/model/Purchasables.h"
-#include "ui/toolkit/CategoryViewModel.h"
+#include "ui/common/CategoryViewModel.h"
 
 namespace ombrix {
 

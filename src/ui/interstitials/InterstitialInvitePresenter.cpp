@@ -9,8 +9,8 @@
 #include "logic/proxy/SelectionDBProxy.h"
 #include "platform/Random.h"
 #include "ui/common/CategoryPurchase.h"
+#include "ui/common/CategoryViewModel.h"
 #include "ui/common/InvitableFriends.h"
-#include "ui/toolkit/CategoryViewModel.h"
 
 namespace ombrix {
 

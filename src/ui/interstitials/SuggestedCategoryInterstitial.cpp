@@ -4,8 +4,8 @@
 #include "logic/presentation/TranslationManager.h"
 #include "logic/presentation/UIUtils.h"
 #include "platform/display/TextField.h"
+#include "ui/common/CategoryViewModel.h"
 #include "ui/interstitials/InterstitialInvitePresenter.h"
-#include "ui/toolkit/CategoryViewModel.h"
 
 namespace ombrix {
 

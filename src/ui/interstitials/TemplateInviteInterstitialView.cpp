@@ -7,9 +7,9 @@
 #include "logic/presentation/TranslationManager.h"
 #include "logic/presentation/UIUtils.h"
 #include "logic/presentation/UserProfileDataModel.h"
+#include "ui/common/CategoryViewModel.h"
 #include "ui/interstitials/InterstitialFriendViews.h"
 #include "ui/interstitials/InterstitialInvitePresenter.h"
-#include "ui/toolkit/CategoryViewModel.h"
 #include "ui/toolkit/PooledLists.h"
 #include "ui/toolkit/UIButtonUtils.h"
 

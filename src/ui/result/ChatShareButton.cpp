@@ -1,5 +1,6 @@
 #include "ui/result/ChatShareButton.h"
 
+#include "logic/DeviceUtil.h"
 #include "logic/presentation/SoundBundler.h"
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/UIUtils.h"

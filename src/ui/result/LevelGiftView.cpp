@@ -8,9 +8,9 @@
 #include "logic/presentation/TranslationManager.h"
 #include "platform/Timer.h"
 #include "platform/display/TextField.h"
+#include "ui/common/CategoryViewModel.h"
 #include "ui/result/ResultLayout.h"
 #include "ui/result/ResultPresenter.h"
-#include "ui/toolkit/CategoryViewModel.h"
 #include "ui/toolkit/UIButtonUtils.h"
 
 namespace ombrix {

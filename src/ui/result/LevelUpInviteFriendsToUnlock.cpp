@@ -4,10 +4,10 @@
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/TranslationManager.h"
 #include "logic/presentation/UserProfileDataModel.h"
+#include "ui/common/CategoryViewModel.h"
 #include "ui/result/LevelUpFriendViews.h"
 #include "ui/result/ResultLayout.h"
 #include "ui/result/ResultPresenter.h"
-#include "ui/toolkit/CategoryViewModel.h"
 #include "ui/toolkit/PooledLists.h"
 #include "ui/toolkit/UIButtonUtils.h"
 

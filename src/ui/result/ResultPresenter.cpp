@@ -24,8 +24,8 @@
 #include "logic/proxy/UserProxy.h"
 #include "platform/Settings.h"
 #include "ui/common/CategoryPurchase.h"
+#include "ui/common/CategoryViewModel.h"
 #include "ui/common/InvitableFriends.h"
-#include "ui/toolkit/CategoryViewModel.h"
 
 namespace ombrix {
 

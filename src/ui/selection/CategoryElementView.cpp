@@ -6,8 +6,8 @@
 #include "logic/presentation/UIUtils.h"
 #include "platform/display/TextField.h"
 #include "ui/common/CategoryMarks.h"
+#include "ui/common/CategoryViewModel.h"
 #include "ui/common/DestinationViewModel.h"
-#include "ui/toolkit/CategoryViewModel.h"
 #include "ui/toolkit/UIButtonUtils.h"
 
 namespace ombrix {

@@ -12,8 +12,8 @@
 #include "logic/model/Purchasables.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 #include "logic/proxy/UserProxy.h"
+#include "ui/common/CategoryViewModel.h"
 #include "ui/common/DestinationViewModel.h"
-#include "ui/toolkit/CategoryViewModel.h"
 
 namespace ombrix {
 

@@ -7,7 +7,7 @@
 #include "logic/manager/ITracker.h"
 #include "logic/model/Destination.h"
 #include "logic/proxy/NotificationNewBadgesProxy.h"
-#include "ui/toolkit/DestinationSortHelper.h"
+#include "ui/common/DestinationSortHelper.h"
 
 namespace ombrix {
 

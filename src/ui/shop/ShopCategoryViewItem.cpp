@@ -5,7 +5,7 @@
 #include "logic/presentation/UIUtils.h"
 #include "platform/display/TextField.h"
 #include "ui/common/CategoryMarks.h"
-#include "ui/toolkit/CategoryViewModel.h"
+#include "ui/common/CategoryViewModel.h"
 #include "ui/toolkit/UIButtonUtils.h"
 
 namespace ombrix {

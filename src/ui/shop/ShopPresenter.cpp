@@ -14,11 +14,11 @@
 #include "logic/proxy/SelectionDBProxy.h"
 #include "logic/proxy/UserProxy.h"
 #include "platform/display/TextField.h"
+#include "ui/common/CategoryViewModel.h"
+#include "ui/common/DestinationSortHelper.h"
 #include "ui/common/ShopDestinationViewModel.h"
 #include "ui/shop/ShopCategoriesView.h"
 #include "ui/shop/ShopDestinationsView.h"
-#include "ui/toolkit/CategoryViewModel.h"
-#include "ui/toolkit/DestinationSortHelper.h"
 
 namespace ombrix {
 

@@ -1,6 +1,5 @@
 #include "ui/toolkit/LoadingScreen.h"
 
-#include "logic/controller/SettingsController.h"
 #include "logic/presentation/TranslationManager.h"
 #include "logic/presentation/UIUtils.h"
 #include "platform/display/Stage.h"
@@ -19,7 +18,7 @@ LoadingScreen::LoadingScreen()
     _enableScrollCreation = false;
     _enableBackButton = false;
     setTouchChildren(false);
-    SettingsController::LANGUAGE_CHANGED().add(this, &LoadingScreen::showLabel);
+    TranslationManager::localeChanged().add(this, &LoadingScreen::showLabel);
     Stage::instance().on(TouchEvent::DOWN, this, &LoadingScreen::swallowTouch, { .capture = true });
 }
 

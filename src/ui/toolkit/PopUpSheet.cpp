@@ -2,9 +2,9 @@
 
 #include "logic/presentation/FontManager.h"
 #include "logic/presentation/PopUpData.h"
+#include "logic/presentation/PopUpViewPresenter.h"
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/UIUtils.h"
-#include "ui/toolkit/PopUpViewPresenter.h"
 #include "ui/toolkit/ShareSheet.h"
 #include "ui/toolkit/UIButtonUtils.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/Future.h"
 #include "logic/presentation/PopUpData.h"
+#include "logic/presentation/PopUpViewPresenter.h"
 #include "platform/display/Sprite.h"
 #include "ui/toolkit/HardwareBackButtonUtil.h"
-#include "ui/toolkit/PopUpViewPresenter.h"
 
 namespace ombrix {
 

@@ -1,8 +1,8 @@
 #include "ui/toolkit/ScrollController.h"
 
-#include "logic/Logger.h"
 #include "logic/presentation/UIUtils.h"
 #include "platform/Clock.h"
+#include "platform/DebugOutput.h"
 #include "platform/display/Stage.h"
 #include "ui/toolkit/ScrollBars.h"
 
@@ -52,11 +52,11 @@ void ScrollController::addScrollControll(const Ref<DisplayObject>& content, cons
     if (scaleRatio > 0)
         _scaleRatio = scaleRatio;
     if (isAttached()) {
-        Logger::error("ScrollController - This controller is already in use.");
+        DebugOutput::write("[Error] - ScrollController - This controller is already in use.");
         return;
     }
     if (!content || !container) {
-        Logger::error("ScrollController - content and container can't be null.");
+        DebugOutput::write("[Error] - ScrollController - content and container can't be null.");
         return;
     }
 

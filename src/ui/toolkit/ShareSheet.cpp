@@ -2,10 +2,10 @@
 
 #include "logic/presentation/FontManager.h"
 #include "logic/presentation/PopUpData.h"
+#include "logic/presentation/PopUpViewPresenter.h"
 #include "logic/presentation/SoundManager.h"
 #include "platform/native/SoftKeyboard.h"
 #include "ui/toolkit/MockupStageTextfield.h"
-#include "ui/toolkit/PopUpViewPresenter.h"
 
 namespace ombrix {
 

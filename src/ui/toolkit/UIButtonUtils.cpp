@@ -1,6 +1,7 @@
 #include "ui/toolkit/UIButtonUtils.h"
 
 #include "platform/DebugOutput.h"
+#include "platform/Device.h"
 
 namespace ombrix {
 
@@ -42,6 +43,11 @@ void UIButtonUtils::applyOverColor(const Ref<TextField>& label, bool isWhite)
 void UIButtonUtils::applyOutColor(const Ref<TextField>& label, bool isWhite)
 {
     applyColor(label, isWhite ? RELEASED_WHITE : RELEASED_BLUE);
+}
+
+bool UIButtonUtils::showsPressedState()
+{
+    return Device::instance().facts().isAndroid();
 }
 
 }

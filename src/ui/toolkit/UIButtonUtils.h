@@ -1,6 +1,5 @@
 #pragma once
 
-#include "logic/DeviceUtil.h"
 #include "platform/symbols/MovieClip.h"
 
 namespace ombrix {
@@ -30,7 +29,7 @@ public:
         if (!button)
             return;
         button->setTouchChildren(false);
-        if (!DeviceUtil::isAndroid())
+        if (!showsPressedState())
             return;
         for (const auto* type : { &TouchEvent::OVER, &TouchEvent::DOWN })
             button->on(*type, owner, down);
@@ -41,6 +40,9 @@ public:
     /// The colours of a pressed and of a released label, which is white or else blue.
     static void applyOverColor(const Ref<TextField>& label, bool isWhite);
     static void applyOutColor(const Ref<TextField>& label, bool isWhite);
+
+private:
+    static bool showsPressedState();
 };
 
 }

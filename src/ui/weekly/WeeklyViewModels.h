@@ -1,8 +1,8 @@
 #pragma once
 
 #include "logic/presentation/UserProfileDataModel.h"
+#include "ui/common/CategoryViewModel.h"
 #include "ui/common/DestinationViewModel.h"
-#include "ui/toolkit/CategoryViewModel.h"
 
 namespace ombrix {
 

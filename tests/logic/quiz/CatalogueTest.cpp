@@ -24,8 +24,8 @@ protected:
             = QuizGenerationController::instance().generateQuizData(USA, category, catalogue().getImageDB(), 0);
         if (!data)
             return std::nullopt;
-        return mapped(
-            elements(member(*data, "currentQuiz", "questions")), [](const Json& object) { return Question(object); });
+        return mapped(elements(member(data->read().currentQuiz(), "questions")),
+            [](const Json& object) { return Question(object); });
     }
 
     const std::vector<std::string> locals = { "bison", "moose", "pika", "harrier", "polar_bear", "dolphin" };

@@ -4,7 +4,7 @@
 #include "logic/proxy/SelectionDBProxy.h"
 #include "logic/proxy/UserProxy.h"
 #include "support/QuizTest.h"
-#include "ui/toolkit/CategoryViewModel.h"
+#include "ui/common/CategoryViewModel.h"
 
 namespace ombrix {
 

@@ -6,8 +6,8 @@
 #include "logic/controller/SelectionController.h"
 #include "logic/model/Destination.h"
 #include "support/QuizTest.h"
+#include "ui/common/DestinationSortHelper.h"
 #include "ui/common/DestinationViewModel.h"
-#include "ui/toolkit/DestinationSortHelper.h"
 
 namespace ombrix {
 

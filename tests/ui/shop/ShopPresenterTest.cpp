@@ -2,7 +2,7 @@
 #include "base/Lists.h"
 #include "logic/presentation/UIUtils.h"
 #include "support/GameTest.h"
-#include "ui/toolkit/CategoryViewModel.h"
+#include "ui/common/CategoryViewModel.h"
 
 namespace ombrix {
 

@@ -1,13 +1,10 @@
 #include "drive/Hand.h"
-#include "kivsdk/services/account/AccountService.h"
-#include "kivsdk/services/account/KivEditableProfile.h"
-#include "logic/controller/SelectionController.h"
+#include "drive/Scene.h"
+#include "logic/controller/SettingsController.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/native/SoftKeyboard.h"
 #include "support/GameTest.h"
-#include "ui/toolkit/CategoryViewModel.h"
-#include "ui/toolkit/DestinationSortHelper.h"
 #include "ui/toolkit/LoadingScreen.h"
 #include "ui/toolkit/PopUpView.h"
 
@@ -18,47 +15,8 @@ namespace {
 class GameViews : public GameTest, public drive::Hand {
 protected:
     void pass(double milliseconds) override { wait(milliseconds); }
-
-    void startWithCatalogue()
-    {
-        startPlaying("ada");
-        await(SelectionDBProxy::instance().checkDestinationLoaded());
-        await(SelectionDBProxy::instance().checkCategoriesLoaded());
-    }
 };
 
-}
-
-TEST_F(GameViews, OfferTheDestinationOfThePlayersCountryFirst)
-{
-    startWithCatalogue();
-    const std::pair<const char*, const char*> cases[] = {
-        { "Austin, Texas, US", "USA" },
-        { "Berlin, DE", "France" },
-        { "Lund, SE", "USA" },
-        { "Paris, fr", "USA" },
-        { "US", "France" },
-        { "Osaka, JP", "France" },
-    };
-    for (const auto& [location, first] : cases) {
-        KivEditableProfile profile(Kiv::me());
-        profile.setLocation(location);
-        await(Kiv::accountService().updateMeProfile(profile));
-        EXPECT_EQ(DestinationSortHelper::getOrderedDestinations().front()->name(), first) << location;
-    }
-}
-
-TEST_F(GameViews, TellPlayableCategoriesFromPurchasableAndLockedOnes)
-{
-    startWithCatalogue();
-    const auto model = [](const char* id) {
-        return make<CategoryViewModel>(
-            SelectionController::instance().getCategoriesInfo({ id }).at(0), "6473924464345088");
-    };
-    EXPECT_FALSE(model("101")->locked());
-    EXPECT_TRUE(model("102")->locked() && model("102")->isPurchasable());
-    EXPECT_TRUE(model("103")->locked() && !model("103")->isPurchasable());
-    EXPECT_EQ(model("101")->destinationIcon(), "USA");
 }
 
 TEST_F(GameViews, PostAScoreWithItsCommentAndTagFromAboveTheKeyboard)
@@ -98,6 +56,13 @@ TEST_F(GameViews, KeepTouchesButNotTheBackKeyFromWhatLiesUnderTheLoadingVeil)
     veil->setVisible(false);
     tap(Point { 10, 10 });
     EXPECT_EQ(touchCount, 1);
+}
+
+TEST_F(GameViews, SayOnTheLoadingVeilInTheLanguageJustChosenThatTheGameIsLoading)
+{
+    Stage::instance().add<LoadingScreen>();
+    SettingsController::instance().changeCurrentLanguage("fr");
+    EXPECT_EQ(drive::Scene().get("loadingText").text, "Chargement...");
 }
 
 }

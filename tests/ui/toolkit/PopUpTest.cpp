@@ -6,12 +6,12 @@
 #include "logic/controller/ShopController.h"
 #include "logic/model/Category.h"
 #include "logic/presentation/PopUpData.h"
+#include "logic/presentation/PopUpViewPresenter.h"
 #include "logic/presentation/TranslationManager.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "support/AppTest.h"
 #include "ui/toolkit/MockupStageTextfield.h"
-#include "ui/toolkit/PopUpViewPresenter.h"
 
 namespace ombrix {
 

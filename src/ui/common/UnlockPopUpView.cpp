@@ -1,4 +1,4 @@
-#include "ui/toolkit/UnlockPopUpView.h"
+#include "ui/common/UnlockPopUpView.h"
 
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/controller/ShopController.h"
@@ -6,7 +6,7 @@
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/TranslationManager.h"
 #include "logic/presentation/UIUtils.h"
-#include "ui/toolkit/CategoryViewModel.h"
+#include "ui/common/CategoryViewModel.h"
 #include "ui/toolkit/UIButtonUtils.h"
 
 namespace ombrix {

@@ -1,4 +1,4 @@
-#include "ui/toolkit/PopUpViewPresenter.h"
+#include "logic/presentation/PopUpViewPresenter.h"
 
 #include "base/Text.h"
 #include "kivsdk/constants/KivSdkErrors.h"

@@ -1,4 +1,4 @@
-#include "ui/toolkit/DestinationSortHelper.h"
+#include "ui/common/DestinationSortHelper.h"
 
 #include "base/Text.h"
 #include "kivsdk/core/Kiv.h"

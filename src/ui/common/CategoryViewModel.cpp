@@ -1,4 +1,4 @@
-#include "ui/toolkit/CategoryViewModel.h"
+#include "ui/common/CategoryViewModel.h"
 
 #include "base/Lists.h"
 #include "logic/controller/SelectionController.h"
