@@ -244,11 +244,6 @@ AnyFuture::LossReport AnyFuture::reportLossesTo(LossReport report)
     return std::exchange(lossReport(), std::move(report));
 }
 
-bool AnyFuture::findsLosses()
-{
-    return FINDS_LOSSES;
-}
-
 const Outcome& AnyFuture::outcome() const
 {
     return _state->outcome.value();

@@ -41,9 +41,6 @@ public:
     using LossReport = std::function<void(const Loss&)>;
     static LossReport reportLossesTo(LossReport report);
 
-    /// Whether this build looks for losses.
-    static bool findsLosses();
-
     enum class On { Success, Error, Result };
 
     /// A caller's callback. The future that it is given to takes it over.

@@ -186,8 +186,6 @@ TEST(Future, ACycleThroughAPendingCallbackEndsWithTheScope)
 
 TEST(Future, TheCheckBuildReportsAFutureLostWithWorkWaitingOnIt)
 {
-    if (!AnyFuture::findsLosses())
-        GTEST_SKIP() << "only the check build looks for lost futures";
     CaughtLosses caught;
     bool hasRun = false;
 
@@ -229,8 +227,6 @@ TEST(Future, TheCheckBuildReportsAFutureLostWithWorkWaitingOnIt)
 
 TEST(Future, ALostFutureFailsTheTestThatLostIt)
 {
-    if (!AnyFuture::findsLosses())
-        GTEST_SKIP() << "only the check build looks for lost futures";
     EXPECT_NONFATAL_FAILURE(TriggerFuture<int>().onSuccess([] {}), "lost its callbacks");
 }
 
