@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <deque>
 #include <unordered_map>
 
@@ -71,25 +72,68 @@ Table tableOf(const Json& row)
     return table;
 }
 
+/// The rows of a table by id, in one array that is hashed open: a start-up finds tens of thousands of rows, and a node
+/// of a map for each would cost an allocation more. Of two rows of one id, the first is found.
+class RowIndex {
+public:
+    explicit RowIndex(std::size_t count)
+        : _slots(std::bit_ceil(2 * count + 1))
+    {
+    }
+
+    bool isEmpty() const { return _count == 0; }
+
+    void add(std::string_view id, const Json* row)
+    {
+        auto& slot = slotOf(id);
+        if (!slot.row) {
+            slot = { id, row };
+            ++_count;
+        }
+    }
+
+    /// Null when no row has that id.
+    const Json* find(std::string_view id) const { return const_cast<RowIndex&>(*this).slotOf(id).row; }
+
+private:
+    struct Slot {
+        std::string_view id;
+        const Json* row = nullptr;
+    };
+
+    /// The slot of the id, or the empty one where it would go.
+    Slot& slotOf(std::string_view id)
+    {
+        const auto mask = _slots.size() - 1;
+        for (auto index = std::hash<std::string_view>()(id) & mask;; index = (index + 1) & mask) {
+            if (!_slots[index].row || _slots[index].id == id)
+                return _slots[index];
+        }
+    }
+
+    std::vector<Slot> _slots;
+    std::size_t _count = 0;
+};
+
 /// The tables that the start-up reads, with their rows by id. The cells stay in the tables that the database gave,
 /// shared with its answers: copying tens of thousands of rows would cost more than rebuilding their records.
 class AllRows {
 public:
     void add(const std::string& name, const Either<Table>& answer)
     {
-        auto& read = _tables.insert_or_assign(name, Read { answer, &answer.getRight(), {} }).first->second;
-        const auto idColumn = columnOf(*read.table, "id");
-        read.byId.reserve(read.table->rowCount());
-        for (std::size_t index = 0; index < read.table->rowCount(); ++index) {
-            const Json* row = read.table->row(index);
-            read.byId.emplace(idColumn ? idOf(row[*idColumn]) : std::string_view(), row);
+        const Table& table = answer.getRight();
+        auto& read = _tables.insert_or_assign(name, Read { answer, &table, RowIndex(table.rowCount()) }).first->second;
+        const auto idColumn = columnOf(table, "id");
+        for (std::size_t index = 0; index < table.rowCount(); ++index) {
+            const Json* row = table.row(index);
+            read.byId.add(idColumn ? idOf(row[*idColumn]) : std::string_view(), row);
         }
     }
 
     /// Whether no table holds a row.
     bool isEmpty() const
     {
-        return std::ranges::all_of(_tables | std::views::values, [](const Read& read) { return read.byId.empty(); });
+        return std::ranges::all_of(_tables | std::views::values, [](const Read& read) { return read.byId.isEmpty(); });
     }
 
     std::optional<Row> find(std::string_view table, std::string_view id) const
@@ -97,8 +141,8 @@ public:
         const auto read = _tables.find(table);
         if (read == _tables.end())
             return std::nullopt;
-        const auto row = read->second.byId.find(id);
-        return row == read->second.byId.end() ? std::nullopt : std::optional(Row { read->second.table, row->second });
+        const auto* row = read->second.byId.find(id);
+        return row ? std::optional(Row { read->second.table, row }) : std::nullopt;
     }
 
     /// Makes room in the store for the records of each table, of the kind that its first row names.
@@ -163,7 +207,7 @@ private:
     struct Read {
         Either<Table> answer;
         const Table* table;
-        std::unordered_map<std::string_view, const Json*> byId;
+        RowIndex byId;
     };
 
     /// Refers into the cell when it holds the id as a text, as it always does unless it was written by hand.
@@ -235,8 +279,11 @@ public:
         }
         if (field.type == FieldType::RecordList || field.type == FieldType::TextList)
             return restoreList(field, cell);
-        if (auto value = ModelCells::decodePlain(field, cell))
-            assign(field, std::move(*value));
+        // A text or a number is stored as it is held, and is written from its cell without a copy between.
+        if (!field.isSecret && (field.type == FieldType::Text || field.type == FieldType::Number))
+            field.writePlain(*_model, cell);
+        else if (const auto value = ModelCells::decodePlain(field, cell))
+            field.writePlain(*_model, *value);
         else
             fail(refuse(*_model, field));
     }
