@@ -136,6 +136,18 @@ public:
             data, groupName, [&](const std::string& key, const Json& entry) { return processor(withId(entry, key)); });
     }
 
+    /// The same for a processor that reads a record's id from its member `idName` when it has one, as idOf() does:
+    /// such an entry is handed over as it is. A full listing holds tens of thousands, and a copy of each with its "id"
+    /// would cost more than processing it.
+    template<class Processor>
+    static auto processMultipleModelsWithData(
+        const Json& data, std::string_view groupName, std::string_view idName, Processor processor)
+    {
+        return processModelsDictionaryWithData(data, groupName, [&](const std::string& key, const Json& entry) {
+            return hasMember(entry, idName) ? processor(entry) : processor(withId(entry, key));
+        });
+    }
+
     /// Calls `processor(key, value)` for each member of the group. Returns the records that it gave.
     template<class Processor>
     static auto processModelsDictionaryWithData(const Json& data, std::string_view fieldName, Processor processor)
