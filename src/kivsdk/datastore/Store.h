@@ -3,6 +3,7 @@
 #include "base/Future.h"
 #include "base/Scope.h"
 #include "kivsdk/core/KivModel.h"
+#include "kivsdk/datastore/ModelsById.h"
 
 #include <array>
 #include <map>
@@ -214,9 +215,6 @@ private:
         const ModelKind& kind, const std::vector<std::string>& ids, const std::string& fieldName, bool dispatchSignals);
     Future<Unit> saveCustomData(const Ref<KivModel>& model, const Json& data, const std::string& fieldName,
         std::function<void(const Json&)> delegate);
-
-    using ModelsById = std::unordered_map<std::string, Ref<KivModel>>;
-    using Entry = ModelsById::value_type;
 
     /// Hashed, as a start-up enters tens of thousands of records one by one.
     std::unordered_map<const ModelKind*, ModelsById> _models;
