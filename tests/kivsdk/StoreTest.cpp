@@ -54,20 +54,25 @@ TEST_F(StoreTest, TheRecordsOfAKindStayFoundAcrossEntriesAndRemovalsOfOthers)
             ASSERT_TRUE(found && *found == model) << when << ": " << id;
         }
         std::size_t visited = 0;
-        models.anyOf([&](const std::string& id, const Ref<KivModel>& model) {
-            EXPECT_EQ(expected.at(id), model) << when;
+        models.anyOf([&](std::string_view id, const Ref<KivModel>& model) {
+            EXPECT_EQ(expected.at(std::string(id)), model) << when;
             ++visited;
             return false;
         });
         EXPECT_EQ(visited, expected.size()) << when;
     };
+    // Some ids are too long to be held beside their records.
+    const auto idOf = [](int number) {
+        const auto id = std::to_string(number * 7919 % 10007);
+        return number % 5 == 0 ? id + std::string(40, '|') + id : id;
+    };
     for (int id = 0; id < 1000; ++id) {
-        const auto text = std::to_string(id * 7919 % 10007);
+        const auto text = idOf(id);
         EXPECT_TRUE(models.insertOrAssign(text, expected[text] = make<Suitcase>(text)));
     }
     check("entered");
     for (int id = 0; id < 1000; id += 3) {
-        const auto text = std::to_string(id * 7919 % 10007);
+        const auto text = idOf(id);
         EXPECT_EQ(models.extract(text), expected[text]);
         expected.erase(text);
         EXPECT_FALSE(models.extract(text));

@@ -1,5 +1,6 @@
 #include "kivsdk/datastore/ModelsById.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 
@@ -32,7 +33,7 @@ bool ModelsById::insertOrAssign(std::string_view id, Ref<KivModel> model)
     const bool isAbsent = !slot.model;
     if (isAbsent) {
         slot.hash = hash;
-        slot.id = id;
+        slot.setId(id);
         ++_count;
     }
     slot.model = std::move(model);
@@ -76,9 +77,21 @@ std::size_t ModelsById::indexOf(std::string_view id, std::size_t hash) const
 {
     const auto mask = _slots.size() - 1;
     auto index = hash & mask;
-    while (_slots[index].model && (_slots[index].hash != hash || _slots[index].id != id))
+    while (_slots[index].model && (_slots[index].hash != hash || _slots[index].id() != id))
         index = (index + 1) & mask;
     return index;
+}
+
+void ModelsById::Slot::setId(std::string_view id)
+{
+    size = static_cast<std::uint32_t>(id.size());
+    longId.reset();
+    char* text = shortId.data();
+    if (id.size() > SHORT_ID) {
+        longId = std::make_unique_for_overwrite<char[]>(id.size());
+        text = longId.get();
+    }
+    std::ranges::copy(id, text);
 }
 
 void ModelsById::rehash(std::size_t capacity)
@@ -86,7 +99,7 @@ void ModelsById::rehash(std::size_t capacity)
     auto slots = std::exchange(_slots, std::vector<Slot>(capacity));
     for (auto& slot : slots) {
         if (slot.model)
-            _slots[indexOf(slot.id, slot.hash)] = std::move(slot);
+            _slots[indexOf(slot.id(), slot.hash)] = std::move(slot);
     }
 }
 

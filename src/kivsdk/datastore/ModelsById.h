@@ -2,7 +2,9 @@
 
 #include "base/Owner.h"
 
-#include <string>
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -29,23 +31,32 @@ public:
     /// Makes room for so many more.
     void reserve(std::size_t more);
 
-    /// Calls `visit(id, record)` for each, in no order, until it returns true. Returns whether it did.
+    /// Calls `visit(id, record)`, with the id as a std::string_view, for each, in no order, until it returns true.
+    /// Returns whether it did.
     template<class Visit>
     bool anyOf(Visit visit) const
     {
         for (const auto& slot : _slots) {
-            if (slot.model && visit(slot.id, slot.model))
+            if (slot.model && visit(slot.id(), slot.model))
                 return true;
         }
         return false;
     }
 
 private:
+    /// Ids up to this long are held in the slot itself, so that a look-up that finds one reads no other place.
+    static constexpr std::size_t SHORT_ID = 28;
+
     struct Slot {
         std::size_t hash = 0;
-        std::string id;
         /// Null in a free slot.
         Ref<KivModel> model;
+        std::unique_ptr<char[]> longId;
+        std::uint32_t size = 0;
+        std::array<char, SHORT_ID> shortId;
+
+        std::string_view id() const { return { size <= SHORT_ID ? shortId.data() : longId.get(), size }; }
+        void setId(std::string_view id);
     };
 
     /// The slot that holds the id, or the free one where it would go.

@@ -130,18 +130,18 @@ Store::Models Store::select(const ModelKind& kind, const Properties& properties)
     const auto models = _models.find(&kind);
     if (models == _models.end())
         return {};
-    using Entry = std::pair<const std::string*, const Ref<KivModel>*>;
+    using Entry = std::pair<std::string_view, const Ref<KivModel>*>;
     std::vector<Entry> selected;
     if (properties.empty())
         selected.reserve(models->second.size());
-    models->second.anyOf([&](const std::string& id, const Ref<KivModel>& model) {
+    models->second.anyOf([&](std::string_view id, const Ref<KivModel>& model) {
         const auto holds = [&](const auto& property) { return model->propertyEquals(property.first, property.second); };
         if (std::ranges::all_of(properties, holds))
-            selected.emplace_back(&id, &model);
+            selected.emplace_back(id, &model);
         return false;
     });
     // In the order of their ids, which callers that take the first of several rely on.
-    std::ranges::sort(selected, {}, [](const Entry& entry) -> const std::string& { return *entry.first; });
+    std::ranges::sort(selected, {}, &Entry::first);
     return mapped(selected, [](const Entry& entry) { return *entry.second; });
 }
 
@@ -149,7 +149,7 @@ bool Store::hasModel(const ModelKind& kind, const std::function<bool(const KivMo
 {
     const auto models = _models.find(&kind);
     return models != _models.end()
-        && models->second.anyOf([&](const std::string&, const Ref<KivModel>& model) { return test(*model); });
+        && models->second.anyOf([&](std::string_view, const Ref<KivModel>& model) { return test(*model); });
 }
 
 void Store::update(const Ref<KivModel>& model, bool dispatchNow, bool write)
