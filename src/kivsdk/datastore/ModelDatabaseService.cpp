@@ -87,7 +87,7 @@ public:
 
     void add(std::string_view id, const Cell* row)
     {
-        auto& slot = slotOf(id);
+        auto& slot = _slots[indexOf(id)];
         if (!slot.row) {
             slot = { id, row };
             ++_count;
@@ -95,7 +95,7 @@ public:
     }
 
     /// Null when no row has that id.
-    const Cell* find(std::string_view id) const { return const_cast<RowIndex&>(*this).slotOf(id).row; }
+    const Cell* find(std::string_view id) const { return _slots[indexOf(id)].row; }
 
 private:
     struct Slot {
@@ -104,13 +104,13 @@ private:
     };
 
     /// The slot of the id, or the empty one where it would go.
-    Slot& slotOf(std::string_view id)
+    std::size_t indexOf(std::string_view id) const
     {
         const auto mask = _slots.size() - 1;
-        for (auto index = std::hash<std::string_view>()(id) & mask;; index = (index + 1) & mask) {
-            if (!_slots[index].row || _slots[index].id == id)
-                return _slots[index];
-        }
+        auto index = std::hash<std::string_view>()(id) & mask;
+        while (_slots[index].row && _slots[index].id != id)
+            index = (index + 1) & mask;
+        return index;
     }
 
     std::vector<Slot> _slots;
