@@ -38,17 +38,24 @@ void bindParameter(SQLite::Statement& statement, int index, const Json& value)
 }
 
 /// A cell's type is asked once: a start-up reads hundreds of thousands of cells.
-Json readCell(const SQLite::Column& cell)
+void readCell(const SQLite::Column& column, SqlConnection::Table& table)
 {
-    switch (cell.getType()) {
+    using Cell = SqlConnection::Cell;
+    switch (column.getType()) {
     case SQLITE_NULL:
-        return nullptr;
+        table.cells.emplace_back();
+        return;
     case SQLITE_INTEGER:
-        return cell.getInt64();
+        table.cells.push_back({ .type = Cell::INTEGER, .integer = column.getInt64() });
+        return;
     case SQLITE_FLOAT:
-        return cell.getDouble();
+        table.cells.push_back({ .type = Cell::REAL, .real = column.getDouble() });
+        return;
     default:
-        return cell.getString();
+        // Its bytes, as the engine gives them for a text or a blob alike.
+        const auto size = static_cast<std::size_t>(column.getBytes());
+        table.addText(
+            size == 0 ? std::string_view() : std::string_view(static_cast<const char*>(column.getBlob()), size));
     }
 }
 
@@ -136,9 +143,50 @@ SqlConnection::Table SqlConnection::run(const std::string& sql, const Json& para
                 table.columns.emplace_back(statement.getColumnName(column));
         }
         for (int column = 0; column < std::ssize(table.columns); ++column)
-            table.cells.push_back(readCell(statement.getColumn(column)));
+            readCell(statement.getColumn(column), table);
     }
     return table;
+}
+
+std::string_view SqlConnection::Table::textOf(const Cell& cell) const
+{
+    return cell.type == Cell::TEXT ? std::string_view(texts).substr(cell.text.at, cell.text.size) : std::string_view();
+}
+
+Json SqlConnection::Table::valueOf(const Cell& cell) const
+{
+    switch (cell.type) {
+    case Cell::NONE:
+        return nullptr;
+    case Cell::INTEGER:
+        return cell.integer;
+    case Cell::REAL:
+        return cell.real;
+    default:
+        return std::string(textOf(cell));
+    }
+}
+
+void SqlConnection::Table::add(const Json& value)
+{
+    if (value.is_null())
+        cells.emplace_back();
+    else if (value.is_number_integer())
+        cells.push_back({ .type = Cell::INTEGER, .integer = value.get<std::int64_t>() });
+    else if (value.is_number())
+        cells.push_back({ .type = Cell::REAL, .real = value.get<double>() });
+    else if (value.is_string())
+        addText(value.get_ref<const std::string&>());
+    else
+        addText(toText(value));
+}
+
+void SqlConnection::Table::addText(std::string_view text)
+{
+    Cell cell { .type = Cell::TEXT };
+    cell.text = { static_cast<std::uint32_t>(texts.size()), static_cast<std::uint32_t>(text.size()) };
+    texts.append(text);
+    cells.push_back(cell);
 }
 
 SqlConnection::Rows SqlConnection::Table::rows() const
@@ -152,9 +200,9 @@ SqlConnection::Rows SqlConnection::Table::rows() const
         cells.reserve(columns.size());
         for (std::size_t column = 0; column < columns.size(); ++column) {
             if (areColumnsDistinct)
-                cells.emplace_back(columns[column], this->row(index)[column]);
+                cells.emplace_back(columns[column], valueOf(this->row(index)[column]));
             else
-                row[columns[column]] = this->row(index)[column];
+                row[columns[column]] = valueOf(this->row(index)[column]);
         }
     }
     return rows;

@@ -3,8 +3,10 @@
 #include "base/Future.h"
 #include "base/Json.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <string_view>
 
 namespace SQLite {
 class Database;
@@ -24,14 +26,42 @@ public:
     /// An object to a row, with a member for each column.
     using Rows = std::vector<Json>;
 
+    /// Where a text lies in the texts of its table.
+    struct Span {
+        std::uint32_t at;
+        std::uint32_t size;
+    };
+
+    /// A value as the engine holds it.
+    struct Cell {
+        enum Type : std::uint8_t { NONE, INTEGER, REAL, TEXT };
+
+        Type type = NONE;
+        union {
+            std::int64_t integer = 0;
+            double real;
+            Span text;
+        };
+    };
+
     /// The rows of a query as one list of cells, row after row, beneath the names of their columns: a start-up reads
-    /// tens of thousands of rows, and an object with its own names for each would cost more than reading them.
+    /// tens of thousands of rows, and an object with its own names for each, or a JSON value for each cell, would cost
+    /// more than reading them.
     struct Table {
         std::vector<std::string> columns;
-        std::vector<Json> cells;
+        std::vector<Cell> cells;
+        /// Those of the cells, one after another.
+        std::string texts;
 
         std::size_t rowCount() const { return columns.empty() ? 0 : cells.size() / columns.size(); }
-        const Json* row(std::size_t index) const { return cells.data() + index * columns.size(); }
+        const Cell* row(std::size_t index) const { return cells.data() + index * columns.size(); }
+        /// Empty unless the cell holds a text.
+        std::string_view textOf(const Cell& cell) const;
+        /// Null, a number or a text.
+        Json valueOf(const Cell& cell) const;
+        /// Appends a cell with that value; one that is neither null, a number nor a text holds its text form.
+        void add(const Json& value);
+        void addText(std::string_view text);
         /// Its rows as objects; of several columns of one name, the last holds.
         Rows rows() const;
     };

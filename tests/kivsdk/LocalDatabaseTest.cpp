@@ -103,6 +103,25 @@ TEST_F(LocalDatabaseTest, AnOlderTableGainsItsMissingColumnsWithoutLosingTheNewe
     EXPECT_TRUE(suitcase->isLocked);
 }
 
+TEST_F(LocalDatabaseTest, ACellRestoresAsItsFieldHoldsItWhateverTheEngineHoldsItAs)
+{
+    // Columns of no type keep each value as it was given.
+    execute("CREATE TABLE table_Suitcase (id, fullTypeName, _data, label, weight, stickers, isLocked, places)");
+    execute("INSERT INTO table_Suitcase VALUES (7, '" + Suitcase::modelKind().name
+        + "', '', 12, '2.5', 3.0, 1, 'basic^[\"a\"]'), ('8', '" + Suitcase::modelKind().name
+        + "', NULL, '', NULL, NULL, '1', NULL)");
+
+    const auto suitcase = reload("7");
+    ASSERT_TRUE(suitcase);
+    EXPECT_EQ(std::tie(suitcase->label, suitcase->weight, suitcase->stickers, suitcase->isLocked),
+        std::tuple("12", 2.5, 3, true));
+    EXPECT_THAT(suitcase->places, ElementsAre("a"));
+    const auto other = Kiv::store().getModel<Suitcase>("8");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(std::tie(other->label, other->weight, other->isLocked), std::tuple("", 0.0, true));
+    EXPECT_TRUE(other->places.empty());
+}
+
 TEST_F(LocalDatabaseTest, AReferenceThatLeadsNowhereEmptiesTheCache)
 {
     for (const std::string reference : { "table_Suitcase|gone", "sqlite_schema WHERE 1 --|x", "garbage" }) {

@@ -42,6 +42,48 @@ private:
     std::string _heard;
 };
 
+TEST_F(StoreTest, TheRecordsOfAKindStayFoundAcrossEntriesAndRemovalsOfOthers)
+{
+    // Enough that the table grows several times and its searches run into each other, checked against a map.
+    ModelsById models;
+    std::map<std::string, Ref<KivModel>> expected;
+    const auto check = [&](std::string_view when) {
+        EXPECT_EQ(models.size(), expected.size()) << when;
+        for (const auto& [id, model] : expected) {
+            const auto* found = models.find(id);
+            ASSERT_TRUE(found && *found == model) << when << ": " << id;
+        }
+        std::size_t visited = 0;
+        models.anyOf([&](std::string_view id, const Ref<KivModel>& model) {
+            EXPECT_EQ(expected.at(std::string(id)), model) << when;
+            ++visited;
+            return false;
+        });
+        EXPECT_EQ(visited, expected.size()) << when;
+    };
+    // Some ids are too long to be held beside their records.
+    const auto idOf = [](int number) {
+        const auto id = std::to_string(number * 7919 % 10007);
+        return number % 5 == 0 ? id + std::string(40, '|') + id : id;
+    };
+    for (int id = 0; id < 1000; ++id) {
+        const auto text = idOf(id);
+        EXPECT_TRUE(models.insertOrAssign(text, expected[text] = make<Suitcase>(text)));
+    }
+    check("entered");
+    for (int id = 0; id < 1000; id += 3) {
+        const auto text = idOf(id);
+        EXPECT_EQ(models.extract(text), expected[text]);
+        expected.erase(text);
+        EXPECT_FALSE(models.extract(text));
+    }
+    check("a third removed");
+    // The second id entered, which stays.
+    EXPECT_FALSE(models.insertOrAssign("7919", expected.at("7919") = make<Suitcase>("7919")));
+    EXPECT_FALSE(models.find("unknown"));
+    check("one replaced");
+}
+
 TEST_F(StoreTest, AnnouncesEachChangeOncePerRelease)
 {
     record(Kiv::store().changed<Suitcase>(), "changed");

@@ -150,6 +150,14 @@ struct ModelField {
     {
         if constexpr (std::same_as<T, Json>)
             dynamicObject = static_cast<Json KivModel::*>(member);
+        if constexpr (std::same_as<T, std::string>) {
+            writeText = [member](KivModel& model, std::string_view text) { static_cast<Model&>(model).*member = text; };
+        }
+        if constexpr (requires { FieldTraits<T>::convert; }) {
+            writePlain = [member](KivModel& model, const Json& value) {
+                static_cast<Model&>(model).*member = FieldTraits<T>::convert(value);
+            };
+        }
     }
 
     bool holdsRecords() const { return type == FieldType::Record || type == FieldType::RecordList; }
@@ -162,6 +170,13 @@ struct ModelField {
 
     /// False, and the field stays, when the value cannot become what the field holds.
     std::function<bool(KivModel&, const FieldValue&)> write;
+
+    /// As write() with a plain value, straight from the JSON that holds it; empty for a field that holds records. A
+    /// start-up restores tens of thousands of fields, and a FieldValue of each would be a copy more.
+    std::function<void(KivModel&, const Json&)> writePlain;
+
+    /// The same with a text, for a field that holds one; empty for any other.
+    std::function<void(KivModel&, std::string_view)> writeText;
 
     /// The field itself, when it holds a dynamic object.
     Json KivModel::*dynamicObject = nullptr;

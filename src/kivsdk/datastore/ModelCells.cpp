@@ -106,8 +106,14 @@ std::optional<Json> decodePlain(const ModelField& field, const Json& cell)
 
 std::optional<std::vector<std::string>> decodeList(const Json& cell)
 {
-    const auto copy = cell.is_string() ? std::string() : toText(cell);
-    const std::string_view text = cell.is_string() ? cell.get_ref<const std::string&>() : copy;
+    if (cell.is_string())
+        return decodeList(std::string_view(cell.get_ref<const std::string&>()));
+    const auto text = toText(cell);
+    return decodeList(std::string_view(text));
+}
+
+std::optional<std::vector<std::string>> decodeList(std::string_view text)
+{
     // Most lists of a record are empty, and need no parse.
     if (text == EMPTY_LIST)
         return std::make_optional<std::vector<std::string>>();

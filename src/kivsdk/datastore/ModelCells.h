@@ -27,5 +27,7 @@ std::optional<Json> decodePlain(const ModelField& field, const Json& cell);
 
 /// The texts or references of a list; nothing when the cell is damaged.
 std::optional<std::vector<std::string>> decodeList(const Json& cell);
+/// The same from the text of a cell.
+std::optional<std::vector<std::string>> decodeList(std::string_view text);
 
 }

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <deque>
 #include <unordered_map>
 
@@ -18,6 +19,7 @@ namespace {
 using Rebuild = Future<Ref<KivModel>>;
 using Rows = LocalDatabase::Rows;
 using Table = LocalDatabase::Table;
+using Cell = SqlConnection::Cell;
 
 constexpr auto INVALID_TYPE = "INVALID_TYPE";
 
@@ -38,27 +40,28 @@ std::optional<std::size_t> columnOf(const Table& table, std::string_view name)
                                          : std::optional(static_cast<std::size_t>(column - table.columns.begin()));
 }
 
+/// A cell's text, as toText() gives its value, without a copy when it holds a text already.
+std::string_view textIn(const Table& table, const Cell& cell, std::string& spare)
+{
+    return cell.type == Cell::TEXT ? table.textOf(cell) : std::string_view(spare = toText(table.valueOf(cell)));
+}
+
 /// A row of a table that has been read, which outlives it.
 struct Row {
     const Table* table;
-    const Json* cells;
+    const Cell* cells;
 
     /// Null when the table has no such column.
-    const Json* cell(std::optional<std::size_t> column) const { return column ? cells + *column : nullptr; }
-    const Json* cell(std::string_view name) const { return cell(columnOf(*table, name)); }
+    const Cell* cell(std::optional<std::size_t> column) const { return column ? cells + *column : nullptr; }
+    const Cell* cell(std::string_view name) const { return cell(columnOf(*table, name)); }
+
+    /// The text of the column of that name, or the empty one when there is no such column.
+    std::string_view textIn(std::string_view name, std::string& spare) const
+    {
+        const Cell* found = cell(name);
+        return found ? ombrix::textIn(*table, *found, spare) : std::string_view();
+    }
 };
-
-/// A cell's text, as toText() gives it, without a copy when it is a text already.
-const std::string& textIn(const Json& cell, std::string& spare)
-{
-    return cell.is_string() ? cell.get_ref<const std::string&>() : (spare = toText(cell));
-}
-
-/// A cell's text, or the empty one when there is no such cell.
-const std::string& textIn(const Json* cell, std::string& spare)
-{
-    return cell ? textIn(*cell, spare) : (spare = std::string());
-}
 
 /// A row that the database gave as an object, as a table of its own.
 Table tableOf(const Json& row)
@@ -66,10 +69,53 @@ Table tableOf(const Json& row)
     Table table;
     for (const auto& [column, cell] : entries(row)) {
         table.columns.push_back(column);
-        table.cells.push_back(cell);
+        table.add(cell);
     }
     return table;
 }
+
+/// The rows of a table by id, in one array that is hashed open: a start-up finds tens of thousands of rows, and a node
+/// of a map for each would cost an allocation more. Of two rows of one id, the first is found.
+class RowIndex {
+public:
+    explicit RowIndex(std::size_t count)
+        : _slots(std::bit_ceil(2 * count + 1))
+    {
+    }
+
+    bool isEmpty() const { return _count == 0; }
+
+    void add(std::string_view id, const Cell* row)
+    {
+        auto& slot = _slots[indexOf(id)];
+        if (!slot.row) {
+            slot = { id, row };
+            ++_count;
+        }
+    }
+
+    /// Null when no row has that id.
+    const Cell* find(std::string_view id) const { return _slots[indexOf(id)].row; }
+
+private:
+    struct Slot {
+        std::string_view id;
+        const Cell* row = nullptr;
+    };
+
+    /// The slot of the id, or the empty one where it would go.
+    std::size_t indexOf(std::string_view id) const
+    {
+        const auto mask = _slots.size() - 1;
+        auto index = std::hash<std::string_view>()(id) & mask;
+        while (_slots[index].row && _slots[index].id != id)
+            index = (index + 1) & mask;
+        return index;
+    }
+
+    std::vector<Slot> _slots;
+    std::size_t _count = 0;
+};
 
 /// The tables that the start-up reads, with their rows by id. The cells stay in the tables that the database gave,
 /// shared with its answers: copying tens of thousands of rows would cost more than rebuilding their records.
@@ -77,19 +123,19 @@ class AllRows {
 public:
     void add(const std::string& name, const Either<Table>& answer)
     {
-        auto& read = _tables.insert_or_assign(name, Read { answer, &answer.getRight(), {} }).first->second;
-        const auto idColumn = columnOf(*read.table, "id");
-        read.byId.reserve(read.table->rowCount());
-        for (std::size_t index = 0; index < read.table->rowCount(); ++index) {
-            const Json* row = read.table->row(index);
-            read.byId.emplace(idColumn ? idOf(row[*idColumn]) : std::string_view(), row);
+        const Table& table = answer.getRight();
+        auto& read = _tables.insert_or_assign(name, Read { answer, &table, RowIndex(table.rowCount()) }).first->second;
+        const auto idColumn = columnOf(table, "id");
+        for (std::size_t index = 0; index < table.rowCount(); ++index) {
+            const Cell* row = table.row(index);
+            read.byId.add(idColumn ? idOf(table, row[*idColumn]) : std::string_view(), row);
         }
     }
 
     /// Whether no table holds a row.
     bool isEmpty() const
     {
-        return std::ranges::all_of(_tables | std::views::values, [](const Read& read) { return read.byId.empty(); });
+        return std::ranges::all_of(_tables | std::views::values, [](const Read& read) { return read.byId.isEmpty(); });
     }
 
     std::optional<Row> find(std::string_view table, std::string_view id) const
@@ -97,8 +143,8 @@ public:
         const auto read = _tables.find(table);
         if (read == _tables.end())
             return std::nullopt;
-        const auto row = read->second.byId.find(id);
-        return row == read->second.byId.end() ? std::nullopt : std::optional(Row { read->second.table, row->second });
+        const auto* row = read->second.byId.find(id);
+        return row ? std::optional(Row { read->second.table, row }) : std::nullopt;
     }
 
     /// Makes room in the store for the records of each table, of the kind that its first row names.
@@ -109,7 +155,7 @@ public:
             if (read.table->rowCount() == 0)
                 continue;
             const Row first { read.table, read.table->row(0) };
-            if (const auto* kind = kindNamed(*read.table, textIn(first.cell("fullTypeName"), spare)))
+            if (const auto* kind = kindNamed(*read.table, first.textIn("fullTypeName", spare)))
                 Store::instance().reserve(*kind, read.table->rowCount());
         }
     }
@@ -136,13 +182,19 @@ public:
 
     /// The kind that a row of a table names, looked up again only when it names another than the table's last row:
     /// the rows of a table name one kind, and a start-up turns from table to table as it follows references.
-    const ModelKind* kindNamed(const Table& table, const std::string& name)
+    const ModelKind* kindNamed(const Table& table, std::string_view name)
     {
         auto& last = _lastKinds[&table];
-        if (!last.kind || name != last.name)
-            last = { name, ReflectUtils::getClassFromString(name) };
+        if (!last.kind || name != last.name) {
+            last.name = name;
+            last.kind = ReflectUtils::getClassFromString(last.name);
+        }
         return last.kind;
     }
+
+    /// The id of a row, in a text kept from row to row: most ids are too long to be held without an allocation of
+    /// their own, and the store copies the id of a record that it enters.
+    const std::string& idText(std::string_view id) { return _idText.assign(id); }
 
     /// Where a kind's fields lie in the rows of a table, found once for all of its rows.
     const FieldColumns& columnsOf(const Table& table, const ModelKind& kind)
@@ -163,13 +215,13 @@ private:
     struct Read {
         Either<Table> answer;
         const Table* table;
-        std::unordered_map<std::string_view, const Json*> byId;
+        RowIndex byId;
     };
 
-    /// Refers into the cell when it holds the id as a text, as it always does unless it was written by hand.
-    std::string_view idOf(const Json& id)
+    /// Refers into the table when the cell holds the id as a text, as it always does unless it was written by hand.
+    std::string_view idOf(const Table& table, const Cell& id)
     {
-        return id.is_string() ? std::string_view(id.get_ref<const std::string&>()) : _otherIds.emplace_back(toText(id));
+        return id.type == Cell::TEXT ? table.textOf(id) : _otherIds.emplace_back(toText(table.valueOf(id)));
     }
 
     std::map<std::string, Read, std::less<>> _tables;
@@ -177,6 +229,7 @@ private:
     std::map<const ModelKind*, std::set<std::string>> _leftOut;
     std::map<std::pair<const Table*, const ModelKind*>, FieldColumns> _columns;
     std::unordered_map<const Table*, NamedKind> _lastKinds;
+    std::string _idText;
 };
 
 /// A record that is rebuilt at once, or has failed to be, needs no future: only one whose rows the database has yet
@@ -221,22 +274,28 @@ Acquired acquireChild(std::string_view referenceText, const Ref<AllRows>& allRow
 /// that wait for the database hold futures.
 class RecordRebuilder {
 public:
-    RecordRebuilder(Ref<KivModel> model, Ref<AllRows> allRows)
+    RecordRebuilder(Ref<KivModel> model, const Table& table, Ref<AllRows> allRows)
         : _model(std::move(model))
+        , _table(table)
         , _allRows(std::move(allRows))
     {
     }
 
-    void restore(const ModelField& field, const Json& cell)
+    void restore(const ModelField& field, const Cell& cell)
     {
-        if (field.type == FieldType::Record) {
-            std::string spare;
-            return restoreChild(field, textIn(cell, spare));
-        }
+        std::string spare;
+        if (field.type == FieldType::Record)
+            return restoreChild(field, textIn(_table, cell, spare));
         if (field.type == FieldType::RecordList || field.type == FieldType::TextList)
-            return restoreList(field, cell);
-        if (auto value = ModelCells::decodePlain(field, cell))
-            assign(field, std::move(*value));
+            return restoreList(field, textIn(_table, cell, spare));
+        // A text or a number is stored as it is held, and is written from its cell without a copy between.
+        if (!field.isSecret && field.type == FieldType::Text && cell.type == Cell::TEXT)
+            return field.writeText(*_model, _table.textOf(cell));
+        const auto value = _table.valueOf(cell);
+        if (!field.isSecret && (field.type == FieldType::Text || field.type == FieldType::Number))
+            field.writePlain(*_model, value);
+        else if (const auto decoded = ModelCells::decodePlain(field, value))
+            field.writePlain(*_model, *decoded);
         else
             fail(refuse(*_model, field));
     }
@@ -274,7 +333,7 @@ private:
             assign(field, child.model);
     }
 
-    void restoreList(const ModelField& field, const Json& cell)
+    void restoreList(const ModelField& field, std::string_view cell)
     {
         auto items = ModelCells::decodeList(cell);
         if (!items) {
@@ -335,6 +394,7 @@ private:
     }
 
     Ref<KivModel> _model;
+    const Table& _table;
     Ref<AllRows> _allRows;
     std::optional<Error> _failure;
     std::vector<Future<Unit>> _pending;
@@ -343,18 +403,22 @@ private:
 Acquired rebuild(const Row& row, const Ref<AllRows>& allRows)
 {
     std::string spare;
-    const auto& kindName = textIn(row.cell("fullTypeName"), spare);
-    const auto* kind = allRows ? allRows->kindNamed(*row.table, kindName) : ReflectUtils::getClassFromString(kindName);
+    const auto kindName = row.textIn("fullTypeName", spare);
+    const auto* kind
+        = allRows ? allRows->kindNamed(*row.table, kindName) : ReflectUtils::getClassFromString(std::string(kindName));
     if (!kind) {
-        KivLogger::error("could not find model type " + textIn(row.cell("fullTypeName"), spare));
+        KivLogger::error("could not find model type " + std::string(kindName));
         return Acquired::failed(INVALID_TYPE);
     }
     // Entered before its fields are read, so that a child that refers back to it finds it.
     bool isNew = false;
-    const auto model = Store::instance().getOrCreateModel(*kind, textIn(row.cell("id"), spare), &isNew);
+    std::string ownId;
+    const auto idText = row.textIn("id", spare);
+    const auto& id = allRows ? allRows->idText(idText) : (ownId = idText);
+    const auto model = Store::instance().getOrCreateModel(*kind, id, &isNew);
     if (!isNew)
         return { model, std::nullopt, {} };
-    RecordRebuilder rebuilder(model, allRows);
+    RecordRebuilder rebuilder(model, *row.table, allRows);
     const auto ownLeftOut = allRows ? std::set<std::string>() : model->doNotParse();
     const auto& leftOut = allRows ? allRows->leftOut(*model) : ownLeftOut;
     const auto ownColumns = allRows
@@ -363,7 +427,8 @@ Acquired rebuild(const Row& row, const Ref<AllRows>& allRows)
     const auto& columns = allRows ? allRows->columnsOf(*row.table, *kind) : ownColumns;
     for (std::size_t index = 0; index < kind->fields.size(); ++index) {
         const auto& field = kind->fields[index];
-        if (const Json* cell = row.cell(columns[index]); cell && !cell->is_null() && !leftOut.contains(field.name))
+        if (const Cell* cell = row.cell(columns[index]);
+            cell && cell->type != Cell::NONE && !leftOut.contains(field.name))
             rebuilder.restore(field, *cell);
     }
     return rebuilder.finish();

@@ -27,29 +27,26 @@ Ref<KivModel> Store::getModel(const ModelKind& kind, const std::string& id) cons
     const auto models = _models.find(&kind);
     if (models == _models.end())
         return nullptr;
-    const auto model = models->second.find(id);
-    return model == models->second.end() ? nullptr : model->second;
+    const auto* model = models->second.find(id);
+    return model ? *model : nullptr;
 }
 
 Ref<KivModel> Store::getOrCreateModel(const ModelKind& kind, const std::string& id, bool* isNew)
 {
-    // One look-up finds the record or the place for it: a start-up enters tens of thousands.
     auto& models = _models[&kind];
-    const auto [place, isAbsent] = models.try_emplace(id);
+    const auto* found = models.find(id);
     if (isNew)
-        *isNew = isAbsent;
-    if (!isAbsent)
-        return place->second;
+        *isNew = !found;
+    if (found)
+        return *found;
 
-    // The place stays where it is even if making the record enters others of its kind.
-    auto& entry = place->second;
+    // Entered once made, as making it may enter others of its kind.
     auto model = kind.create(id);
     if (model->_state == ModelState::STATE_CHANGED || model->_state == ModelState::STATE_SUBCHANGE) {
-        entry = model;
+        models.insertOrAssign(id, model);
         queue(ADDED, model);
         queue(CHANGED, model);
-    } else
-        models.erase(id);
+    }
     model->_isGarbage = false;
     return model;
 }
@@ -74,7 +71,7 @@ Ref<KivModel> Store::removeModelById(const ModelKind& kind, const std::string& i
     auto model = getModel(kind, id);
     if (!model)
         return nullptr;
-    _models[&kind].erase(id);
+    _models[&kind].extract(id);
 
     // The row goes first, so that a listener who brings the record back does not lose its new row.
     deleteRow(kind, id);
@@ -91,15 +88,14 @@ void Store::purgeStore()
 
 void Store::reserve(const ModelKind& kind, std::size_t count)
 {
-    auto& models = _models[&kind];
-    models.reserve(models.size() + count);
+    _models[&kind].reserve(count);
 }
 
 void Store::changeID(const std::string& newID, const KivModel& model)
 {
     auto& models = _models[&model.kind()];
     if (auto entry = models.extract(model.id())) {
-        models[newID] = std::move(entry.mapped());
+        models.insertOrAssign(newID, std::move(entry));
         deleteRow(model.kind(), model.id());
     }
 }
@@ -134,32 +130,33 @@ Store::Models Store::select(const ModelKind& kind, const Properties& properties)
     const auto models = _models.find(&kind);
     if (models == _models.end())
         return {};
-    std::vector<const Entry*> selected;
+    using Entry = std::pair<std::string_view, const Ref<KivModel>*>;
+    std::vector<Entry> selected;
     if (properties.empty())
         selected.reserve(models->second.size());
-    for (const auto& entry : models->second) {
-        const auto holds
-            = [&](const auto& property) { return entry.second->propertyEquals(property.first, property.second); };
+    models->second.anyOf([&](std::string_view id, const Ref<KivModel>& model) {
+        const auto holds = [&](const auto& property) { return model->propertyEquals(property.first, property.second); };
         if (std::ranges::all_of(properties, holds))
-            selected.push_back(&entry);
-    }
+            selected.emplace_back(id, &model);
+        return false;
+    });
     // In the order of their ids, which callers that take the first of several rely on.
-    std::ranges::sort(selected, {}, [](const Entry* entry) -> const std::string& { return entry->first; });
-    return mapped(selected, [](const Entry* entry) { return entry->second; });
+    std::ranges::sort(selected, {}, &Entry::first);
+    return mapped(selected, [](const Entry& entry) { return *entry.second; });
 }
 
 bool Store::hasModel(const ModelKind& kind, const std::function<bool(const KivModel&)>& test) const
 {
     const auto models = _models.find(&kind);
     return models != _models.end()
-        && std::ranges::any_of(models->second | std::views::values, [&](const auto& model) { return test(*model); });
+        && models->second.anyOf([&](std::string_view, const Ref<KivModel>& model) { return test(*model); });
 }
 
 void Store::update(const Ref<KivModel>& model, bool dispatchNow, bool write)
 {
     auto& signalQueue = KivSignalQueue::instance();
     if (model->_state == ModelState::STATE_CHANGED || model->_state == ModelState::STATE_SUBCHANGE) {
-        const bool isNew = _models[&model->kind()].insert_or_assign(model->id(), model).second;
+        const bool isNew = _models[&model->kind()].insertOrAssign(model->id(), model);
         queue(isNew ? ADDED : UPDATED, model);
         if (!isNew) {
             if (model->_updated)

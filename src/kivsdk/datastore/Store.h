@@ -3,6 +3,7 @@
 #include "base/Future.h"
 #include "base/Scope.h"
 #include "kivsdk/core/KivModel.h"
+#include "kivsdk/datastore/ModelsById.h"
 
 #include <array>
 #include <map>
@@ -136,6 +137,18 @@ public:
             data, groupName, [&](const std::string& key, const Json& entry) { return processor(withId(entry, key)); });
     }
 
+    /// The same for a processor that reads a record's id from its member `idName` when it has one, as idOf() does:
+    /// such an entry is handed over as it is. A full listing holds tens of thousands, and a copy of each with its "id"
+    /// would cost more than processing it.
+    template<class Processor>
+    static auto processMultipleModelsWithData(
+        const Json& data, std::string_view groupName, std::string_view idName, Processor processor)
+    {
+        return processModelsDictionaryWithData(data, groupName, [&](const std::string& key, const Json& entry) {
+            return hasMember(entry, idName) ? processor(entry) : processor(withId(entry, key));
+        });
+    }
+
     /// Calls `processor(key, value)` for each member of the group. Returns the records that it gave.
     template<class Processor>
     static auto processModelsDictionaryWithData(const Json& data, std::string_view fieldName, Processor processor)
@@ -202,9 +215,6 @@ private:
         const ModelKind& kind, const std::vector<std::string>& ids, const std::string& fieldName, bool dispatchSignals);
     Future<Unit> saveCustomData(const Ref<KivModel>& model, const Json& data, const std::string& fieldName,
         std::function<void(const Json&)> delegate);
-
-    using ModelsById = std::unordered_map<std::string, Ref<KivModel>>;
-    using Entry = ModelsById::value_type;
 
     /// Hashed, as a start-up enters tens of thousands of records one by one.
     std::unordered_map<const ModelKind*, ModelsById> _models;

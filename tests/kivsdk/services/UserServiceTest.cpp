@@ -95,6 +95,30 @@ TEST_F(UserServiceTest, NamesFallBackToWhateverIsKnown)
     }
 }
 
+TEST_F(UserServiceTest, AListingNamesEachUserByItsIdOrElseByItsKey)
+{
+    const auto answer = Json::parse(R"({"users": {
+        "key": {"userId": "41", "username": "ada"},
+        "42": {"username": "cleo"},
+        "43": {"username": "emile", "contactId": "900"},
+        "other": {"userId": "44", "username": "fay", "contactId": "901"}}})");
+    const auto users = Kiv::userService().processUsers(answer, "users");
+
+    ASSERT_EQ(users.size(), 4);
+    const std::pair<const char*, const char*> expected[]
+        = { { "41", "ada" }, { "42", "cleo" }, { "43", "emile" }, { "44", "fay" } };
+    for (std::size_t index = 0; index < users.size(); ++index) {
+        EXPECT_EQ(users[index]->id(), expected[index].first);
+        EXPECT_EQ(users[index]->profile()->userName(), expected[index].second);
+    }
+    for (const auto& [contactId, user] : { std::pair("900", users[2]), std::pair("901", users[3]) }) {
+        const auto duo = Kiv::store().getModel<KivDuo>(contactId);
+        ASSERT_TRUE(duo) << contactId;
+        EXPECT_EQ(duo->user(), user);
+        EXPECT_THAT(user->duos(), ElementsAre(duo));
+    }
+}
+
 TEST_F(UserServiceTest, AProfileKeepsWhatANewerRecordLeavesOut)
 {
     auto& users = Kiv::userService();

@@ -62,9 +62,22 @@ Future<Ref<KivApp>> AppService::getApp(const std::string& appId)
 Ref<KivApp> AppService::processAppData(const Json& record)
 {
     const auto id = Store::idOf(record, "appId");
-    if (id.empty())
-        return nullptr;
+    return id.empty() ? nullptr : applyRecord(id, record);
+}
 
+AppService::Apps AppService::processAppIds(const Json& appIds)
+{
+    // Every profile lists its apps by id alone, and a record of each id would only be read for it.
+    Apps apps;
+    for (const auto& id : toTexts(appIds)) {
+        if (!id.empty())
+            apps.push_back(applyRecord(id, nullptr));
+    }
+    return apps;
+}
+
+Ref<KivApp> AppService::applyRecord(const std::string& id, const Json& record)
+{
     const auto app = Store::instance().getOrCreateModel<KivApp>(id);
     app->applyMember(record, "appName", &KivApp::_displayName);
     app->applyMember(record, "iconUrl", &KivApp::_iconURL);
@@ -75,13 +88,6 @@ Ref<KivApp> AppService::processAppData(const Json& record)
     app->applyMember(record, "authToken", &KivApp::_authToken);
     app->changeIterableProperty(&KivApp::_openURLs, toTexts(member(record, "openUrls")));
     return Store::instance().updateModel(app);
-}
-
-AppService::Apps AppService::processAppIds(const Json& appIds)
-{
-    auto apps = mapped(toTexts(appIds), [this](const std::string& id) { return processAppData({ { "appId", id } }); });
-    std::erase(apps, nullptr);
-    return apps;
 }
 
 }

@@ -34,6 +34,10 @@ public:
 
     /// The apps that a list of bare ids names.
     Apps processAppIds(const Json& appIds);
+
+private:
+    /// Upserts the app of that id with what the record holds, which may be nothing.
+    static Ref<KivApp> applyRecord(const std::string& id, const Json& record);
 };
 
 }

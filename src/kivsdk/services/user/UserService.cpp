@@ -224,9 +224,13 @@ Ref<KivUser> UserService::processUserData(const Json& record, bool dispatchNow)
     user->changeProperty(&KivUser::_profile, processProfileData(record));
     user->applyMember(record, "isDeleted", &KivUser::_deleted);
     if (hasMember(record, "contactId")) {
-        Json contact = record;
-        contact["userId"] = userId;
-        if (const auto duo = Kiv::duoService().processDuoData(contact))
+        // The contact names the user as the record does; only a record that gave its id as "id" needs a copy.
+        Json copy;
+        if (!hasMember(record, "userId")) {
+            copy = record;
+            copy["userId"] = userId;
+        }
+        if (const auto duo = Kiv::duoService().processDuoData(copy.is_null() ? record : copy))
             user->changeIterableProperty(&KivUser::_duos, { duo });
     }
     if (hasMember(record, "data"))
@@ -253,7 +257,7 @@ Ref<KivProfile> UserService::processProfileData(const Json& record)
 UserService::Users UserService::processUsers(const Json& answer, std::string_view groupName)
 {
     return Store::processMultipleModelsWithData(
-        answer, groupName, [this](const Json& record) { return processUserData(record); });
+        answer, groupName, "userId", [this](const Json& record) { return processUserData(record); });
 }
 
 Future<UserService::Users> UserService::findUsersByIdentifiers(const std::string& prefix, const Texts& values)

@@ -257,7 +257,7 @@ Ref<KivDuo> DuoService::processDuoData(const Json& record, bool dispatchNow)
 DuoService::Duos DuoService::processDuos(const Json& answer, std::string_view groupName)
 {
     return Store::processMultipleModelsWithData(
-        answer, groupName, [this](const Json& record) { return processDuoData(record); });
+        answer, groupName, "contactId", [this](const Json& record) { return processDuoData(record); });
 }
 
 void DuoService::linkUser(const Ref<KivDuo>& duo, const std::string& userId)
