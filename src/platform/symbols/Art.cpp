@@ -189,20 +189,31 @@ public:
 private:
     void prepare()
     {
-        // What shows first, so that the paint waits the least; then what is hidden, at the stage's own scale. Art off
-        // the stage is drawn where it is painted, which may be another thread.
+        // What shows first, so that the paint waits the least; then what is hidden, at the stage's own scale. Art
+        // beyond the edges of the stage waits until it comes into view, as much of a long list never does; art off the
+        // stage is drawn where it is painted, which may be another thread.
         std::vector<Ref<Art>> hidden;
         for (const auto& weak : std::exchange(_arts, {})) {
             const auto art = weak.lock();
             if (!art || !art->stage())
                 continue;
-            if (isShown(*art))
+            if (!isShown(*art))
+                hidden.push_back(art);
+            else if (isInView(*art))
                 art->_picture->prepare(art->sideFor(Stage::instance().resolution() * scaleOnStage(*art)));
             else
-                hidden.push_back(art);
+                _arts.push_back(art);
         }
         for (const auto& art : hidden)
             art->_picture->prepare(art->sideFor(Stage::instance().resolution()));
+        if (!_arts.empty())
+            FrameClock::instance().readyToPaint.addOnce(this, &Fresh::prepare, 1);
+    }
+
+    static bool isInView(const DisplayObject& art)
+    {
+        const auto& stage = Stage::instance();
+        return art.stageBounds().intersects({ 0, 0, stage.stageWidth(), stage.stageHeight() });
     }
 
     static bool isShown(const DisplayObject& art)
