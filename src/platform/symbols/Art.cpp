@@ -3,6 +3,7 @@
 #include "base/Installation.h"
 #include "base/Scope.h"
 #include "platform/display/FrameClock.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/QtApplication.h"
@@ -53,6 +54,12 @@ QThreadPool& drawingThreads()
 
 /// The pictures begun on the drawing threads and not yet done.
 std::atomic<int> drawingsUnderway = 0;
+
+/// Its scale, as Canvas::resolution() finds it where the stage has a resolution of 1.
+double scaleOf(const Matrix& matrix)
+{
+    return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+}
 
 QImage render(QSvgRenderer& renderer, int side, bool isRound)
 {
@@ -225,12 +232,7 @@ private:
         return true;
     }
 
-    /// Its scale on the stage, as Canvas::resolution() finds it where the stage has a resolution of 1.
-    static double scaleOnStage(const DisplayObject& art)
-    {
-        const auto matrix = art.globalMatrix();
-        return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
-    }
+    static double scaleOnStage(const DisplayObject& art) { return scaleOf(art.globalMatrix()); }
 
     std::vector<WeakRef<Art>> _arts;
 };
@@ -256,6 +258,21 @@ void Art::awaitDrawings()
 {
     for (int underway = drawingsUnderway; underway > 0; underway = drawingsUnderway)
         drawingsUnderway.wait(underway);
+}
+
+void Art::drawAhead(const DisplayObject& symbol, double scale)
+{
+    if (!symbol.isVisible() || symbol.alpha() <= 0)
+        return;
+    if (const auto* art = dynamic_cast<const Art*>(&symbol)) {
+        // Off the stage, the global matrix is the one within the symbol's outermost parent.
+        art->_picture->prepare(art->sideFor(Stage::instance().resolution() * scale * scaleOf(art->globalMatrix())));
+        return;
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&symbol)) {
+        for (int index = 0; index < sprite->numChildren(); ++index)
+            drawAhead(*sprite->childAt(index), scale);
+    }
 }
 
 int Art::sideFor(double resolution) const
