@@ -103,9 +103,10 @@ void ScreenManager::showPreloader()
     if (_intro) {
         _intro->setVisible(true);
         _intro->play();
-        // The intro plays long enough for the home screen's clouds to be pictured before a player who is signed in
-        // sees it.
+        // The intro plays long enough for the home screen's clouds to be pictured, and its art drawn, before a player
+        // who is signed in sees it.
         PvpScreen::preparePictures(*_intro);
+        PvpScreen::drawArtAhead();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "base/Url.h"
 #include "platform/Timer.h"
 
+#include <utility>
+
 namespace ombrix {
 
 struct HttpRequest {
@@ -42,6 +44,8 @@ public:
 
     /// The bytes received so far.
     const std::string& body() const { return _body; }
+    /// Hands the whole body over to the listener of `completed` that alone reads it, without a copy.
+    std::string takeBody() { return std::exchange(_body, {}); }
 
     /// 0 while the length is unknown.
     std::size_t bytesTotal() const { return _bytesTotal; }

@@ -43,7 +43,7 @@ void QuizPreloaderController::showFrom(std::size_t questionIndex)
 void QuizPreloaderController::decodeIfLacking(std::size_t index)
 {
     const auto& loader = _loaders[index];
-    if (loader->content || loader->file.empty() || includes(_decoding, index))
+    if (loader->content || !loader->file || includes(_decoding, index))
         return;
     // A quiz shown again from a photo that it no longer keeps is loaded again once it has it. The next photo is
     // decoded while the one before shows, and takes nothing from a quiz that is loaded.

@@ -14,8 +14,8 @@ class BitmapData;
 /// The photo of one question.
 struct PhotoLoader {
     std::string url;
-    /// The file as it arrived; empty until then.
-    std::string file;
+    /// The file as it arrived, shared as PictureFile has it; null until then.
+    std::shared_ptr<const std::string> file;
     /// Empty until it has arrived.
     Size size;
     /// The photo while it is one of the next to show; null before it has arrived, and once it lies behind.

@@ -18,14 +18,14 @@ bool isWebAddress(const std::string& address)
 
 /// Decodes the file off the main thread, and there has `finish` add what it will to the picture.
 template<class T>
-void decodeInBackground(std::string bytes, const TriggerFuture<T>& result,
-    std::function<T(std::string bytes, const Ref<BitmapData>& picture)> finish)
+void decodeInBackground(FileBytes file, const TriggerFuture<T>& result,
+    std::function<T(FileBytes file, const Ref<BitmapData>& picture)> finish)
 {
     const auto made = std::make_shared<std::optional<T>>();
     EventLoop::instance().runInBackground(
-        [bytes = std::move(bytes), finish = std::move(finish), made]() mutable {
-            if (const auto picture = BitmapData::decode(bytes))
-                *made = finish(std::move(bytes), picture);
+        [file = std::move(file), finish = std::move(finish), made]() mutable {
+            if (const auto picture = BitmapData::decode(*file))
+                *made = finish(std::move(file), picture);
         },
         [made, result] {
             if (*made)
@@ -37,7 +37,7 @@ void decodeInBackground(std::string bytes, const TriggerFuture<T>& result,
 
 /// Fetches the file, and hands it to `decode` with the result to complete, unless the transfer fails.
 template<class T>
-Future<T> fetch(const std::string& url, std::function<void(std::string bytes, const TriggerFuture<T>& result)> decode)
+Future<T> fetch(const std::string& url, std::function<void(FileBytes file, const TriggerFuture<T>& result)> decode)
 {
     const TriggerFuture<T> result;
     if (!isWebAddress(url)) {
@@ -52,7 +52,8 @@ Future<T> fetch(const std::string& url, std::function<void(std::string bytes, co
         transfer->cancel();
         result.fail(PictureError::UNREADABLE);
     });
-    transfer->completed.add(transfer, [transfer, decode, result] { decode(transfer->body(), result); });
+    transfer->completed.add(transfer,
+        [transfer, decode, result] { decode(std::make_shared<const std::string>(transfer->takeBody()), result); });
     transfer->failed.add(transfer, [result] { result.fail(PictureError::DOWNLOAD_FAILED); });
     return result;
 }
@@ -61,8 +62,8 @@ Future<T> fetch(const std::string& url, std::function<void(std::string bytes, co
 
 Future<Ref<BitmapData>> loadPicture(const std::string& url, int halvedTo)
 {
-    return fetch<Ref<BitmapData>>(url, [halvedTo](std::string bytes, const TriggerFuture<Ref<BitmapData>>& result) {
-        decodeInBackground<Ref<BitmapData>>(std::move(bytes), result, [halvedTo](std::string, const auto& picture) {
+    return fetch<Ref<BitmapData>>(url, [halvedTo](FileBytes file, const TriggerFuture<Ref<BitmapData>>& result) {
+        decodeInBackground<Ref<BitmapData>>(std::move(file), result, [halvedTo](FileBytes, const auto& picture) {
             if (halvedTo > 0)
                 picture->pixels().reduceAhead(halvedTo);
             return picture;
@@ -72,19 +73,19 @@ Future<Ref<BitmapData>> loadPicture(const std::string& url, int halvedTo)
 
 Future<PictureFile> loadPictureFile(const std::string& url, bool isWhole)
 {
-    return fetch<PictureFile>(url, [isWhole](std::string bytes, const TriggerFuture<PictureFile>& result) {
-        decodeInBackground<PictureFile>(std::move(bytes), result, [isWhole](std::string file, const auto& picture) {
+    return fetch<PictureFile>(url, [isWhole](FileBytes bytes, const TriggerFuture<PictureFile>& result) {
+        decodeInBackground<PictureFile>(std::move(bytes), result, [isWhole](FileBytes file, const auto& picture) {
             const auto size = picture->rect().size();
             return PictureFile { std::move(file), isWhole ? picture : nullptr, size };
         });
     });
 }
 
-Future<Ref<BitmapData>> decodePicture(std::string bytes, int narrowTo)
+Future<Ref<BitmapData>> decodePicture(FileBytes file, int narrowTo)
 {
     const TriggerFuture<Ref<BitmapData>> result;
-    decodeInBackground<Ref<BitmapData>>(std::move(bytes), result,
-        [narrowTo](std::string, const auto& picture) { return narrowTo > 0 ? picture->narrowed(narrowTo) : picture; });
+    decodeInBackground<Ref<BitmapData>>(std::move(file), result,
+        [narrowTo](FileBytes, const auto& picture) { return narrowTo > 0 ? picture->narrowed(narrowTo) : picture; });
     return result;
 }
 

@@ -12,9 +12,12 @@ struct PictureError {
     static constexpr auto UNREADABLE = "PICTURE_UNREADABLE";
 };
 
+/// A picture's file, shared rather than copied: a photo's runs to megabytes.
+using FileBytes = std::shared_ptr<const std::string>;
+
 /// A picture's file as it arrived, the picture decoded from it unless it was not asked for, and its size.
 struct PictureFile {
-    std::string bytes;
+    FileBytes bytes;
     Ref<BitmapData> picture;
     Size size;
 };
@@ -30,6 +33,6 @@ Future<PictureFile> loadPictureFile(const std::string& url, bool isWhole);
 
 /// Decodes a file that loadPictureFile() gave, off the main thread, with at most `narrowTo` pixels across unless that
 /// is 0 (see BitmapData::narrowed()). It always completes later.
-Future<Ref<BitmapData>> decodePicture(std::string bytes, int narrowTo = 0);
+Future<Ref<BitmapData>> decodePicture(FileBytes file, int narrowTo = 0);
 
 }

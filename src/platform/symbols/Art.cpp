@@ -3,6 +3,7 @@
 #include "base/Installation.h"
 #include "base/Scope.h"
 #include "platform/display/FrameClock.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/QtApplication.h"
@@ -53,6 +54,12 @@ QThreadPool& drawingThreads()
 
 /// The pictures begun on the drawing threads and not yet done.
 std::atomic<int> drawingsUnderway = 0;
+
+/// Its scale, as Canvas::resolution() finds it where the stage has a resolution of 1.
+double scaleOf(const Matrix& matrix)
+{
+    return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+}
 
 QImage render(QSvgRenderer& renderer, int side, bool isRound)
 {
@@ -189,20 +196,31 @@ public:
 private:
     void prepare()
     {
-        // What shows first, so that the paint waits the least; then what is hidden, at the stage's own scale. Art off
-        // the stage is drawn where it is painted, which may be another thread.
+        // What shows first, so that the paint waits the least; then what is hidden, at the stage's own scale. Art
+        // beyond the edges of the stage waits until it comes into view, as much of a long list never does; art off the
+        // stage is drawn where it is painted, which may be another thread.
         std::vector<Ref<Art>> hidden;
         for (const auto& weak : std::exchange(_arts, {})) {
             const auto art = weak.lock();
             if (!art || !art->stage())
                 continue;
-            if (isShown(*art))
+            if (!isShown(*art))
+                hidden.push_back(art);
+            else if (isInView(*art))
                 art->_picture->prepare(art->sideFor(Stage::instance().resolution() * scaleOnStage(*art)));
             else
-                hidden.push_back(art);
+                _arts.push_back(art);
         }
         for (const auto& art : hidden)
             art->_picture->prepare(art->sideFor(Stage::instance().resolution()));
+        if (!_arts.empty())
+            FrameClock::instance().readyToPaint.addOnce(this, &Fresh::prepare, 1);
+    }
+
+    static bool isInView(const DisplayObject& art)
+    {
+        const auto& stage = Stage::instance();
+        return art.stageBounds().intersects({ 0, 0, stage.stageWidth(), stage.stageHeight() });
     }
 
     static bool isShown(const DisplayObject& art)
@@ -214,12 +232,7 @@ private:
         return true;
     }
 
-    /// Its scale on the stage, as Canvas::resolution() finds it where the stage has a resolution of 1.
-    static double scaleOnStage(const DisplayObject& art)
-    {
-        const auto matrix = art.globalMatrix();
-        return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
-    }
+    static double scaleOnStage(const DisplayObject& art) { return scaleOf(art.globalMatrix()); }
 
     std::vector<WeakRef<Art>> _arts;
 };
@@ -245,6 +258,21 @@ void Art::awaitDrawings()
 {
     for (int underway = drawingsUnderway; underway > 0; underway = drawingsUnderway)
         drawingsUnderway.wait(underway);
+}
+
+void Art::drawAhead(const DisplayObject& symbol, double scale)
+{
+    if (!symbol.isVisible() || symbol.alpha() <= 0)
+        return;
+    if (const auto* art = dynamic_cast<const Art*>(&symbol)) {
+        // Off the stage, the global matrix is the one within the symbol's outermost parent.
+        art->_picture->prepare(art->sideFor(Stage::instance().resolution() * scale * scaleOf(art->globalMatrix())));
+        return;
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&symbol)) {
+        for (int index = 0; index < sprite->numChildren(); ++index)
+            drawAhead(*sprite->childAt(index), scale);
+    }
 }
 
 int Art::sideFor(double resolution) const

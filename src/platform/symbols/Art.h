@@ -15,6 +15,11 @@ public:
     /// can count them in the frame that asked for them.
     static void awaitDrawings();
 
+    /// Starts drawing, on other threads, the pictures of the art that shows within `symbol`, an object off the stage,
+    /// at the sizes that the stage will paint them where the symbol shows at `scale`: a screen that is yet to come then
+    /// finds them drawn. Art that shows at another size is drawn again then.
+    static void drawAhead(const DisplayObject& symbol, double scale);
+
 protected:
     void init() override;
     Rect ownBounds() const override { return { -_size / 2, -_size / 2, _size, _size }; }

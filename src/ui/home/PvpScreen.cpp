@@ -12,6 +12,7 @@
 #include "managers/MobileAdManager.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
+#include "platform/symbols/Art.h"
 #include "platform/symbols/PreparedPictures.h"
 #include "platform/symbols/SymbolLibrary.h"
 #include "ui/home/IconAnimationScheduler.h"
@@ -49,14 +50,15 @@ constexpr double CENTERED_TUTORIAL_Y = -280;
 /// The corner of the header that opens the menu ends here.
 constexpr Point MENU_ZONE_END { -200, 100 };
 
+constexpr auto HEADER = "home.HomeHeader";
 constexpr auto BACKGROUND = "home.DefaultBackgroundView";
 constexpr auto FRAME = "home.CloudPvpFrame";
 constexpr std::array<std::string_view, 4> BACKGROUND_CLOUDS
     = { "leftCloud", "rightCloud", "lowerCloud", "middleCloud" };
 constexpr std::array<std::string_view, 1> FRAME_CLOUDS = { "frameCloud" };
 /// What the first frame writes in: the header, the buttons, the rows and the side menu.
-constexpr std::array<std::string_view, 7> TEXT_SYMBOLS = { "home.HomeHeader", BACKGROUND, FRAME,
-    "home.CurrentGameElement", "home.CurrentGameOverElement", "home.PlayButton", "home.SideMenuView" };
+constexpr std::array<std::string_view, 7> TEXT_SYMBOLS = { HEADER, BACKGROUND, FRAME, "home.CurrentGameElement",
+    "home.CurrentGameOverElement", "home.PlayButton", "home.SideMenuView" };
 
 constexpr std::pair<const char*, void (PvpListPresenter::*)()> BUTTONS[] = {
     { "startGameButton", &PvpListPresenter::createNewGame },
@@ -101,6 +103,13 @@ void PvpScreen::preparePictures(const Owner& asker)
         Fonts::instance().prepare(SymbolLibrary::instance().textFormats(symbol));
 }
 
+void PvpScreen::drawArtAhead()
+{
+    // Both show at the scale of the screen's width.
+    for (const auto* symbol : { HEADER, BACKGROUND })
+        Art::drawAhead(*make<MovieClip>(symbol), UIUtils::widthScale());
+}
+
 PvpScreen::PvpScreen()
 {
     _enableBackButton = false;
@@ -112,7 +121,7 @@ void PvpScreen::createHeader()
     preparePictures(*this);
     _presenter = make<PvpListPresenter>(this, [this] { drawPvps(); });
 
-    _header = make<MovieClip>("home.HomeHeader");
+    _header = make<MovieClip>(HEADER);
     _header->setScale(_currentScale);
     _header->on(TouchEvent::CLICK, this, &PvpScreen::onHeaderTapped);
     _header->child("coinHeader")->setCacheAsBitmap(true);

@@ -4,6 +4,7 @@
 #include "logic/controller/InterstitialController.h"
 #include "logic/manager/IAdManager.h"
 #include "logic/presentation/UIUtils.h"
+#include "ui/home/PvpScreen.h"
 #include "ui/interstitials/PlusVersionInterstitialView.h"
 #include "ui/interstitials/SuggestedCategoryInterstitial.h"
 #include "ui/interstitials/TemplateInterstitialView.h"
@@ -64,6 +65,8 @@ InterstitialScreen::InterstitialScreen(std::string interstitialId)
 
 void InterstitialScreen::draw()
 {
+    // The home most often follows, whose pictures the screen before has had made: they are kept through this one.
+    PvpScreen::preparePictures(*this);
     if (!Game::config().HAS_AD)
         leadOn();
     else if (const auto* entry = std::ranges::find(PAGES, _interstitialId, &PageEntry::id); entry != std::end(PAGES))

@@ -44,12 +44,17 @@ CountdownScreen::CountdownScreen()
     _enableScrollCreation = false;
 }
 
+void CountdownScreen::preparePictures(const Owner& asker)
+{
+    // At the scale of the screen's width, each cloud whole.
+    PreparedPictures::instance().prepare(asker, CLOUDS_SYMBOL, UIUtils::widthScale(), CLOUDS);
+}
+
 void CountdownScreen::draw()
 {
-    // The screen is painted in a later frame than it is built in, and its clouds would cost that paint more than
-    // anything else on it: they are pictured on another thread meanwhile, at the scale of the screen's width, each
-    // whole.
-    PreparedPictures::instance().prepare(*this, CLOUDS_SYMBOL, UIUtils::widthScale(), CLOUDS);
+    // The screen before has most likely had them made; they last as long as this screen now. Where it has not, they
+    // are pictured on another thread meanwhile, as the screen is painted in a later frame than it is built in.
+    preparePictures(*this);
     const auto clouds = add<MovieClip>(CLOUDS_SYMBOL);
     clouds->setScale(_currentScale);
 

@@ -13,6 +13,10 @@ class CountdownScreen : public BaseScreen {
 public:
     CountdownScreen();
 
+    /// Has the clouds pictured ahead, which would cost the screen's first frame more than anything else on it, for as
+    /// long as the asker lives.
+    static void preparePictures(const Owner& asker);
+
 private:
     void draw() override;
     void removedFromStage() override;

@@ -61,7 +61,7 @@ Size ResultDataViewModel::imageSize() const
 
 Future<Ref<BitmapData>> ResultDataViewModel::cardImageBitmap(int pixels) const
 {
-    if (!_loader || _loader->file.empty())
+    if (!_loader || !_loader->file)
         return Future<Ref<BitmapData>>::failed();
     if (const auto shown = _loader->cardContent.lock())
         return Future<Ref<BitmapData>>::completed(shown);
@@ -72,7 +72,7 @@ Future<Ref<BitmapData>> ResultDataViewModel::cardImageBitmap(int pixels) const
 
 Ref<BitmapData> ResultDataViewModel::wholeImageBitmap() const
 {
-    return _loader ? BitmapData::decode(_loader->file) : nullptr;
+    return _loader && _loader->file ? BitmapData::decode(*_loader->file) : nullptr;
 }
 
 std::string ResultDataViewModel::imageUrl() const

@@ -6,6 +6,7 @@
 #include "logic/presentation/TranslationManager.h"
 #include "logic/presentation/UIUtils.h"
 #include "platform/display/TextField.h"
+#include "ui/quiz/CountdownScreen.h"
 #include "ui/selection/CategoryElementView.h"
 #include "ui/selection/CategoryPresenter.h"
 #include "ui/selection/TutorialHeader.h"
@@ -89,6 +90,8 @@ void CategoryScreen::onTileTapped(const CategoryElementView& tile, std::size_t p
 {
     SoundManager::instance().play(SoundBundler::SoundClick);
     if (tile.isPlayable()) {
+        // The quiz opens on its countdown.
+        CountdownScreen::preparePictures(*this);
         _presenter->onCategorySelected(position);
         _presenter->registerUnlockedItem(position);
     } else if (tile.isPurchasable()) {

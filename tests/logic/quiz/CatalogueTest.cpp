@@ -138,7 +138,7 @@ TEST_F(CatalogueTest, PhotosLoadFiveAtATimeWithOneRetryEach)
     const auto loaders = preload()->getLoaders();
     EXPECT_THAT(outcomes, ElementsAre("error", "success"));
     EXPECT_EQ(mapped(loaders, &PhotoLoader::url), mapped(questions, &Question::imageUrl));
-    EXPECT_TRUE(std::ranges::none_of(loaders, [](const auto& loader) { return loader->file.empty(); }));
+    EXPECT_TRUE(std::ranges::none_of(loaders, [](const auto& loader) { return !loader->file; }));
 }
 
 TEST_F(CatalogueTest, APhotoIsKeptWholeOnlyWhileItIsOneOfTheNextToShow)
@@ -169,7 +169,8 @@ TEST_F(CatalogueTest, APhotoIsKeptWholeOnlyWhileItIsOneOfTheNextToShow)
 
     // Each keeps its file, from which it is decoded again, and its size.
     for (const auto& loader : loaders) {
-        const auto photo = BitmapData::decode(loader->file);
+        ASSERT_TRUE(loader->file);
+        const auto photo = BitmapData::decode(*loader->file);
         ASSERT_TRUE(photo);
         EXPECT_EQ(loader->size, photo->rect().size());
     }

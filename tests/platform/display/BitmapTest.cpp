@@ -149,18 +149,20 @@ TEST_F(BitmapTest, AFileLoadedToShowLaterKeepsItsBytesAndDecodesAgainWithFewerPi
         const auto file = loadPictureFile("https://photos.test/1.png", isWhole);
         ScriptedTransport::respond(ScriptedTransport::instance().last(), png);
         const auto arrived = await(file);
-        EXPECT_EQ(arrived.bytes, png);
+        ASSERT_TRUE(arrived.bytes);
+        EXPECT_EQ(*arrived.bytes, png);
         EXPECT_EQ(arrived.picture != nullptr, isWhole);
         EXPECT_EQ(arrived.size, original->rect().size());
     }
 
-    const auto narrow = await(decodePicture(png, 50));
+    const auto file = std::make_shared<const std::string>(png);
+    const auto narrow = await(decodePicture(file, 50));
     EXPECT_EQ(narrow->rect(), original->rect());
     EXPECT_EQ(narrow->pixels().image().width(), 50);
     EXPECT_EQ(narrow->pixel(40, 50), 0x000000);
     EXPECT_EQ(narrow->pixel(160, 50), 0xFF0000);
     EXPECT_EQ(stage().add<Bitmap>(narrow)->bounds(), original->rect());
-    EXPECT_EQ(await(decodePicture(png))->pixels().image().width(), 200);
+    EXPECT_EQ(await(decodePicture(file))->pixels().image().width(), 200);
     EXPECT_EQ(original->narrowed(400), original) << "no wider than asked";
 }
 
