@@ -1,5 +1,8 @@
 #include "kivsdk/datastore/KivSignalQueue.h"
 
+#include "base/Lists.h"
+#include "kivsdk/core/ModelKind.h"
+
 namespace ombrix {
 
 namespace {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/Scope.h"
-#include "kivsdk/core/KivModel.h"
+#include "kivsdk/core/KivModelBase.h"
 
 #include <optional>
 
 namespace ombrix {
+
+class AnyModelSignal;
 
 /// Holds back the signals of an answer that is being applied, so that listeners see each change once and see it whole.
 /// A queued signal must belong to its record or to a singleton.
