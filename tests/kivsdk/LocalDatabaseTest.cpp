@@ -1,6 +1,7 @@
 #include "kivsdk/datastore/LocalDatabase.h"
 
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/core/KivModel.h"
 #include "kivsdk/datastore/ModelCells.h"
 #include "kivsdk/datastore/ModelDatabaseService.h"
 #include "kivsdk/datastore/Store.h"

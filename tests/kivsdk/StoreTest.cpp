@@ -1,6 +1,7 @@
 #include "kivsdk/datastore/Store.h"
 
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/core/KivModel.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
 #include "support/PlatformTest.h"
 #include "support/SampleRecords.h"

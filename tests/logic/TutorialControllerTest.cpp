@@ -1,5 +1,6 @@
 #include "logic/controller/TutorialController.h"
 #include "PlayerTest.h"
+#include "base/Lists.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "logic/controller/SelectionController.h"
 #include "logic/controller/SouvenirController.h"

@@ -1,5 +1,6 @@
 #include "support/QuizTest.h"
 
+#include "base/Lists.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "logic/controller/PvpController.h"
 #include "logic/controller/QuizController.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "kivsdk/core/KivModel.h"
+#include "kivsdk/core/KivModelBase.h"
+#include "kivsdk/core/ModelKind.h"
 
 namespace ombrix {
 

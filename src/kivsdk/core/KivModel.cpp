@@ -1,6 +1,7 @@
 #include "kivsdk/core/KivModel.h"
 
 #include "kivsdk/core/MergeDynamic.h"
+#include "kivsdk/core/ModelKind.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/utils/KivLogger.h"
 

@@ -131,6 +131,14 @@ struct FieldTraits<std::vector<Ref<Model>>> {
     }
 };
 
+/// A field that holds a value converted from JSON, not a record.
+template<class T>
+concept PlainField = std::invocable<decltype(&FieldTraits<T>::convert), const Json&>;
+
+/// A Ref or a WeakRef to a record.
+template<class T>
+concept RecordLink = FieldTraits<T>::TYPE == FieldType::Record;
+
 /// One row of a record kind's table of fields: `{ "_profile", &KivUser::_profile }`.
 struct ModelField {
     /// A secret is sealed on disk and hidden from debug texts.

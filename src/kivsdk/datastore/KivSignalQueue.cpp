@@ -1,5 +1,9 @@
 #include "kivsdk/datastore/KivSignalQueue.h"
 
+#include "base/Lists.h"
+#include "kivsdk/core/KivModelBase.h"
+#include "kivsdk/core/ModelKind.h"
+
 namespace ombrix {
 
 namespace {

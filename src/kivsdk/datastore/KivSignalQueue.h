@@ -1,11 +1,16 @@
 #pragma once
 
+#include "base/Owner.h"
 #include "base/Scope.h"
-#include "kivsdk/core/KivModel.h"
+#include "base/Signal.h"
 
 #include <optional>
 
 namespace ombrix {
+
+class AnyModelSignal;
+class KivModel;
+struct ModelKind;
 
 /// Holds back the signals of an answer that is being applied, so that listeners see each change once and see it whole.
 /// A queued signal must belong to its record or to a singleton.

@@ -1,6 +1,8 @@
 #include "kivsdk/datastore/ModelCells.h"
 
-#include "kivsdk/core/KivModel.h"
+#include "base/Lists.h"
+#include "kivsdk/core/KivModelBase.h"
+#include "kivsdk/core/ModelKind.h"
 #include "platform/Secrets.h"
 
 #include <fmt/format.h>

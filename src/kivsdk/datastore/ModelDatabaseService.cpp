@@ -1,5 +1,6 @@
 #include "kivsdk/datastore/ModelDatabaseService.h"
 
+#include "base/Lists.h"
 #include "kivsdk/datastore/LocalDatabase.h"
 #include "kivsdk/datastore/ModelCells.h"
 #include "kivsdk/datastore/Store.h"

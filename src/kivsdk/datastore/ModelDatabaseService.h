@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/Future.h"
-#include "kivsdk/core/KivModel.h"
+#include "base/Json.h"
 
 namespace ombrix {
+
+class KivModel;
 
 /// Turns the rows of the local database back into records of the Store.
 class ModelDatabaseService {

@@ -1,5 +1,6 @@
 #include "kivsdk/datastore/Store.h"
 
+#include "base/Lists.h"
 #include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
 #include "kivsdk/datastore/LocalDatabase.h"

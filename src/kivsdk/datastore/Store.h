@@ -2,7 +2,8 @@
 
 #include "base/Future.h"
 #include "base/Scope.h"
-#include "kivsdk/core/KivModel.h"
+#include "kivsdk/core/KivModelBase.h"
+#include "kivsdk/core/ModelKind.h"
 #include "kivsdk/datastore/ModelsById.h"
 
 #include <array>

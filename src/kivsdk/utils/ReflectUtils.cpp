@@ -1,5 +1,8 @@
 #include "kivsdk/utils/ReflectUtils.h"
 
+#include "base/Lists.h"
+#include "kivsdk/core/ModelKind.h"
+
 #include <fmt/format.h>
 #include <pugixml.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Scope.h"
-#include "kivsdk/core/KivModel.h"
+#include "kivsdk/core/KivModelBase.h"
 
 #include <map>
 

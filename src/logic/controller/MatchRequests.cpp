@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/core/KivModel.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/server/KivServerRequest.h"

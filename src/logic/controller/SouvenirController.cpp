@@ -1,5 +1,6 @@
 #include "logic/controller/SouvenirController.h"
 
+#include "base/Lists.h"
 #include "kivsdk/services/account/KivMe.h"
 #include "logic/constant/AnalyticsConstants.h"
 #include "logic/controller/GameShortcuts.h"

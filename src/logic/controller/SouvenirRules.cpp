@@ -1,5 +1,6 @@
 #include "logic/controller/SouvenirRules.h"
 
+#include "base/Lists.h"
 #include "logic/Game.h"
 #include "logic/constant/GameConstants.h"
 #include "logic/constant/SouvenirConstants.h"

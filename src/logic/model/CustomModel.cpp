@@ -1,5 +1,7 @@
 #include "logic/model/CustomModel.h"
 
+#include "kivsdk/core/KivModel.h"
+
 namespace ombrix {
 
 void CustomModel::applyCustomData(const Json& entry)

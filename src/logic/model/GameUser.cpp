@@ -1,6 +1,7 @@
 #include "logic/model/GameUser.h"
 
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/core/KivModel.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/services/account/AccountService.h"
 #include "kivsdk/services/account/KivMe.h"

@@ -1,5 +1,6 @@
 #include "logic/model/SelectionData.h"
 
+#include "kivsdk/core/KivModel.h"
 #include "kivsdk/services/facebook/KivFacebookProfile.h"
 #include "kivsdk/services/user/KivUser.h"
 

@@ -1,5 +1,6 @@
 #include "logic/proxy/InsterstitialDataProxy.h"
 
+#include "base/Lists.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/services/account/KivMe.h"
 #include "logic/Game.h"

@@ -1,5 +1,6 @@
 #include "logic/proxy/NotificationNewBadgesProxy.h"
 
+#include "base/Lists.h"
 #include "kivsdk/services/account/KivMe.h"
 #include "logic/model/Category.h"
 #include "logic/model/NotificationNewBadges.h"

@@ -1,3 +1,4 @@
+#include "base/Lists.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/services/account/AccountService.h"
 #include "kivsdk/services/account/KivAccount.h"

@@ -5,6 +5,7 @@
 #include "kivsdk/constants/KivSdkFeedback.h"
 #include "kivsdk/constants/KivSdkStorageConstants.h"
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/core/KivModel.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/natives/KivNativeServices.h"

@@ -1,5 +1,7 @@
 #include "kivsdk/services/account/KivAccount.h"
 
+#include "kivsdk/core/ModelKind.h"
+
 namespace ombrix {
 
 const ModelKind& KivAccount::modelKind()

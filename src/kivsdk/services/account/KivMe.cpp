@@ -1,5 +1,7 @@
 #include "kivsdk/services/account/KivMe.h"
 
+#include "kivsdk/core/KivModel.h"
+#include "kivsdk/core/ModelKind.h"
 #include "kivsdk/services/account/KivAccount.h"
 
 namespace ombrix {

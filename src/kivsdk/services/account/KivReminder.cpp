@@ -1,5 +1,7 @@
 #include "kivsdk/services/account/KivReminder.h"
 
+#include "kivsdk/core/ModelKind.h"
+
 namespace ombrix {
 
 const ModelKind& KivReminder::modelKind()

@@ -1,5 +1,6 @@
 #include "kivsdk/services/app/AppService.h"
 
+#include "kivsdk/core/KivModel.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/server/KivSDKRequest.h"

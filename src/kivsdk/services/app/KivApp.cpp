@@ -1,6 +1,8 @@
 #include "kivsdk/services/app/KivApp.h"
 
+#include "base/Lists.h"
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/core/ModelKind.h"
 #include "kivsdk/natives/KivNativeServices.h"
 
 namespace ombrix {

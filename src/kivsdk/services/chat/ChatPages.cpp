@@ -1,5 +1,6 @@
 #include "kivsdk/services/chat/ChatPages.h"
 
+#include "base/Lists.h"
 #include "kivsdk/core/Kiv.h"
 #include "kivsdk/datastore/LocalDatabase.h"
 #include "kivsdk/datastore/ModelDatabaseService.h"

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/core/KivModel.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/natives/IStorageManager.h"

@@ -1,6 +1,7 @@
 #include "kivsdk/services/chat/KivChat.h"
 
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/core/KivModel.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
 #include "kivsdk/datastore/LocalDatabase.h"
 #include "kivsdk/datastore/Store.h"

@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/core/KivModel.h"
+#include "kivsdk/core/ModelKind.h"
 #include "kivsdk/services/account/KivMe.h"
 #include "kivsdk/services/app/KivApp.h"
 #include "kivsdk/services/chat/KivChat.h"

@@ -1,5 +1,6 @@
 #include "kivsdk/services/connection/KivConnection.h"
 
+#include "kivsdk/core/ModelKind.h"
 #include "kivsdk/services/chat/KivChat.h"
 #include "kivsdk/services/multiplayergame/KivMultiplayerGame.h"
 

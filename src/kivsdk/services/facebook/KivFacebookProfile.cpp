@@ -1,5 +1,7 @@
 #include "kivsdk/services/facebook/KivFacebookProfile.h"
 
+#include "kivsdk/core/ModelKind.h"
+
 namespace ombrix {
 
 const ModelKind& KivFacebookProfile::modelKind()

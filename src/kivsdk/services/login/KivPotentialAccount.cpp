@@ -1,5 +1,7 @@
 #include "kivsdk/services/login/KivPotentialAccount.h"
 
+#include "base/Lists.h"
+#include "kivsdk/core/ModelKind.h"
 #include "kivsdk/services/app/KivApp.h"
 #include "kivsdk/services/user/KivProfile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kivsdk/core/KivModel.h"
+#include "kivsdk/core/KivModelBase.h"
 
 namespace ombrix {
 

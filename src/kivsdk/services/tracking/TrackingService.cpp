@@ -1,6 +1,7 @@
 #include "kivsdk/services/tracking/TrackingService.h"
 
 #include "base/Text.h"
+#include "kivsdk/core/KivModel.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/server/KivSDKRequest.h"
 #include "kivsdk/services/account/KivMe.h"

@@ -1,5 +1,6 @@
 #include "kivsdk/services/user/KivProfile.h"
 
+#include "base/Lists.h"
 #include "base/Text.h"
 #include "base/Url.h"
 #include "kivsdk/core/Kiv.h"

@@ -1,5 +1,7 @@
 #include "kivsdk/services/user/KivUser.h"
 
+#include "base/Lists.h"
+#include "kivsdk/core/ModelKind.h"
 #include "kivsdk/services/connection/duo/KivDuo.h"
 #include "kivsdk/services/user/KivProfile.h"
 #include "kivsdk/services/user/UserIdentifier.h"

@@ -1,5 +1,7 @@
 #include "kivsdk/services/chat/messages/KivAudioMessage.h"
 
+#include "kivsdk/core/ModelKind.h"
+
 namespace ombrix {
 
 KivAudioMessage::KivAudioMessage(std::string id)

@@ -1,7 +1,9 @@
 #include "kivsdk/services/chat/messages/KivEventMessage.h"
 
+#include "base/Lists.h"
 #include "base/Text.h"
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/core/ModelKind.h"
 #include "kivsdk/services/facebook/FacebookService.h"
 #include "kivsdk/services/facebook/KivFacebookProfile.h"
 #include "kivsdk/services/user/KivUser.h"

@@ -2,6 +2,7 @@
 
 #include "base/Scope.h"
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/core/ModelKind.h"
 #include "kivsdk/natives/KivNativeServices.h"
 
 namespace ombrix {

@@ -1,5 +1,7 @@
 #include "kivsdk/services/chat/messages/KivMusicMessage.h"
 
+#include "kivsdk/core/ModelKind.h"
+
 namespace ombrix {
 
 KivMusicMessage::KivMusicMessage(std::string id)

@@ -1,5 +1,7 @@
 #include "kivsdk/services/chat/messages/KivStickerMessage.h"
 
+#include "kivsdk/core/ModelKind.h"
+
 namespace ombrix {
 
 KivStickerMessage::KivStickerMessage(std::string id)

@@ -1,5 +1,7 @@
 #include "kivsdk/services/chat/messages/KivTextMessage.h"
 
+#include "kivsdk/core/ModelKind.h"
+
 namespace ombrix {
 
 KivTextMessage::KivTextMessage(std::string id)

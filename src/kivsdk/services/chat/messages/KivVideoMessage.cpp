@@ -1,6 +1,7 @@
 #include "kivsdk/services/chat/messages/KivVideoMessage.h"
 
 #include "base/Scope.h"
+#include "kivsdk/core/ModelKind.h"
 #include "kivsdk/natives/IGoogleCloudStorageUpload.h"
 
 namespace ombrix {

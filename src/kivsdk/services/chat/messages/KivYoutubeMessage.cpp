@@ -1,5 +1,7 @@
 #include "kivsdk/services/chat/messages/KivYoutubeMessage.h"
 
+#include "kivsdk/core/ModelKind.h"
+
 namespace ombrix {
 
 namespace {

@@ -1,6 +1,7 @@
 #include "kivsdk/services/connection/duo/DuoService.h"
 
 #include "kivsdk/core/Kiv.h"
+#include "kivsdk/core/KivModel.h"
 #include "kivsdk/datastore/KivSignalQueue.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/server/KivSDKRequest.h"

@@ -1,5 +1,6 @@
 #include "kivsdk/services/connection/duo/KivDuo.h"
 
+#include "base/Lists.h"
 #include "kivsdk/datastore/Store.h"
 #include "kivsdk/services/user/KivUser.h"
 #include "kivsdk/services/user/UserIdentifier.h"

@@ -1,5 +1,6 @@
 #include "kivsdk/services/connection/group/KivGroup.h"
 
+#include "kivsdk/core/ModelKind.h"
 #include "kivsdk/services/user/KivUser.h"
 namespace ombrix {
 
