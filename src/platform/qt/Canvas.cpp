@@ -265,6 +265,11 @@ void Canvas::blendShares(const Pixels& target, QRgb color, const QImage& shares,
         const auto* share = reinterpret_cast<const QRgb*>(shares.constScanLine(y));
         auto* pixels = target.row(area.top() + y) + area.left();
         for (int x = 0; x < area.width();) {
+            // What the shape leaves uncovered, as most of a ring's box, is passed over four pixels at a time.
+            if (x + 4 <= area.width() && !(share[x] | share[x + 1] | share[x + 2] | share[x + 3])) {
+                x += 4;
+                continue;
+            }
             const unsigned covered = qAlpha(share[x]);
             if (covered < 255) {
                 if (covered)
