@@ -17,9 +17,10 @@ constexpr int BAND_ROWS = 16;
 /// Below this much width and height together, a shape is smoothed as fast whole, and cutting it costs more.
 constexpr double LEAST_BANDED_SPAN = 160;
 constexpr double FLATTENING = 2;
-/// The engine shares out a translucent fill of 96 runs of pixels or more, two to a row at the least; a smaller shape
-/// costs it less than filling a picture of its own and blending that.
-constexpr int LEAST_SHARED_ROWS = 48;
+/// The engine shares out a translucent fill of 96 runs of pixels or more. A ring of forty rows has ten runs to a row
+/// and costs it twice its shares; a shape of fewer rows seldom reaches them, and costs it less than filling a picture
+/// of its own and blending that.
+constexpr int LEAST_SHARED_ROWS = 16;
 /// Blending by shares costs by the pixels of the shape's box. The engine's bands of a larger shape, whose long edges
 /// leave few runs to a band, seldom reach the runs that it shares out, and it blends them faster: a card's shadow costs
 /// it a fourth of what its shares would. A ring's bands reach them, and its shares cost a third of its bands.
