@@ -17,9 +17,14 @@ constexpr int BAND_ROWS = 16;
 /// Below this much width and height together, a shape is smoothed as fast whole, and cutting it costs more.
 constexpr double LEAST_BANDED_SPAN = 160;
 constexpr double FLATTENING = 2;
-/// The engine shares out a translucent fill of 96 runs of pixels or more, two to a row at the least; a smaller shape
-/// costs it less than filling a picture of its own and blending that.
-constexpr int LEAST_SHARED_ROWS = 48;
+/// The engine shares out a translucent fill of 96 runs of pixels or more. A ring of forty rows has ten runs to a row
+/// and costs it twice its shares; a shape of fewer rows seldom reaches them, and costs it less than filling a picture
+/// of its own and blending that.
+constexpr int LEAST_SHARED_ROWS = 16;
+/// Blending by shares costs by the pixels of the shape's box. The engine's bands of a larger shape, whose long edges
+/// leave few runs to a band, seldom reach the runs that it shares out, and it blends them faster: a card's shadow costs
+/// it a fourth of what its shares would. A ring's bands reach them, and its shares cost a third of its bands.
+constexpr int LARGEST_SHARED_AREA = 160 * 160;
 
 /// A picture to fill and draw at once, one for each thread that paints.
 QImage& scratch(QSize size)
@@ -45,6 +50,16 @@ public:
     /// `origin`.
     const QImage& fill(QSize size, const QPainterPath& path, const QTransform& toDevice, QPoint origin)
     {
+        clear(size);
+        add(path, toDevice, origin);
+        return _image;
+    }
+
+    const QImage& image() const { return _image; }
+
+    /// Clears that many pixels at the top left, for outlines to be added.
+    void clear(QSize size)
+    {
         if (_image.width() < size.width() || _image.height() < size.height()) {
             _painter.reset();
             _image = QImage(size.expandedTo(_image.size()), QImage::Format_ARGB32_Premultiplied);
@@ -54,10 +69,14 @@ public:
         }
         for (int y = 0; y < size.height(); ++y)
             std::fill_n(reinterpret_cast<QRgb*>(_image.scanLine(y)), size.width(), 0);
+    }
+
+    /// Fills the outline over what the picture holds, which it replaces where they meet.
+    void add(const QPainterPath& path, const QTransform& toDevice, QPoint origin)
+    {
         _painter->setTransform(QTransform(toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(),
             toDevice.dx() - origin.x(), toDevice.dy() - origin.y()));
         _painter->fillPath(path, Qt::white);
-        return _image;
     }
 
 private:
@@ -158,6 +177,15 @@ void Canvas::fillPath(const QPainterPath& path, const QBrush& brush)
         if (auto outline = within(back.map(polygon), area); outline.size() > 2)
             pieces.push_back({ outline, outline.boundingRect() });
     }
+    // A translucent colour is blended by the shares of its pixels that the bands cover, as a small shape is.
+    auto pixels = area.toAlignedRect();
+    const auto target
+        = pixels.width() * pixels.height() > LARGEST_SHARED_AREA ? std::nullopt : translucentTarget(brush, pixels);
+    if (target && pixels.isEmpty())
+        return;
+    auto* shares = target ? &Shares::forThread() : nullptr;
+    if (shares)
+        shares->clear(pixels.size());
     const auto world = _painter.worldTransform();
     auto inDevice = brush;
     inDevice.setTransform(brush.transform() * world);
@@ -171,10 +199,16 @@ void Canvas::fillPath(const QPainterPath& path, const QBrush& brush)
             if (const auto part = cut<true>(cut<true>(outline, top, true), top + BAND_ROWS, false); part.size() > 2)
                 band.addPolygon(part);
         }
-        if (!band.isEmpty())
+        if (band.isEmpty())
+            continue;
+        if (shares)
+            shares->add(band, {}, pixels.topLeft());
+        else
             _painter.fillPath(band, inDevice);
     }
     _painter.setWorldTransform(world);
+    if (shares)
+        blendShares(*target, translucentColor(brush), shares->image(), pixels);
 }
 
 void Canvas::fillRays(const Rays& rays, const QBrush& brush, const QPainterPath& outline)
@@ -232,6 +266,11 @@ void Canvas::blendShares(const Pixels& target, QRgb color, const QImage& shares,
         const auto* share = reinterpret_cast<const QRgb*>(shares.constScanLine(y));
         auto* pixels = target.row(area.top() + y) + area.left();
         for (int x = 0; x < area.width();) {
+            // What the shape leaves uncovered, as most of a ring's box, is passed over four pixels at a time.
+            if (x + 4 <= area.width() && !(share[x] | share[x + 1] | share[x + 2] | share[x + 3])) {
+                x += 4;
+                continue;
+            }
             const unsigned covered = qAlpha(share[x]);
             if (covered < 255) {
                 if (covered)

@@ -67,6 +67,26 @@ std::array<QRect, 4> around(const QRect& whole, const QRect& hole)
         QRect(QPoint(hole.right() + 1, hole.top()), QPoint(whole.right(), hole.bottom())) };
 }
 
+/// Leaves pictures unsmoothed while it lasts. On whole pixels smoothing changes nothing; with it on, though, the engine
+/// blends a translucent picture along its general way, which it shares out among its threads and waits for, at twice
+/// the cost of its own blend or more.
+class Unsmoothed {
+public:
+    explicit Unsmoothed(QPainter& painter)
+        : _painter(painter)
+        , _wasSmooth(painter.testRenderHint(QPainter::SmoothPixmapTransform))
+    {
+        _painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    Unsmoothed(const Unsmoothed&) = delete;
+    Unsmoothed& operator=(const Unsmoothed&) = delete;
+    ~Unsmoothed() { _painter.setRenderHint(QPainter::SmoothPixmapTransform, _wasSmooth); }
+
+private:
+    QPainter& _painter;
+    bool _wasSmooth;
+};
+
 QTransform withTranslation(const QTransform& transform, QPointF translation)
 {
     return { transform.m11(), transform.m12(), transform.m21(), transform.m22(), translation.x(), translation.y() };
@@ -609,6 +629,7 @@ QImage Renderer::layer(const QRect& area, const Job& job, void (Renderer::*step)
 void Renderer::blit(const QImage& image, QPoint position, double opacity, const QRegion& opaque)
 {
     use({}, opacity);
+    const Unsmoothed unsmoothed(_painter);
     const auto shown = _clip.translated(-position) & image.rect();
     if (opacity < 1 || !opaque.boundingRect().intersects(shown))
         return _painter.drawImage(position, image);

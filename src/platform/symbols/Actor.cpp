@@ -92,10 +92,11 @@ void Actor::show(int frame)
         showPose(frame);
 }
 
-Ref<DisplayObject> Actor::create(const FigureDesign& figure, int frame) const
+Ref<DisplayObject> Actor::create(const FigureDesign& figure, int frame)
 {
     const Ref<Shape> shape = _layer.name.empty() ? make<Shape>() : make<Sprite>();
     draw(shape->graphics(), figure, frame);
+    _drawnFrame = frame;
     return shape;
 }
 
@@ -139,7 +140,12 @@ Ref<DisplayObject> Actor::create(const Ref<const Timeline>& timeline, int) const
 void Actor::showContent(int frame)
 {
     if (const auto* figure = std::get_if<FigureDesign>(&_layer.content); figure && figure->isKeyed()) {
-        draw(static_cast<Shape&>(*_object).graphics(), *figure, frame);
+        // A figure drawn anew damages all that it covers, though it looks as it did: a card that only grows now and
+        // then would have all of it painted again in every frame.
+        if (!figure->looksAlike(frame, _drawnFrame)) {
+            draw(static_cast<Shape&>(*_object).graphics(), *figure, frame);
+            _drawnFrame = frame;
+        }
     } else if (const auto* text = std::get_if<TextDesign>(&_layer.content); text && text->color.isKeyed()) {
         auto& field = static_cast<TextField&>(*_object);
         drive(_textColor, text->color.at(frame).rgb(), std::bind_front(&TextField::textColor, &field),

@@ -15,7 +15,7 @@ public:
     void show(int frame);
 
 private:
-    Ref<DisplayObject> create(const FigureDesign& figure, int frame) const;
+    Ref<DisplayObject> create(const FigureDesign& figure, int frame);
     Ref<DisplayObject> create(const TextDesign& text, int frame);
     Ref<DisplayObject> create(const ArtDesign& art, int frame) const;
     Ref<DisplayObject> create(const Ref<const Timeline>& timeline, int frame) const;
@@ -30,6 +30,7 @@ private:
     double _textDrop = 0; ///< Centres fixed words that do not fill their box.
 
     // What the keys last gave.
+    int _drawnFrame = 0; ///< Of a figure.
     Pose _pose;
     std::optional<Tint> _tint;
     Color _textColor = 0;

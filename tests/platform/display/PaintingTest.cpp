@@ -627,6 +627,8 @@ TEST(CanvasTest, ATallShapeFilledInBandsLooksAsItWouldFilledWhole)
         { "a ray reaching far beyond", ray(), QColor(255, 255, 255, 41), QTransform::fromTranslate(20.3, 10.7), {} },
         { "a ring with a hole", ring(Qt::OddEvenFill), Qt::black, QTransform::fromScale(1.5, 1.5), {} },
         { "a ring filled by winding", ring(Qt::WindingFill), Qt::black, {}, {} },
+        { "a translucent ring, blended by its shares", ring(Qt::OddEvenFill), QColor(30, 229, 90, 152),
+            QTransform(0.7, 0, 0, 0.7, 72.3, 50.6), {} },
         { "a gradient that follows the shape", card, gradient, QTransform(1, 0, 0, 2, 100, 180), {}, 24 },
         { "a turned card", card, Qt::darkGreen, QTransform().translate(100, 100).rotate(30), {}, 4 },
         { "a clipped ray", ray(), Qt::black, {}, QRect(30, 40, 150, 130) },

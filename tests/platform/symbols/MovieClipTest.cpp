@@ -89,6 +89,21 @@ TEST_F(MovieClipTest, AChildKeepsWhatCodeGaveItUntilItsSpanEnds)
     EXPECT_DOUBLE_EQ(clip->clip("guest")->x(), 50);
 }
 
+TEST_F(MovieClipTest, AKeyedFigureIsDrawnAnewOnlyWhereItsKeysChangeIt)
+{
+    const auto clip = instantiate(R"(
+        <symbol name="S" frames="10">
+          <rect w="40" h="1:10 3:30 7:30 9:50" fill="1:red 9:red 10:white"/>
+        </symbol>)");
+    stage().addChild(clip);
+    frames(1);
+    std::vector<int> damaged;
+    stage().damaged.add(this, [&] { damaged.push_back(clip->currentFrame()); });
+    frames(8);
+    EXPECT_THAT(damaged, ElementsAre(3, 8, 9, 10));
+    stage().damaged.remove(this);
+}
+
 TEST_F(MovieClipTest, AChildThatCodeTookAwayStaysWhereCodePutIt)
 {
     const auto clip = instantiate(STORY);

@@ -32,6 +32,13 @@ bool FigureDesign::isKeyed() const
         || (fill && fill->isKeyed()) || (stroke && stroke->isKeyed());
 }
 
+bool FigureDesign::looksAlike(int frame, int other) const
+{
+    const auto alike = [&](const auto& track) { return track.at(frame) == track.at(other); };
+    return alike(width) && alike(height) && alike(radius) && alike(start) && alike(sweep) && (!fill || alike(*fill))
+        && (!stroke || alike(*stroke));
+}
+
 Path FigureDesign::outlineAt(int frame) const
 {
     const double w = std::max(width.at(frame), 0.0);

@@ -33,6 +33,8 @@ struct FigureDesign {
     double lineWidth = 0;
 
     bool isKeyed() const;
+    /// Whether it is drawn alike on both frames.
+    bool looksAlike(int frame, int other) const;
     Path outlineAt(int frame) const;
     Rays raysAt(int frame) const;
 };
