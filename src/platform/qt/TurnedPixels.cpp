@@ -212,7 +212,18 @@ template<int N>
     return { aboveLeft, aboveRight, belowLeft, belowRight };
 }
 
-/// Paints the span's pixels from `from` on `N` at a time, as many as fit in `length`, and returns where it stopped.
+/// The samples at those positions, from the four pixels about each.
+template<int N>
+[[gnu::always_inline]] inline Lanes<N> samplesAt(const Span& span, Positions<N> u, Positions<N> v)
+{
+    const auto corners = cornersAt<N>(span, u, v);
+    const auto across = weightsAt<N>(u);
+    return between<N>(between<N>(corners.aboveLeft, corners.aboveRight, across),
+        between<N>(corners.belowLeft, corners.belowRight, across), weightsAt<N>(v));
+}
+
+/// Paints the span's pixels from `from` on `N` at a time, to the end of `length` where it holds `N` at least, and
+/// returns where it stopped.
 template<int N>
 [[gnu::always_inline]] inline int drawSpan(const Span& span, QRgb* row, int from, int length)
 {
@@ -223,10 +234,7 @@ template<int N>
     Positions<N> v = steps * span.stepV + span.v;
     int x = from;
     for (; x + N <= length; x += N, u += N * span.stepU, v += N * span.stepV) {
-        const auto corners = cornersAt<N>(span, u, v);
-        const auto across = weightsAt<N>(u);
-        const Lanes<N> colors = between<N>(between<N>(corners.aboveLeft, corners.aboveRight, across),
-            between<N>(corners.belowLeft, corners.belowRight, across), weightsAt<N>(v));
+        const auto colors = samplesAt<N>(span, u, v);
         std::uint32_t common = ~0U;
         for (int lane = 0; lane < N; ++lane)
             common &= colors[lane];
@@ -239,6 +247,16 @@ template<int N>
         const auto over = span.alpha < 255 ? byteMultiplied<N>(colors, Lanes<N> {} + span.alpha) : colors;
         const Lanes<N> blended = over + byteMultiplied<N>(under, 255 - (over >> 24));
         std::memcpy(row + x, &blended, sizeof blended);
+    }
+    // Fewer than `N` are left, which are taken from the last `N` of the span rather than sampled one by one, as the
+    // edge's are, at several times the cost.
+    if (x < length && length >= N) {
+        const int last = length - N;
+        const Positions<N> lanes = steps + (last - from);
+        const auto colors = samplesAt<N>(span, lanes * span.stepU + span.u, lanes * span.stepV + span.v);
+        for (int lane = x - last; lane < N; ++lane)
+            paintOver(row[last + lane], colors[lane], span.alpha);
+        x = length;
     }
     return x;
 }
@@ -302,8 +320,7 @@ void drawTurnedPixels(
             .stepU = fixed(stepU),
             .stepV = fixed(stepV),
             .alpha = alpha };
-        // What the wide code leaves of the span, the plain one takes, and the pixels left beyond are sampled one by
-        // one.
+        // A span too short for the wide code is left to the plain one, and the pixels beyond are sampled one by one.
         const int length = innerEnd - innerFirst;
         const int wide = isWide ? drawWideSpan(span, row + innerFirst, length) : 0;
         int x = innerFirst + drawSpan<LANES>(span, row + innerFirst, wide, length);
