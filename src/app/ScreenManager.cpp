@@ -6,6 +6,7 @@
 #include "platform/DebugOutput.h"
 #include "platform/Timer.h"
 #include "platform/display/Stage.h"
+#include "platform/symbols/PreparedPictures.h"
 #include "ui/toolkit/LoadingScreen.h"
 
 #include "ui/chat/ChatScreen.h"
@@ -20,9 +21,6 @@
 namespace ombrix {
 
 namespace {
-
-/// After the first screen, once its own work is likely done.
-constexpr double PREPARING_DELAY = 1000;
 
 /// The driver finds the layers by their names.
 template<class T>
@@ -87,11 +85,8 @@ void ScreenManager::showScreen(const Ref<Sprite>& screen)
     _screenLayer->removeChildren();
     _screenLayer->addChild(screen);
     _loadingLayer->setVisible(false);
-    if (!std::exchange(_hasPreparedPictures, true))
-        callLater(this, PREPARING_DELAY, [] {
-            CountdownScreen::preparePictures();
-            ResultScreen::preparePictures();
-        });
+    // The pictures made for the screen that has just left, and for none that shows now, go with it.
+    PreparedPictures::instance().letGoOfOrphans();
 }
 
 void ScreenManager::dropIntro()
@@ -110,7 +105,7 @@ void ScreenManager::showPreloader()
         _intro->play();
         // The intro plays long enough for the home screen's clouds to be pictured before a player who is signed in
         // sees it.
-        PvpScreen::preparePictures();
+        PvpScreen::preparePictures(*_intro);
     }
 }
 

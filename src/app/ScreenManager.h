@@ -75,7 +75,6 @@ private:
     Ref<Sprite> _souvenirLayer;
     Ref<IntroAnimation> _intro;
     Ref<Sprite> _previousScreen;
-    bool _hasPreparedPictures = false;
 };
 
 }

@@ -1,5 +1,10 @@
 #include "base/AnyFuture.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <unordered_set>
 
 namespace ombrix {
@@ -17,8 +22,111 @@ public:
 
     void run(const Outcome& outcome) override { _function(outcome); }
 
+    /// It only passes an outcome on, to a future whose own callbacks are missed or not.
+    bool isMissed() const override { return false; }
+
 private:
     Function _function;
+};
+
+/// A caller's step, which runs after the outcome that `when` names; a failure that it does not see goes straight on.
+class Then final : public AnyFuture::Callback {
+public:
+    Then(AnyFuture::On when, Callback* step, const AnyFuture::Completer& next)
+        : Callback(nullptr)
+        , _when(when)
+        , _step(step)
+        , _next(next)
+    {
+    }
+
+    void run(const Outcome& outcome) override
+    {
+        if ((_when == AnyFuture::On::Success && outcome.isLeft()) || !_step->canRun())
+            _next.complete(Outcome(outcome.getLeft()));
+        else
+            _step->run(outcome);
+    }
+
+    bool isMissed() const override { return _step->isMissed(); }
+
+private:
+    AnyFuture::On _when;
+    std::unique_ptr<Callback> _step;
+    AnyFuture::Completer _next;
+};
+
+/// The project's top folders that hold sources.
+constexpr std::array<std::string_view, 4> TOP_FOLDERS = { "src/", "tests/", "tools/", "server/" };
+
+/// A source's path from the project's top folder on. The compiler may have been given it from the build folder, or a
+/// compiler cache that checkouts share may have kept another checkout's.
+std::string_view projectPath(std::string_view path)
+{
+    for (std::size_t start = 0;; ++start) {
+        const auto rest = path.substr(start);
+        if (std::ranges::any_of(TOP_FOLDERS, [&](std::string_view folder) { return rest.starts_with(folder); }))
+            return rest;
+        start = path.find('/', start);
+        if (start == std::string_view::npos)
+            return path;
+    }
+}
+
+#ifdef OMBRIX_FIND_LOST_FUTURES
+constexpr bool FINDS_LOSSES = true;
+#else
+constexpr bool FINDS_LOSSES = false;
+#endif
+
+AnyFuture::LossReport& lossReport()
+{
+    static AnyFuture::LossReport report = [](const AnyFuture::Loss& loss) {
+        if (!loss.isMeant())
+            std::fprintf(stderr, "error: %s\n", loss.describe().c_str());
+    };
+    return report;
+}
+
+/// The loss under way. Dropping the callbacks of one future may drop the last completers of others that waited on
+/// it, and the whole is reported once, as the first future's loss.
+class LossUnderWay {
+public:
+    explicit LossUnderWay(const AnyFuture::Loss& loss, bool isReported = false)
+        : _loss(loss)
+        , _isReported(isReported)
+        , _isFirst(!current())
+    {
+        if (_isFirst)
+            current() = this;
+    }
+
+    LossUnderWay(const LossUnderWay&) = delete;
+    LossUnderWay& operator=(const LossUnderWay&) = delete;
+
+    ~LossUnderWay()
+    {
+        if (_isFirst)
+            current() = nullptr;
+    }
+
+    void report()
+    {
+        auto& first = *current();
+        if (!std::exchange(first._isReported, true))
+            lossReport()(first._loss);
+    }
+
+private:
+    static LossUnderWay*& current()
+    {
+        thread_local LossUnderWay* underWay = nullptr;
+        return underWay;
+    }
+
+    AnyFuture::Loss _loss;
+    bool _isReported;
+    bool _isFirst;
 };
 
 }
@@ -33,6 +141,17 @@ struct AnyFuture::State {
     }
 
     ~State() { takeCallbacks(); }
+
+    /// Drops callbacks that can never run, and reports the loss if any of them is missed.
+    void lose(Callbacks dropped) const
+    {
+        if (!FINDS_LOSSES || dropped.empty())
+            return;
+        LossUnderWay loss({ made, abandonedBecause });
+        if (std::ranges::any_of(dropped, [](const auto& entry) { return entry.second->isMissed(); }))
+            loss.report();
+        dropped.clear();
+    }
 
     Callbacks takeCallbacks()
     {
@@ -52,6 +171,8 @@ struct AnyFuture::State {
     std::optional<Outcome> outcome;
     Callbacks callbacks;
     WeakRef<void> completerToken;
+    std::source_location made;
+    std::string_view abandonedBecause;
 };
 
 struct AnyFuture::Callback::Hold {
@@ -71,9 +192,10 @@ bool AnyFuture::Callback::canRun() const
     return !_hold || _hold->link.lock();
 }
 
-AnyFuture::AnyFuture()
+AnyFuture::AnyFuture(std::source_location made)
     : _state(std::make_shared<State>())
 {
+    _state->made = made;
 }
 
 AnyFuture::AnyFuture(const Outcome& outcome)
@@ -103,11 +225,28 @@ bool AnyFuture::hasFailed() const
 
 bool AnyFuture::dropAllCallbacks()
 {
+    const LossUnderWay meant({ .reason = "every pending callback is dropped" }, true);
     auto& states = State::withCallbacks();
     const bool hadAny = !states.empty();
     while (!states.empty())
         (*states.begin())->takeCallbacks();
     return hadAny;
+}
+
+std::string AnyFuture::Loss::describe() const
+{
+    return fmt::format("a future made at {}:{} in {} lost its callbacks: nothing can complete it any more",
+        projectPath(made.file_name()), made.line(), made.function_name());
+}
+
+AnyFuture::LossReport AnyFuture::reportLossesTo(LossReport report)
+{
+    return std::exchange(lossReport(), std::move(report));
+}
+
+bool AnyFuture::findsLosses()
+{
+    return FINDS_LOSSES;
 }
 
 const Outcome& AnyFuture::outcome() const
@@ -126,6 +265,10 @@ AnyFuture AnyFuture::on(On when, Callback* callback) const
     } else if (!state.completerToken.expired()) {
         state.callbacks.emplace_back(when, std::move(owned));
         State::withCallbacks().insert(&state);
+    } else {
+        State::Callbacks late;
+        late.emplace_back(when, std::move(owned));
+        state.lose(std::move(late));
     }
     return self;
 }
@@ -158,16 +301,11 @@ AnyFuture AnyFuture::firstSuccessWith(const AnyFuture& other) const
 
 void AnyFuture::then(On when, Callback* step, const Completer& next) const
 {
-    on(On::Result, new InternalCallback([when, step = std::unique_ptr<Callback>(step), next](const Outcome& outcome) {
-        if ((when == On::Success && outcome.isLeft()) || !step->canRun())
-            next.complete(Outcome(outcome.getLeft()));
-        else
-            step->run(outcome);
-    }));
+    on(On::Result, new Then(when, step, next));
 }
 
-AnyFuture::Completer::Completer()
-    : Completer(AnyFuture())
+AnyFuture::Completer::Completer(std::source_location made)
+    : Completer(AnyFuture(made))
 {
 }
 
@@ -179,7 +317,7 @@ AnyFuture::Completer::Completer(const AnyFuture& future)
         return;
     _token = Ref<void>(future._state.get(), [weak = WeakRef<State>(future._state)](void*) {
         if (const auto abandoned = weak.lock())
-            abandoned->takeCallbacks();
+            abandoned->lose(abandoned->takeCallbacks());
     });
     future._state->completerToken = _token;
 }
@@ -208,6 +346,11 @@ void AnyFuture::Completer::complete(const Outcome& outcome) const
 void AnyFuture::Completer::follow(const AnyFuture& other) const
 {
     other.on(On::Result, new InternalCallback([self = *this](const Outcome& outcome) { self.complete(outcome); }));
+}
+
+void AnyFuture::Completer::abandon(std::string_view reason) const
+{
+    _future._state->abandonedBecause = reason;
 }
 
 }

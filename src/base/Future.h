@@ -31,7 +31,8 @@ public:
 
     /// Completes with what the signal carries at its next dispatch.
     template<class... Args>
-    static Future nextSignal(Signal<Args...>& signal, int priority = 0);
+    static Future nextSignal(
+        Signal<Args...>& signal, int priority = 0, std::source_location made = std::source_location::current());
 
     /// Only for a future that is complete.
     Either<T> result() const { return Either<T>(outcome()); }
@@ -58,7 +59,7 @@ public:
     /// The same outcome without the value.
     Future<Unit> ignoreValue() const
     {
-        return map([] {});
+        return derive<On::Success, Step::Map, Owner, Missed::No>(nullptr, [] {});
     }
 
     /// The same object as a `Kind`; fails when it is null or of another class.
@@ -92,6 +93,9 @@ protected:
     {
     }
 
+    /// Like onResult(), for tidying up that nobody misses if the future never completes.
+    Future onResultTidying(auto... callback) const { return listen<On::Result, Missed::No>(std::move(callback)...); }
+
 private:
     template<class>
     friend class Future;
@@ -106,16 +110,16 @@ private:
     template<On when, class Self, class Function>
     static auto call(Self* owner, Function& function, const Outcome& outcome);
 
-    template<On when, class Self, class Function>
+    template<On when, Missed missed = Missed::Yes, class Self, class Function>
     Future listen(Self* owner, Function function) const;
 
-    template<On when, class Function>
+    template<On when, Missed missed = Missed::Yes, class Function>
     Future listen(Function function) const
     {
-        return listen<when, Owner>(nullptr, std::move(function));
+        return listen<when, missed, Owner>(nullptr, std::move(function));
     }
 
-    template<On when, Step step, class Self, class Function>
+    template<On when, Step step, class Self, Missed missed = Missed::Yes, class Function>
     auto derive(Self* owner, Function function) const;
 
     template<On when, Step step, class Function>
@@ -126,12 +130,14 @@ private:
 };
 
 /// The completing side of a future; hand it out as a plain Future. The first completion wins and later ones are
-/// ignored. Once every trigger of a pending future is gone, its callbacks are dropped.
+/// ignored. Once every trigger of a pending future is gone, its callbacks are dropped, which the check build reports
+/// as a fault unless abandon() said why.
 template<class T>
 class TriggerFuture : public Future<T> {
 public:
-    TriggerFuture()
-        : TriggerFuture(AnyFuture::Completer())
+    /// Not explicit, so that `trigger = {}` puts a new one in its place.
+    TriggerFuture(std::source_location made = std::source_location::current())
+        : TriggerFuture(AnyFuture::Completer(made))
     {
     }
 
@@ -141,6 +147,10 @@ public:
     void complete(T value = {}) const { _completer.complete(Either<T>::Right(std::move(value))); }
     void fail(const Error& error = {}) const { _completer.complete(Outcome(error)); }
     void completeEither(const Either<T>& result) const { _completer.complete(result); }
+
+    /// Says why the future may never complete: work that is dropped on purpose. `reason` must outlive it, as a literal
+    /// does.
+    void abandon(std::string_view reason) const { _completer.abandon(reason); }
 
     /// Takes the other's result when that arrives.
     TriggerFuture bind(const Future<T>& other) const

@@ -6,9 +6,9 @@ namespace ombrix {
 
 template<class T>
 template<class... Args>
-Future<T> Future<T>::nextSignal(Signal<Args...>& signal, int priority)
+Future<T> Future<T>::nextSignal(Signal<Args...>& signal, int priority, std::source_location made)
 {
-    const TriggerFuture<T> next;
+    const TriggerFuture<T> next(made);
     const auto owner = make<Owner>();
     const auto listener = [next, owner]([[maybe_unused]] const Args&... args) {
         if constexpr (std::same_as<T, Unit>)
@@ -38,7 +38,7 @@ template<class U>
 Future<T> Future<T>::unless(const Future<U>& other) const
 {
     const Completer self(*this);
-    other.onSuccess([self]([[maybe_unused]] const U& value) {
+    other.template listen<On::Success, Missed::No>([self]([[maybe_unused]] const U& value) {
         if constexpr (std::convertible_to<U, Error>)
             self.complete(Outcome(Error(value)));
         else
@@ -78,7 +78,7 @@ auto Future<T>::call(Self* owner, Function& function, const Outcome& outcome)
 }
 
 template<class T>
-template<AnyFuture::On when, class Self, class Function>
+template<AnyFuture::On when, AnyFuture::Missed missed, class Self, class Function>
 Future<T> Future<T>::listen(Self* owner, Function function) const
 {
     struct Listener final : Callback {
@@ -90,6 +90,7 @@ Future<T> Future<T>::listen(Self* owner, Function function) const
         }
 
         void run(const Outcome& outcome) override { call<when>(owner, function, outcome); }
+        bool isMissed() const override { return missed == Missed::Yes && canRun(); }
 
         Self* owner;
         Function function;
@@ -98,7 +99,7 @@ Future<T> Future<T>::listen(Self* owner, Function function) const
 }
 
 template<class T>
-template<AnyFuture::On when, typename Future<T>::Step step, class Self, class Function>
+template<AnyFuture::On when, typename Future<T>::Step step, class Self, AnyFuture::Missed missed, class Function>
 auto Future<T>::derive(Self* owner, Function function) const
 {
     using Returned = decltype(call<when>(owner, function, outcome()));
@@ -126,6 +127,8 @@ auto Future<T>::derive(Self* owner, Function function) const
                 next.follow(call<when>(owner, function, outcome));
             }
         }
+
+        bool isMissed() const override { return missed == Missed::Yes && canRun(); }
 
         Self* owner;
         Function function;

@@ -4,9 +4,11 @@
 #include "kivsdk/natives/KivNativeServices.h"
 #include "kivsdk/utils/ReflectUtils.h"
 #include "logic/controller/SessionController.h"
+#include "logic/controller/SettingsController.h"
 #include "logic/manager/IOBFacebook.h"
 #include "logic/model/NotificationNewBadges.h"
 #include "logic/model/SouvenirProgress.h"
+#include "logic/presentation/DisplayDevice.h"
 #include "logic/presentation/TranslationManager.h"
 #include "logic/proxy/UserProxy.h"
 #include "platform/symbols/EmbeddedFonts.h"
@@ -22,13 +24,45 @@ auto& afterSetup(auto& holder)
     return *holder;
 }
 
+/// The display helpers' questions, answered by the device services that setup() brings.
+class NativeDisplayDevice final : public DisplayDevice {
+public:
+    bool isConnected() const override { return natives().networkInfo->isConnected(); }
+
+    double bannerHeight() const override
+    {
+        const auto& ads = natives().adManager;
+        return ads ? ads->bannerHeight() : 0;
+    }
+
+    bool hasFacebookSession() const override
+    {
+        const auto& facebook = Kiv::natives().facebook();
+        return facebook && facebook->isFacebookSupported() && facebook->isLogIn();
+    }
+
+    bool hasTwitterEnabled() const override { return natives().capabilities->hasTwitterEnabled(); }
+    bool hasSmsEnabled() const override { return natives().capabilities->hasSmsEnabled(); }
+    bool hasInstagramEnabled() const override { return natives().capabilities->hasInstagramEnabled(); }
+
+    bool hasPinterest() const override
+    {
+        const auto& pinterest = natives().pinterest;
+        return pinterest && pinterest->isSupported();
+    }
+
+private:
+    static GameNativeServices& natives() { return Game::instance().natives(); }
+};
+
 }
 
 void Game::init()
 {
     ReflectUtils::registerKinds<SouvenirProgress, NotificationNewBadges>();
     initFonts();
-    TranslationManager::initialize();
+    TranslationManager::initialize(SettingsController::instance().getCurrentLanguageId());
+    Scope::current().install<NativeDisplayDevice>();
 }
 
 void Game::scopeWillEnd()

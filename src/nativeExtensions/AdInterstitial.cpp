@@ -13,6 +13,12 @@ AdInterstitial::AdInterstitial(const std::string& unitId)
     _extension.call(ads::CREATE_INTERSTITIAL, unitId);
 }
 
+AdInterstitial::~AdInterstitial()
+{
+    _load.abandon("an advertisement that is disposed of before it loads never will");
+    _closed.abandon("an advertisement that is disposed of is never closed");
+}
+
 Future<Unit> AdInterstitial::load()
 {
     if (_load.isComplete())

@@ -8,6 +8,7 @@ namespace ombrix {
 class AdInterstitial : public Owner {
 public:
     explicit AdInterstitial(const std::string& unitId);
+    ~AdInterstitial() override;
 
     /// May be tried again after a failure.
     Future<Unit> load();

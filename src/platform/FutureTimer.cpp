@@ -4,8 +4,9 @@
 
 namespace ombrix {
 
-FutureTimer::FutureTimer(double milliseconds)
-    : FutureTimer(std::make_shared<Countdown>(TriggerFuture<Unit>(), milliseconds > 0 ? milliseconds : 0, std::nullopt))
+FutureTimer::FutureTimer(double milliseconds, std::source_location made)
+    : FutureTimer(
+        std::make_shared<Countdown>(TriggerFuture<Unit>(made), milliseconds > 0 ? milliseconds : 0, std::nullopt))
 {
 }
 
@@ -15,9 +16,9 @@ FutureTimer::FutureTimer(Ref<Countdown> countdown)
 {
 }
 
-FutureTimer FutureTimer::delay(double milliseconds)
+FutureTimer FutureTimer::delay(double milliseconds, std::source_location made)
 {
-    FutureTimer timer(milliseconds);
+    FutureTimer timer(milliseconds, made);
     timer.start();
     return timer;
 }

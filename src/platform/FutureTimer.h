@@ -9,10 +9,10 @@ namespace ombrix {
 class FutureTimer : public Future<Unit> {
 public:
     /// Waits for start().
-    explicit FutureTimer(double milliseconds);
+    explicit FutureTimer(double milliseconds, std::source_location made = std::source_location::current());
 
     /// A timer that has started. It completes on a later turn even for 0.
-    static FutureTimer delay(double milliseconds);
+    static FutureTimer delay(double milliseconds, std::source_location made = std::source_location::current());
 
     /// Starts, or resumes with the time that was left.
     void start() const;

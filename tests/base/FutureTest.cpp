@@ -2,6 +2,7 @@
 
 #include "base/Scope.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace ombrix {
@@ -13,6 +14,37 @@ std::string outcome(const Future<T>& future)
     if (!future.isComplete())
         return "pending";
     return future.hasSucceeded() ? "succeeded" : "failed " + future.result().getLeft().code();
+}
+
+/// Takes the losses reported while it lives, which would otherwise fail the test.
+class CaughtLosses {
+public:
+    CaughtLosses()
+        : _previous(AnyFuture::reportLossesTo([this](const AnyFuture::Loss& loss) { _losses.push_back(loss); }))
+    {
+    }
+
+    CaughtLosses(const CaughtLosses&) = delete;
+    CaughtLosses& operator=(const CaughtLosses&) = delete;
+    ~CaughtLosses() { AnyFuture::reportLossesTo(std::move(_previous)); }
+
+    /// Where each lost future was made, with the reason if it was meant.
+    std::vector<std::string> taken()
+    {
+        std::vector<std::string> losses;
+        for (const auto& loss : std::exchange(_losses, {}))
+            losses.push_back(std::to_string(loss.made.line()) + (loss.isMeant() ? " " + std::string(loss.reason) : ""));
+        return losses;
+    }
+
+private:
+    AnyFuture::LossReport _previous;
+    std::vector<AnyFuture::Loss> _losses;
+};
+
+std::string lineAbove(std::source_location here = std::source_location::current())
+{
+    return std::to_string(here.line() - 1);
 }
 
 TEST(Future, CompletesOnceAndRunsResultCallbacksLast)
@@ -126,10 +158,12 @@ TEST(Future, KeepsAnOwnerAliveOnlyWhileItsCallbackCanStillRun)
         owner.reset();
         EXPECT_FALSE(watched.expired());
 
-        if (isCompleted)
+        if (isCompleted) {
             trigger->complete(1);
-        else
+        } else {
+            trigger->abandon("the test lets it go");
             trigger.reset();
+        }
         EXPECT_EQ(hasRun, isCompleted);
         EXPECT_TRUE(watched.expired());
     }
@@ -148,6 +182,56 @@ TEST(Future, ACycleThroughAPendingCallbackEndsWithTheScope)
         watched = waiter;
     }
     EXPECT_TRUE(watched.expired());
+}
+
+TEST(Future, TheCheckBuildReportsAFutureLostWithWorkWaitingOnIt)
+{
+    if (!AnyFuture::findsLosses())
+        GTEST_SKIP() << "only the check build looks for lost futures";
+    CaughtLosses caught;
+    bool hasRun = false;
+
+    // One loss for the future and the chain that waited on it, named where the future was made, and its text says so.
+    auto dropped = std::make_optional(TriggerFuture<int>());
+    const auto made = lineAbove();
+    dropped->map([](int value) { return value + 1; }).onSuccess([&] { hasRun = true; });
+    dropped.reset();
+    EXPECT_THAT(caught.taken(), testing::ElementsAre(made));
+    const AnyFuture::Loss here { std::source_location::current() };
+    const auto hereLine = lineAbove();
+    EXPECT_THAT(
+        here.describe(), testing::StartsWith("a future made at tests/base/FutureTest.cpp:" + hereLine + " in "));
+
+    // A callback that comes once nothing can complete the future is lost as well.
+    std::optional<TriggerFuture<int>> late(std::in_place);
+    const Future<int> handle = *late;
+    late.reset();
+    EXPECT_THAT(caught.taken(), testing::IsEmpty());
+    handle.onError([&] { hasRun = true; });
+    EXPECT_EQ(caught.taken().size(), 1);
+
+    // What only feeds another future is no loss while nobody waits at the end.
+    std::optional<TriggerFuture<int>> fed(std::in_place);
+    const auto follower = TriggerFuture<int>::fromFuture(*fed);
+    fed->join(*fed).ignoreValue();
+    fed.reset();
+    EXPECT_THAT(caught.taken(), testing::IsEmpty());
+
+    // A loss that the code declares carries its reason, so that it is not taken for a fault.
+    auto meant = std::make_optional(TriggerFuture<int>());
+    const auto declared = lineAbove();
+    meant->abandon("the player logged out");
+    meant->chain([](int value) { return Future<int>::completed(value); }).onResult([&] { hasRun = true; });
+    meant.reset();
+    EXPECT_THAT(caught.taken(), testing::ElementsAre(declared + " the player logged out"));
+    EXPECT_FALSE(hasRun);
+}
+
+TEST(Future, ALostFutureFailsTheTestThatLostIt)
+{
+    if (!AnyFuture::findsLosses())
+        GTEST_SKIP() << "only the check build looks for lost futures";
+    EXPECT_NONFATAL_FAILURE(TriggerFuture<int>().onSuccess([] {}), "lost its callbacks");
 }
 
 }

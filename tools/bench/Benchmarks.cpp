@@ -150,8 +150,8 @@ const std::map<std::string, double>& Benchmarks::bounds()
         { "list_growth", 1.2 },
         { "record_start", 20 },
         { "start", 4 },
-        { "memory", 5 },
-        { "memory_growth", 1.1 },
+        { "memory", 3.5 },
+        { "memory_growth", 1.05 },
         { "idle_paints", 0 },
     };
     return BOUNDS;
@@ -233,12 +233,16 @@ void Benchmarks::weigh(FrameMeter& hand, const Note& note, std::ostream& log) co
     }
 
     // After the first, each turn answers the bot's quiz and sets the next. What the process holds moves by a few
-    // megabytes from turn to turn, as pictures come and go, so each point is the median of the turns about it.
+    // megabytes from turn to turn, as pictures come and go, so each point is the median of the turns about it. The
+    // driver and the server beside it note every request for the scripts that ask for them; nothing asks here, and
+    // those notes would grow with the turns as the game does not.
     std::vector<double> earlyMemory;
     std::vector<double> lateMemory;
     for (int turn = CAREFUL_TURNS + 1; turn <= turns(LATE_TURNS); ++turn) {
         autopilot.openMatch();
         autopilot.playUntilHome(false);
+        rig.takeRequests();
+        rig.backend()->takeRequests();
         if (std::abs(turn - turns(EARLY_TURNS)) <= MEMORY_TURNS / 2)
             earlyMemory.push_back(static_cast<double>(privateMemory()));
         if (turn > turns(LATE_TURNS) - MEMORY_TURNS)

@@ -93,8 +93,8 @@ template<class T>
 class TriggerProgressor : public Progressor<T> {
 public:
     /// With `autoComplete`, it completes with an empty value when its progress reaches 1.
-    explicit TriggerProgressor(bool autoComplete = false)
-        : TriggerProgressor(TriggerFuture<T>(), autoComplete)
+    explicit TriggerProgressor(bool autoComplete = false, std::source_location made = std::source_location::current())
+        : TriggerProgressor(TriggerFuture<T>(made), autoComplete)
     {
     }
 
@@ -124,7 +124,7 @@ private:
         , _trigger(std::move(trigger))
         , _autoComplete(autoComplete)
     {
-        _trigger.onResult(this->_progress.get(), &Progress::removeListeners);
+        this->onResultTidying(this->_progress.get(), &Progress::removeListeners);
     }
 
     TriggerFuture<T> _trigger;

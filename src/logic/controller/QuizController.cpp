@@ -224,6 +224,7 @@ void QuizController::onQuizLoaded(const Ref<Pvp>& match)
     _match = match;
     _quiz = match->currentQuiz();
     _questionIndex = 0;
+    _preloader->showFrom(0);
     _answers.clear();
     _tally = {};
     _upload = Future<Unit>::completed();
@@ -241,7 +242,7 @@ void QuizController::onQuizLoaded(const Ref<Pvp>& match)
 
 void QuizController::preloadPreviousQuiz(const Quiz& quiz)
 {
-    _previousPreloader = make<QuizPreloaderController>(quiz.questions(), "previous");
+    _previousPreloader = make<QuizPreloaderController>(quiz.questions(), "previous", 0);
 }
 
 void QuizController::replayPreviousQuiz(const Quiz& quiz)
@@ -275,6 +276,8 @@ void QuizController::answerQuestion(int answerIndex)
     _viewData->recordAnswer(question, answer, answerAt(_quiz->opponentAnswers(), _questionIndex));
     _viewData->xpWon += isRight;
     _tally.count(question, answer);
+    // The photos ahead are decoded while the verdict plays.
+    _preloader->showFrom(_questionIndex + 1);
     if (isAtLastQuestion())
         recordProgress();
 

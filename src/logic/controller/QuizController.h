@@ -49,6 +49,7 @@ public:
     Ref<const QuizViewData> getQuizViewData() const { return _viewData; }
     const Question& getCurrentQuestion() const { return _viewData->questions().at(_questionIndex); }
     Ref<PhotoLoader> getCurrentLoader() const { return _preloader->getCurrentLoader(_questionIndex); }
+    bool isAtLastQuestion() const { return _questionIndex + 1 >= _viewData->questions().size(); }
     PhotoLoaders getLoaders() const { return _preloader->getLoaders(); }
     /// That of the selected opponent, or else of the current match's; null with neither.
     Ref<KivProfile> getOpponentProfile() const;
@@ -70,7 +71,6 @@ private:
     void onQuizLoaded(const Ref<Pvp>& match);
     void preloadPreviousQuiz(const Quiz& quiz);
     void replayPreviousQuiz(const Quiz& quiz);
-    bool isAtLastQuestion() const { return _questionIndex + 1 >= _viewData->questions().size(); }
     void recordProgress() const;
     /// Adds the reward to the balance on show. Only the first time for a quiz does it also count the result, and
     /// return true.

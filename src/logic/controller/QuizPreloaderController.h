@@ -1,8 +1,11 @@
 #pragma once
 
 #include "base/Error.h"
+#include "base/Geometry.h"
 #include "base/Signal.h"
 #include "logic/model/Question.h"
+
+#include <functional>
 
 namespace ombrix {
 
@@ -11,21 +14,33 @@ class BitmapData;
 /// The photo of one question.
 struct PhotoLoader {
     std::string url;
-    /// Null until it has arrived.
+    /// The file as it arrived; empty until then.
+    std::string file;
+    /// Empty until it has arrived.
+    Size size;
+    /// The photo while it is one of the next to show; null before it has arrived, and once it lies behind.
     Ref<BitmapData> content;
+    /// A copy of it with the pixels that a card of the result shows, while one shows it.
+    WeakRef<BitmapData> cardContent;
 };
 
 using PhotoLoaders = std::vector<Ref<PhotoLoader>>;
 
-/// Loads the photos of a quiz from the moment it is made: half of them at once, and each with one retry.
+/// Loads the photos of a quiz from the moment it is made: half of them at once, and each with one retry. A photo is
+/// kept whole only while it is one of the next few to show: the others keep their files and what a card shows.
 class QuizPreloaderController : public Owner {
 public:
-    /// The type only shows in the log.
-    explicit QuizPreloaderController(Questions questions, std::string type = "current");
+    /// The photo shown and the next, which is decoded while the verdict on the one before plays.
+    static constexpr std::size_t DECODED_AHEAD = 2;
+
+    /// The type only shows in the log. A quiz that is only reviewed keeps none whole.
+    explicit QuizPreloaderController(
+        Questions questions, std::string type = "current", std::size_t decodedAhead = DECODED_AHEAD);
 
     const Questions& questions() const { return _questions; }
 
-    /// Replaces the listener for the arrival of the last photo. It runs at once if that has happened.
+    /// Replaces the listener for the arrival of the last photo, once those to show next are decoded. It runs at once if
+    /// that has happened.
     QuizPreloaderController& onSuccess(auto* owner, auto listener)
     {
         return listen(_loaded, isLoaded(), owner, std::move(listener));
@@ -46,6 +61,14 @@ public:
     /// Null before that photo has been started.
     Ref<PhotoLoader> getCurrentLoader(std::size_t questionIndex) const;
 
+    /// Keeps whole the photos from that question on, as many as it keeps at a time, decoding those that lack it, and
+    /// lets go of those before it.
+    void showFrom(std::size_t questionIndex);
+
+    /// Has each photo readied so as it is kept whole, those that are already at once, for an effect that would
+    /// otherwise cost the frame that shows it.
+    void readyEach(std::function<void(BitmapData& photo)> ready);
+
 private:
     QuizPreloaderController& listen(Signal<>& signal, bool hasHappened, auto* owner, auto listener)
     {
@@ -57,13 +80,22 @@ private:
     }
 
     void init() override;
-    bool isLoaded() const { return _loadedCount == _questions.size(); }
+    bool isLoaded() const;
+    void tellIfLoaded();
     void loadNextPhoto();
     void onPhotoLoaded();
     void onPhotoFailed(const Error& error);
+    bool isKeptWhole(std::size_t index) const { return index >= _shownFrom && index < _shownFrom + _decodedAhead; }
+    void keepWhole(const Ref<PhotoLoader>& loader, Ref<BitmapData> photo);
+    void decodeIfLacking(std::size_t index);
 
     Questions _questions;
     std::string _type;
+    std::size_t _decodedAhead;
+    std::size_t _shownFrom = 0;
+    std::function<void(BitmapData& photo)> _ready;
+    std::vector<std::size_t> _decoding;
+    bool _isLoadTold = false;
     PhotoLoaders _loaders;
     std::size_t _loadedCount = 0;
     bool _hasFailed = false;

@@ -255,6 +255,7 @@ Future<Unit> SessionController::logInWithKivAccount(const std::string& userEmail
 {
     screens().showLoadingScreen();
     const TriggerFuture<Unit> popUp;
+    popUp.abandon("a log-in that succeeds shows no pop-up");
     Kiv::loginService()
         .logInWithEmail(userEmail, userPassword)
         .onSuccess(this, &SessionController::userIsLoggedIn)

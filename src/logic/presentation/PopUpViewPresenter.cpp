@@ -3,14 +3,12 @@
 #include "base/Text.h"
 #include "kivsdk/constants/KivSdkErrors.h"
 #include "kivsdk/constants/KivSdkFeedback.h"
-#include "kivsdk/core/Kiv.h"
-#include "kivsdk/natives/KivNativeServices.h"
 #include "kivsdk/services/chat/KivMessage.h"
-#include "logic/DeviceUtil.h"
-#include "logic/Game.h"
 #include "logic/constant/PopUpErrorConstants.h"
 #include "logic/constant/PopUpInfoConstants.h"
+#include "logic/presentation/DisplayDevice.h"
 #include "logic/presentation/TranslationManager.h"
+#include "platform/Device.h"
 
 namespace ombrix {
 
@@ -139,34 +137,32 @@ void PopUpViewPresenter::fillFrom(std::span<const Texts> table)
 
 bool PopUpViewPresenter::hasFacebook()
 {
-    const auto& facebook = Kiv::natives().facebook();
-    return facebook && facebook->isFacebookSupported() && facebook->isLogIn();
+    return DisplayDevice::instance().hasFacebookSession();
 }
 
 bool PopUpViewPresenter::hasTwitter()
 {
-    return Game::instance().natives().capabilities->hasTwitterEnabled();
+    return DisplayDevice::instance().hasTwitterEnabled();
 }
 
 bool PopUpViewPresenter::hasTextMessage()
 {
-    return Game::instance().natives().capabilities->hasSmsEnabled();
+    return DisplayDevice::instance().hasSmsEnabled();
 }
 
 bool PopUpViewPresenter::hasInstagram()
 {
-    return !DeviceUtil::isAndroid() && Game::instance().natives().capabilities->hasInstagramEnabled();
+    return !Device::instance().facts().isAndroid() && DisplayDevice::instance().hasInstagramEnabled();
 }
 
 bool PopUpViewPresenter::hasPinterest()
 {
-    const auto& pinterest = Game::instance().natives().pinterest;
-    return pinterest && pinterest->isSupported();
+    return DisplayDevice::instance().hasPinterest();
 }
 
 bool PopUpViewPresenter::canClosePopUp()
 {
-    return Game::instance().natives().networkInfo->isConnected();
+    return DisplayDevice::instance().isConnected();
 }
 
 }

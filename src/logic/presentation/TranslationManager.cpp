@@ -3,7 +3,6 @@
 #include "base/Installation.h"
 #include "base/Lists.h"
 #include "logic/Logger.h"
-#include "logic/controller/SettingsController.h"
 #include "logic/presentation/FontManager.h"
 #include "platform/Device.h"
 #include "platform/display/Fonts.h"
@@ -65,9 +64,9 @@ TranslationManager::TranslationManager(std::filesystem::path folder)
 {
 }
 
-void TranslationManager::initialize()
+void TranslationManager::initialize(std::string_view language)
 {
-    importTextForLocale(SettingsController::instance().getCurrentLanguageId());
+    importTextForLocale(language);
     SymbolLibrary::instance().setTranslator([](const std::string& id) { return getText(id); });
 }
 

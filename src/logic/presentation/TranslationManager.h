@@ -28,8 +28,8 @@ public:
     /// The folder holds one folder of tables for each language.
     explicit TranslationManager(std::filesystem::path folder);
 
-    /// Imports the language that the settings name, and gives the symbols their words.
-    static void initialize();
+    /// Imports the language, the one that the settings name, and gives the symbols their words.
+    static void initialize(std::string_view language);
 
     /// The supported language that serves a device's or a player's: "zh" for "zh-TW", "en" for an unknown one.
     static std::string supportedLocaleFor(std::string_view locale);

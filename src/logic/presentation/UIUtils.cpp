@@ -1,8 +1,8 @@
 #include "logic/presentation/UIUtils.h"
 
 #include "base/Text.h"
-#include "logic/Game.h"
-#include "logic/controller/SettingsController.h"
+#include "logic/presentation/DisplayDevice.h"
+#include "logic/presentation/TranslationManager.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
 #include "platform/Settings.h"
@@ -59,8 +59,7 @@ double UIUtils::currentScale()
 
 double UIUtils::roomBottom()
 {
-    const auto& ads = Game::instance().natives().adManager;
-    return currentHeight() - (ads ? ads->bannerHeight() : 0);
+    return currentHeight() - DisplayDevice::instance().bannerHeight();
 }
 
 double UIUtils::currentTimestamp()
@@ -136,7 +135,7 @@ void UIUtils::equallyPlaceElement(const std::vector<Ref<DisplayObject>>& items, 
 TextFormat UIUtils::completlyShrinkTextUntilItFits(const Ref<TextField>& field)
 {
     auto format = field->defaultFormat();
-    const bool isJapanese = SettingsController::instance().getCurrentLanguageId() == "ja";
+    const bool isJapanese = TranslationManager::getCurrentLocale() == "ja";
     if (field->length() <= (isJapanese ? LONGEST_UNSHRUNK_JAPANESE_TEXT : LONGEST_UNSHRUNK_TEXT))
         return format;
 

@@ -126,6 +126,16 @@ Ref<BitmapData> BitmapData::clone() const
     return make<BitmapData>(std::make_unique<Pixels>(*_pixels));
 }
 
+Ref<BitmapData> BitmapData::narrowed(int pixels) const
+{
+    const auto& image = _pixels->image();
+    if (pixels <= 0 || image.width() <= pixels)
+        return std::const_pointer_cast<BitmapData>(retain(this));
+    auto fewer = image.scaledToWidth(pixels, Qt::SmoothTransformation);
+    const double density = _pixels->density() * fewer.width() / image.width();
+    return make<BitmapData>(std::make_unique<Pixels>(std::move(fewer), density, _pixels->size()));
+}
+
 Ref<BitmapData> BitmapData::blurred(double amountX, double amountY) const
 {
     const double density = _pixels->density();

@@ -37,6 +37,10 @@ public:
 
     Ref<BitmapData> clone() const;
 
+    /// A copy of the same size that holds at most that many pixels across, for a picture that shows no larger: itself
+    /// where it holds no more. It may be called from any thread, on a picture that no other thread changes.
+    Ref<BitmapData> narrowed(int pixels) const;
+
     /// A copy in which each pixel is the mean of a box of that many pixels around it. Less than 2 is no blur. A wide
     /// blur is worked out on fewer pixels, which show it as well.
     Ref<BitmapData> blurred(double amountX, double amountY) const;

@@ -293,7 +293,7 @@ bool DisplayObject::prepareBitmap() const
     if (!stage || !_isCached)
         return false;
     const double resolution = stage->resolution();
-    const QSize device(qCeil(stage->stageWidth() * resolution), qCeil(stage->stageHeight() * resolution));
+    const auto device = Renderer::stageDevice();
     return Renderer::prepare(*this, toQt(globalMatrix()) * QTransform::fromScale(resolution, resolution), device);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/QtApplication.h"
 
 #include "base/Installation.h"
+#include "platform/ProcessMemory.h"
 
 #include <QApplication>
 #include <QThreadPool>
@@ -21,6 +22,7 @@ void ensureQtApplication()
 {
     if (QCoreApplication::instance())
         return;
+    keepHeapCompact();
     chooseDeviceFonts();
 
     // Qt keeps pointers into the arguments.

@@ -395,7 +395,7 @@ void Renderer::drawCached(const Job& job)
         cache->revision = object._paint.revision;
     }
     if (cache->image.isNull() && !waits) {
-        if (const auto area = pictureArea(atOrigin, needed)) {
+        if (const auto area = pictureArea(atOrigin, needed, stageDevice())) {
             paintPicture(*cache, atOrigin, *area, _caches);
             // Only the whole drawing serves another clip, which may show more of it.
             if (const auto* look = object.look(); look && area == extent(atOrigin))
@@ -443,7 +443,7 @@ bool Renderer::prepare(const DisplayObject& object, const QTransform& toDevice, 
     const auto needed = isTurned ? extent(atOrigin) : shownExtent(atOrigin, originPixel(toDevice), device);
     if (!object._isCached)
         return false;
-    const auto area = pictureArea(atOrigin, needed);
+    const auto area = pictureArea(atOrigin, needed, device);
     if (!area || area->isEmpty() || servesAsItIs(object, atOrigin.toDevice, *area))
         return false;
     auto cache = std::make_shared<PaintCache>(atOrigin.toDevice, object._paint.revision);
@@ -484,11 +484,15 @@ QRegion Renderer::opaqueIn(const Job& atOrigin, const QRect& area)
     return cover.covered;
 }
 
-std::optional<QRect> Renderer::pictureArea(const Job& atOrigin, const QRect& needed)
+std::optional<QRect> Renderer::pictureArea(const Job& atOrigin, const QRect& needed, QSize stage)
 {
-    // A picture too large to keep whole shows what the device shows of the object, until it moves further in.
+    // A picture too large to keep whole shows what the device shows of the object, until it moves further in. So does
+    // one wider and taller than the stage, such as a glow far beyond its edges: kept whole, it would hold several
+    // times the pixels that can ever show of it at once.
     auto area = extent(atOrigin);
-    if (qint64(area.width()) * area.height() > LARGEST_CACHE)
+    const auto margin = 2 * BLEED;
+    if (qint64(area.width()) * area.height() > LARGEST_CACHE
+        || (area.width() > stage.width() + margin && area.height() > stage.height() + margin))
         area = needed;
     if (qint64(area.width()) * area.height() > LARGEST_CACHE)
         return std::nullopt;
@@ -499,10 +503,16 @@ PaintCache Renderer::picture(const DisplayObject& object, const QTransform& toDe
 {
     const Job atOrigin { object, toDevice, 1 };
     PaintCache picture { .transform = toDevice };
-    if (const auto area = pictureArea(atOrigin, shownExtent(atOrigin, origin, device))) {
+    if (const auto area = pictureArea(atOrigin, shownExtent(atOrigin, origin, device), device)) {
         paintPicture(picture, atOrigin, *area, Caches::Fresh);
     }
     return picture;
+}
+
+QSize Renderer::stageDevice()
+{
+    const auto& stage = Stage::instance();
+    return { qCeil(stage.stageWidth() * stage.resolution()), qCeil(stage.stageHeight() * stage.resolution()) };
 }
 
 QRect Renderer::shownExtent(const Job& atOrigin, QPoint origin, QSize device)

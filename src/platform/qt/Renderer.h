@@ -79,6 +79,9 @@ public:
     /// but the object and its descendants, so it may be made off the app's thread.
     static PaintCache picture(const DisplayObject& object, const QTransform& toDevice, QPoint origin, QSize device);
 
+    /// The stage's size in the window's pixels.
+    static QSize stageDevice();
+
 private:
     /// One object on its way through the steps below, each of which hands it to the next.
     struct Job {
@@ -139,8 +142,9 @@ private:
     QRect visibleExtent(const Job& job) const { return extent(job) & _clip; }
     /// Of a job at the origin that is drawn at `origin`: the pixels of its extent that lie on a device of that size.
     static QRect shownExtent(const Job& atOrigin, QPoint origin, QSize device);
-    /// What a picture of the job keeps: all of it, or where that is too large what the device shows of it; or nothing.
-    static std::optional<QRect> pictureArea(const Job& atOrigin, const QRect& needed);
+    /// What a picture of the job keeps: all of it, or where that is too large, or reaches past a stage of that size
+    /// both ways, what the device shows of it; or nothing.
+    static std::optional<QRect> pictureArea(const Job& atOrigin, const QRect& needed, QSize stage);
 
     /// A picture of that area, in which the job has gone on from that step, fully opaque.
     static QImage layer(const QRect& area, const Job& job, void (Renderer::*step)(const Job&), Caches caches);

@@ -21,8 +21,8 @@ bool isSameScale(const QTransform& one, const QTransform& other)
 
 }
 
-void PreparedPictures::prepare(std::string_view symbol, double scale, std::span<const std::string_view> parts,
-    Point origin, const Arrangement& arrange)
+void PreparedPictures::prepare(const Owner& asker, std::string_view symbol, double scale,
+    std::span<const std::string_view> parts, Point origin, const Arrangement& arrange)
 {
     const auto& stage = Stage::instance();
     const double resolution = stage.resolution() * scale;
@@ -36,17 +36,26 @@ void PreparedPictures::prepare(std::string_view symbol, double scale, std::span<
         QTransform toDevice;
     };
     std::vector<Clip> clips;
+    const auto askAlso = [&](std::vector<OwnerLink>& askers) {
+        if (std::ranges::none_of(askers, [&](const OwnerLink& link) { return link.refersTo(&asker); }))
+            askers.emplace_back(&asker);
+    };
     const auto take = [&](Ref<const MovieClip> clip) {
         const auto* look = clip->look();
         // As the part lies in the symbol, apart from where.
         const auto within = clip->globalMatrix();
         const auto toDevice = QTransform(within.a, within.b, within.c, within.d, 0, 0) * toStageDevice;
-        if (!look || std::ranges::find(_underway, look) != _underway.end()
-            || std::ranges::any_of(_pictures, [&](const Prepared& prepared) {
-                   return prepared.look == look && isSameScale(prepared.picture->transform, toDevice);
-               }))
+        if (!look)
             return;
-        _underway.push_back(look);
+        if (const auto underway = std::ranges::find(_underway, look, &Underway::look); underway != _underway.end())
+            return askAlso(underway->askers);
+        if (const auto prepared = std::ranges::find_if(_pictures,
+                [&](const Prepared& prepared) {
+                    return prepared.look == look && isSameScale(prepared.picture->transform, toDevice);
+                });
+            prepared != _pictures.end())
+            return askAlso(prepared->askers);
+        _underway.push_back({ look, { OwnerLink(&asker) } });
         clips.push_back({ look, std::move(clip), toDevice });
     };
     if (parts.empty())
@@ -60,7 +69,7 @@ void PreparedPictures::prepare(std::string_view symbol, double scale, std::span<
     whole->stop();
     stopChildren(*whole);
     const QPoint originPixel(qRound(origin.x * stage.resolution()), qRound(origin.y * stage.resolution()));
-    const QSize device(qCeil(stage.stageWidth() * stage.resolution()), qCeil(stage.stageHeight() * stage.resolution()));
+    const auto device = Renderer::stageDevice();
     const auto pictures = std::make_shared<std::vector<PaintCache>>(clips.size());
     const WeakRef<PreparedPictures> self = retain(this);
     EventLoop::instance().runInBackground(
@@ -71,13 +80,26 @@ void PreparedPictures::prepare(std::string_view symbol, double scale, std::span<
         [self, whole, clips, pictures] {
             const auto prepared = self.lock();
             for (std::size_t index = 0; prepared && index < clips.size(); ++index) {
-                const auto* look = clips[index].look;
-                std::erase(prepared->_underway, look);
+                const auto underway = std::ranges::find(prepared->_underway, clips[index].look, &Underway::look);
+                auto askers = std::move(underway->askers);
+                prepared->_underway.erase(underway);
                 if (auto& picture = (*pictures)[index]; !picture.image.isNull())
-                    prepared->_pictures.push_back({ look, whole, std::make_shared<PaintCache>(std::move(picture)) });
+                    prepared->_pictures.push_back({ clips[index].look, whole,
+                        std::make_shared<PaintCache>(std::move(picture)), std::move(askers) });
             }
         },
         EventLoop::Purpose::Picture);
+}
+
+void PreparedPictures::letGoOfOrphans()
+{
+    // A screen that has left the stage may live on for a while, until the last of its callbacks has run.
+    const auto asks = [](const OwnerLink& link) {
+        const auto asker = link.lock();
+        const auto* shown = dynamic_cast<const DisplayObject*>(asker.get());
+        return asker && (!shown || shown->stage());
+    };
+    std::erase_if(_pictures, [&](const Prepared& prepared) { return std::ranges::none_of(prepared.askers, asks); });
 }
 
 Ref<PaintCache> PreparedPictures::find(const void* look, const QTransform& toDevice, const QRect& needed) const
@@ -93,7 +115,7 @@ Ref<PaintCache> PreparedPictures::find(const void* look, const QTransform& toDev
         found->transform = toDevice;
         return found;
     };
-    for (const auto& [prepared, symbol, picture] : _pictures) {
+    for (const auto& [prepared, symbol, picture, askers] : _pictures) {
         if (prepared == look && serves(*picture))
             return copy(*picture);
     }

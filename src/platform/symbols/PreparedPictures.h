@@ -27,10 +27,14 @@ public:
 
     /// Pictures the clips at those paths within the symbol, or where none are named the symbol itself, as the stage
     /// would paint them at `scale` times its resolution, at their own scale within the symbol, with their origin at
-    /// that point of the stage; each unless it is pictured so already, or holds anything but drawings. Throws
-    /// SymbolError.
-    void prepare(std::string_view symbol, double scale, std::span<const std::string_view> parts = {}, Point origin = {},
-        const Arrangement& arrange = {});
+    /// that point of the stage; each unless it is pictured so already, or holds anything but drawings. The pictures
+    /// are kept while the asker, or another that asked for them too, lives and, where it is a display object, is on
+    /// the stage; a clip that has taken one keeps it. Throws SymbolError.
+    void prepare(const Owner& asker, std::string_view symbol, double scale,
+        std::span<const std::string_view> parts = {}, Point origin = {}, const Arrangement& arrange = {});
+
+    /// Lets go of the pictures whose askers have all gone, or left the stage.
+    void letGoOfOrphans();
 
     /// A picture of the look at that transform, without translation, which holds those pixels; null if none.
     Ref<PaintCache> find(const void* look, const QTransform& toDevice, const QRect& needed) const;
@@ -44,11 +48,17 @@ private:
         const void* look;
         Ref<const MovieClip> symbol; ///< Keeps the look alive.
         Ref<const PaintCache> picture;
+        std::vector<OwnerLink> askers;
+    };
+    /// A picture being made, and who asked for it meanwhile.
+    struct Underway {
+        const void* look;
+        std::vector<OwnerLink> askers;
     };
 
     std::vector<Prepared> _pictures;
     std::vector<std::pair<const void*, WeakRef<const PaintCache>>> _shared;
-    std::vector<const void*> _underway;
+    std::vector<Underway> _underway;
 };
 
 }

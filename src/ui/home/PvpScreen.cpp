@@ -4,6 +4,7 @@
 #include "logic/Game.h"
 #include "logic/constant/GameConstants.h"
 #include "logic/controller/TutorialController.h"
+#include "logic/model/Pvp.h"
 #include "logic/presentation/FrameRateUtil.h"
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/TranslationManager.h"
@@ -16,8 +17,10 @@
 #include "ui/home/IconAnimationScheduler.h"
 #include "ui/home/PullToRefreshGesture.h"
 #include "ui/home/PvpListView.h"
+#include "ui/home/PvpViewModel.h"
 #include "ui/home/SideMenuOffCanvasView.h"
 #include "ui/home/SuggestedFriendsView.h"
+#include "ui/result/ResultScreen.h"
 #include "ui/toolkit/UIButtonUtils.h"
 #include "ui/tutorial/HomeScreenTutorialOverlay.h"
 
@@ -87,13 +90,13 @@ Ref<MobileAdManager> adManager()
 
 }
 
-void PvpScreen::preparePictures()
+void PvpScreen::preparePictures(const Owner& asker)
 {
     // The background and the frame both show at the scale of the screen's width, and each cloud is pictured whole.
     const double scale = UIUtils::widthScale();
-    PreparedPictures::instance().prepare(BACKGROUND, scale, BACKGROUND_CLOUDS, {},
+    PreparedPictures::instance().prepare(asker, BACKGROUND, scale, BACKGROUND_CLOUDS, {},
         [scale](MovieClip& background) { stretchMiddleCloud(background, scale); });
-    PreparedPictures::instance().prepare(FRAME, scale, FRAME_CLOUDS);
+    PreparedPictures::instance().prepare(asker, FRAME, scale, FRAME_CLOUDS);
     for (const auto symbol : TEXT_SYMBOLS)
         Fonts::instance().prepare(SymbolLibrary::instance().textFormats(symbol));
 }
@@ -105,6 +108,8 @@ PvpScreen::PvpScreen()
 
 void PvpScreen::createHeader()
 {
+    // Where the screen before has not had them made, they are made now, and last as long as this screen.
+    preparePictures(*this);
     _presenter = make<PvpListPresenter>(this, [this] { drawPvps(); });
 
     _header = make<MovieClip>("home.HomeHeader");
@@ -405,6 +410,9 @@ void PvpScreen::playMatch(int position)
         for (const auto& object : Objects { _container, _cloudBackground, _header })
             object->setVisible(false);
         hideAd();
+        // A match whose last quiz both have answered opens on its result, once the match has loaded.
+        if (_presenter->getPvpModelFromPosition(position)->data()->previousQuiz())
+            ResultScreen::preparePictures(*this);
         _presenter->onPvpSelected(position);
     });
     startExit(nullptr);

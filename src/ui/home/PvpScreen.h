@@ -22,9 +22,9 @@ public:
 
     PvpScreen();
 
-    /// Has the clouds pictured ahead, which would cost the screen's first frame more than all the rest to draw, and
-    /// the faces of its texts loaded.
-    static void preparePictures();
+    /// Has the clouds pictured ahead, which would cost the screen's first frame more than all the rest to draw, for as
+    /// long as the asker lives, and the faces of its texts loaded.
+    static void preparePictures(const Owner& asker);
 
     /// When delayed, all the calls of one frame make one redraw on the next.
     void drawPvps(bool delayIt = true);

@@ -64,8 +64,10 @@ std::vector<Ref<UserProfileDataModel>> InterstitialInvitePresenter::getFriendsLi
 Future<Unit> InterstitialInvitePresenter::sendFriendInvite(const std::vector<std::string>& friendIds)
 {
     const TriggerFuture<Unit> sent;
-    if (friendIds.empty())
+    if (friendIds.empty()) {
+        sent.abandon("with no friend chosen, no invitation is sent");
         return sent;
+    }
     Game::facebook().inviteFriends(INVITATION_TEXT, friendIds, [sent, friendIds](const Json& answer) {
         if (!InvitationAnswer(answer).isSent())
             return sent.fail();

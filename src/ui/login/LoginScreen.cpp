@@ -40,7 +40,7 @@ void LoginScreen::drawBackground()
     // The screen is painted in a later frame than it is built in, and its clouds cost that paint more than anything
     // else on it: they are pictured on another thread meanwhile, each whole, as the screen's width scales them.
     PreparedPictures::instance().prepare(
-        BACKGROUND, _currentScale, BACKGROUND_CLOUDS, { UIUtils::currentWidth() / 2, 0 });
+        *this, BACKGROUND, _currentScale, BACKGROUND_CLOUDS, { UIUtils::currentWidth() / 2, 0 });
     const auto background = add<MovieClip>(BACKGROUND);
     background->setScale(_currentScale);
     background->setPosition(UIUtils::currentWidth() / 2, UIUtils::currentHeight() - background->height());

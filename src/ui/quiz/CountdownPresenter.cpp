@@ -47,10 +47,7 @@ int CountdownPresenter::getUserLevel() const
 
 void CountdownPresenter::preparePhotos() const
 {
-    for (const auto& loader : QuizController::instance().getLoaders()) {
-        if (loader->content)
-            BlurEffect::prepare(*loader->content);
-    }
+    QuizController::instance().getPreloader()->readyEach(&BlurEffect::prepare);
 }
 
 void CountdownPresenter::startQuiz() const

@@ -37,12 +37,6 @@ void drawPlayer(
 
 }
 
-void CountdownScreen::preparePictures()
-{
-    // At the scale of the screen's width, each cloud whole.
-    PreparedPictures::instance().prepare(CLOUDS_SYMBOL, UIUtils::widthScale(), CLOUDS);
-}
-
 CountdownScreen::CountdownScreen()
     : _presenter(make<CountdownPresenter>())
     , _isSlow(KivTools::isNewIPad())
@@ -52,6 +46,10 @@ CountdownScreen::CountdownScreen()
 
 void CountdownScreen::draw()
 {
+    // The screen is painted in a later frame than it is built in, and its clouds would cost that paint more than
+    // anything else on it: they are pictured on another thread meanwhile, at the scale of the screen's width, each
+    // whole.
+    PreparedPictures::instance().prepare(*this, CLOUDS_SYMBOL, UIUtils::widthScale(), CLOUDS);
     const auto clouds = add<MovieClip>(CLOUDS_SYMBOL);
     clouds->setScale(_currentScale);
 

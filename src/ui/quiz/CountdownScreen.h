@@ -13,9 +13,6 @@ class CountdownScreen : public BaseScreen {
 public:
     CountdownScreen();
 
-    /// Has the clouds pictured ahead, which would cost the first frame more than anything else on it to draw.
-    static void preparePictures();
-
 private:
     void draw() override;
     void removedFromStage() override;

@@ -25,6 +25,11 @@ void QuizPresenter::hasAnsweredQuestion(int answerIndex)
     callLater(this, ANSWER_PAUSE, &QuizPresenter::onAnswerAnimationFinished);
 }
 
+bool QuizPresenter::isAtLastQuestion() const
+{
+    return QuizController::instance().isAtLastQuestion();
+}
+
 void QuizPresenter::onAnswerAnimationFinished()
 {
     ++_questionIndex;

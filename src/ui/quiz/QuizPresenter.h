@@ -22,6 +22,7 @@ public:
 
     void startTimer() const;
     void hasAnsweredQuestion(int answerIndex);
+    bool isAtLastQuestion() const;
     /// Goes back to the music of the menus, unless that plays already.
     void endMusic();
 

@@ -8,6 +8,7 @@
 #include "ui/quiz/QuizBars.h"
 #include "ui/quiz/QuizPhoto.h"
 #include "ui/quiz/QuizPresenter.h"
+#include "ui/result/ResultScreen.h"
 #include "ui/tutorial/QuizTutorialOverlays.h"
 
 #include <cmath>
@@ -89,6 +90,9 @@ void QuizScreen::answer(int index)
     _answerBar->highlight(index);
     _answerBar->stopTimer();
 
+    // The result follows the last verdict, and its pictures are made while that plays.
+    if (_presenter->isAtLastQuestion())
+        ResultScreen::preparePictures(*this);
     _presenter->hasAnsweredQuestion(index);
     const auto& verdict = index == _presenter->getCurrentRightAnswerIndex() ? _correctView : _incorrectView;
     verdict->setModel(_presenter->getAnswerData());

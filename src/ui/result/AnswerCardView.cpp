@@ -5,7 +5,9 @@
 #include "logic/presentation/FontManager.h"
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/TranslationManager.h"
+#include "logic/presentation/UIUtils.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
 #include "ui/result/AnswerCardPresenter.h"
 #include "ui/result/ResultDataViewModel.h"
 #include "ui/toolkit/MockupMaskedPicture.h"
@@ -154,14 +156,23 @@ void AnswerCardView::drawAnswers()
 
 void AnswerCardView::drawPhoto()
 {
-    const auto picture = _model->imageBitmap();
-    _photo->setBitmapData(picture);
-    if (picture)
-        _photo->setScale(PANEL_WIDTH / picture->width());
+    // The card takes the photo's place at once, and the photo as soon as it is decoded, with the pixels that the card
+    // shows.
+    const auto size = _model->imageSize();
+    const double scale = size.width > 0 ? PANEL_WIDTH / size.width : 1;
+    _photo->setBitmapData(nullptr);
+    const int pixels
+        = static_cast<int>(std::ceil(PANEL_WIDTH * UIUtils::widthScale() * Stage::instance().resolution()));
+    _model->cardImageBitmap(pixels).onSuccess(this, [this, model = _model, scale](const Ref<BitmapData>& picture) {
+        if (_model != model)
+            return;
+        _photo->setBitmapData(picture);
+        _photo->setScale(scale);
+    });
 
     const double top = child("answer")->bounds().bottom() - PHOTO_OVERLAP;
     child("photo")->setPosition(PANEL_LEFT, top);
-    child("info")->setY(top + _photo->height());
+    child("info")->setY(top + size.height * scale);
 }
 
 void AnswerCardView::drawInfo()

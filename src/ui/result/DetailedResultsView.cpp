@@ -110,7 +110,7 @@ void DetailedResultsView::sharePhoto()
 {
     SoundManager::instance().play(SoundBundler::SoundClick);
     const auto result = _presenter->getResultDataViewModel(_slider->currentPosition());
-    _presenter->showShareImagePopUp(result->name(), result->imageBitmap(), result->imageUrl(), result->imageId());
+    _presenter->showShareImagePopUp(result->name(), result->wholeImageBitmap(), result->imageUrl(), result->imageId());
 }
 
 void DetailedResultsView::enableScrollController()

@@ -9,6 +9,8 @@ class PreviousResultScreen final : public ResultScreen {
 private:
     Ref<ResultPresenter> createPresenter() const override;
     void showXpSummary() override;
+    /// The match's next quiz follows, whose screens make their own.
+    void prepareNextScreen() const override { }
 };
 
 }

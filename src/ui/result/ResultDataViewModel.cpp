@@ -9,6 +9,8 @@
 #include "logic/model/QuizViewData.h"
 #include "logic/presentation/UIUtils.h"
 #include "logic/proxy/SelectionDBProxy.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/PictureLoader.h"
 
 namespace ombrix {
 
@@ -52,9 +54,25 @@ ResultDataViewModel::ResultDataViewModel(
     }
 }
 
-Ref<BitmapData> ResultDataViewModel::imageBitmap() const
+Size ResultDataViewModel::imageSize() const
 {
-    return _loader ? _loader->content : nullptr;
+    return _loader ? _loader->size : Size();
+}
+
+Future<Ref<BitmapData>> ResultDataViewModel::cardImageBitmap(int pixels) const
+{
+    if (!_loader || _loader->file.empty())
+        return Future<Ref<BitmapData>>::failed();
+    if (const auto shown = _loader->cardContent.lock())
+        return Future<Ref<BitmapData>>::completed(shown);
+    return decodePicture(_loader->file, pixels).onSuccess([loader = _loader](const Ref<BitmapData>& picture) {
+        loader->cardContent = picture;
+    });
+}
+
+Ref<BitmapData> ResultDataViewModel::wholeImageBitmap() const
+{
+    return _loader ? BitmapData::decode(_loader->file) : nullptr;
 }
 
 std::string ResultDataViewModel::imageUrl() const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "base/Owner.h"
+#include "base/Future.h"
+#include "base/Geometry.h"
 #include "logic/model/PhotoDefinition.h"
 
 #include <optional>
@@ -26,8 +27,13 @@ public:
     /// The label of the right answer.
     const std::string& questionAnswer() const { return _questionAnswer; }
 
-    /// Null for a photo that has not arrived.
-    Ref<BitmapData> imageBitmap() const;
+    /// Empty for a photo that has not arrived.
+    Size imageSize() const;
+    /// The photo with at most so many pixels across, as a card shows it: at once where a card shows it already. It
+    /// fails for a photo that has not arrived.
+    Future<Ref<BitmapData>> cardImageBitmap(int pixels) const;
+    /// The same with all of the photo's pixels, decoded anew, as it is shared.
+    Ref<BitmapData> wholeImageBitmap() const;
     std::string imageUrl() const;
 
     // These are empty when the catalogue lacks the photo.

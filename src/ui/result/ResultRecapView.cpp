@@ -32,10 +32,10 @@ constexpr std::array<std::string_view, 3> CLOUDS = { "upperCloud", "middleCloud"
 
 }
 
-void ResultRecapView::prepareClouds(double scale)
+void ResultRecapView::prepareClouds(const Owner& asker, double scale)
 {
     // Each is pictured whole, wherever it lies.
-    PreparedPictures::instance().prepare(SYMBOL, scale, CLOUDS);
+    PreparedPictures::instance().prepare(asker, SYMBOL, scale, CLOUDS);
 }
 
 ResultRecapView::ResultRecapView(Ref<const QuizViewDataModel> quiz)

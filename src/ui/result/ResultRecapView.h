@@ -12,8 +12,8 @@ class ResultRecapView final : public MovieClip {
 public:
     explicit ResultRecapView(Ref<const QuizViewDataModel> quiz);
 
-    /// Has the clouds pictured ahead at that scale.
-    static void prepareClouds(double scale);
+    /// Has the clouds pictured ahead at that scale, for as long as the asker lives.
+    static void prepareClouds(const Owner& asker, double scale);
 
     Ref<MovieClip> detailButton() const { return clip("detailButton"); }
     Ref<MovieClip> continueButton() const { return clip("continueButton"); }

@@ -6,6 +6,7 @@
 #include "logic/presentation/UIUtils.h"
 #include "platform/display/Stage.h"
 #include "platform/symbols/PreparedPictures.h"
+#include "ui/home/PvpScreen.h"
 #include "ui/result/DetailedResultsView.h"
 #include "ui/result/LevelUpUnlockCategoryView.h"
 #include "ui/result/ResultLayout.h"
@@ -101,12 +102,12 @@ DetailedResultsView& ResultScreen::details()
     return *_details;
 }
 
-void ResultScreen::preparePictures()
+void ResultScreen::preparePictures(const Owner& asker)
 {
     // The container's scale, and the backdrop where drawContent() places it: at the container's top left.
     const double scale = UIUtils::widthScale();
-    PreparedPictures::instance().prepare(BACKDROP, scale);
-    ResultRecapView::prepareClouds(scale);
+    PreparedPictures::instance().prepare(asker, BACKDROP, scale);
+    ResultRecapView::prepareClouds(asker, scale);
 }
 
 Ref<ResultPresenter> ResultScreen::createPresenter() const
@@ -117,6 +118,8 @@ Ref<ResultPresenter> ResultScreen::createPresenter() const
 void ResultScreen::drawContent()
 {
     BaseScreen::drawContent();
+    // The screen before has most likely had them made; they last as long as this screen now.
+    preparePictures(*this);
     // Its rays reach far beyond the screen and would cost more than all the rest to draw anew in each frame.
     _container->add<MovieClip>(BACKDROP)->setCacheAsBitmap(true);
     addFooter();
@@ -236,9 +239,15 @@ void ResultScreen::endSequence()
 void ResultScreen::onContinue()
 {
     SoundManager::instance().play(SoundBundler::SoundClick);
+    prepareNextScreen();
     _mode = Mode::Continuing;
     _scoreRecap->animate();
     _footer->animate();
+}
+
+void ResultScreen::prepareNextScreen() const
+{
+    PvpScreen::preparePictures(*this);
 }
 
 void ResultScreen::openDetails()

@@ -14,13 +14,16 @@ class XpSummaryView;
 /// the player looks at the details, shares, chats or goes on.
 class ResultScreen : public BaseScreen {
 public:
-    /// Has the backdrop and the clouds pictured ahead, which would cost the first frame more than all the rest to draw.
-    static void preparePictures();
+    /// Has the backdrop and the clouds pictured ahead, which would cost the first frame more than all the rest to draw,
+    /// for as long as the asker lives.
+    static void preparePictures(const Owner& asker);
 
 protected:
     virtual Ref<ResultPresenter> createPresenter() const;
     /// The first step of the sequence. It has to lead to playRewardAnimation().
     virtual void showXpSummary();
+    /// Has what the screen that follows shows made while this one slides out: most often the home.
+    virtual void prepareNextScreen() const;
     void playRewardAnimation();
 
     Ref<ResultRecapView> _footer;

@@ -108,6 +108,7 @@ EndTutorialOverlay::EndTutorialOverlay(bool wasAnswerWrong)
     : TutorialOverlay("tutorial.EndTutorial")
     , _wasAnswerWrong(wasAnswerWrong)
 {
+    _dismissed.abandon("a skip leaves the tutorial before the captain is sent off");
 }
 
 void EndTutorialOverlay::drawCaptain()

@@ -1,5 +1,6 @@
 #include "base/Installation.h"
 #include "logic/constant/SouvenirConstants.h"
+#include "logic/controller/SettingsController.h"
 #include "logic/presentation/FontManager.h"
 #include "logic/presentation/SouvenirViewModel.h"
 #include "logic/presentation/TranslationManager.h"
@@ -288,7 +289,7 @@ protected:
         PlatformTest::installServices(scope);
         scope.install<TranslationManager>(installationDirectory() / "fixtures/lang");
         initFonts();
-        TranslationManager::initialize();
+        TranslationManager::initialize(SettingsController::instance().getCurrentLanguageId());
     }
 
     static Ref<TextField> field(std::string font, double width = 600)

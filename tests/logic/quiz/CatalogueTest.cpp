@@ -3,6 +3,7 @@
 #include "logic/controller/QuizPreloaderController.h"
 #include "logic/controller/SelectionController.h"
 #include "logic/controller/SettingsController.h"
+#include "platform/display/BitmapData.h"
 #include "support/QuizTest.h"
 
 namespace ombrix {
@@ -137,7 +138,41 @@ TEST_F(CatalogueTest, PhotosLoadFiveAtATimeWithOneRetryEach)
     const auto loaders = preload()->getLoaders();
     EXPECT_THAT(outcomes, ElementsAre("error", "success"));
     EXPECT_EQ(mapped(loaders, &PhotoLoader::url), mapped(questions, &Question::imageUrl));
-    EXPECT_TRUE(std::ranges::all_of(loaders, [](const auto& loader) { return loader->content != nullptr; }));
+    EXPECT_TRUE(std::ranges::none_of(loaders, [](const auto& loader) { return loader->file.empty(); }));
+}
+
+TEST_F(CatalogueTest, APhotoIsKeptWholeOnlyWhileItIsOneOfTheNextToShow)
+{
+    startPlaying("ada");
+    const auto preloader = make<QuizPreloaderController>(draw(locals, visitors).value());
+    int loads = 0;
+    preloader->onSuccess(this, [&] { ++loads; });
+    std::vector<BitmapData*> readied;
+    preloader->readyEach([&](BitmapData& photo) { readied.push_back(&photo); });
+    waitUntil([&] { return loads > 0; });
+    const auto& loaders = preloader->getLoaders();
+    const auto whole = [&] { return mapped(loaders, [](const auto& loader) { return loader->content != nullptr; }); };
+    EXPECT_THAT(whole(), ElementsAre(true, true, false, false, false, false, false, false, false, false));
+
+    preloader->showFrom(1);
+    wait(100);
+    EXPECT_THAT(whole(), ElementsAre(false, true, true, false, false, false, false, false, false, false));
+    EXPECT_EQ(readied.size(), 3);
+    EXPECT_EQ(readied.back(), loaders[2]->content.get());
+
+    // Shown again from the start, the quiz is ready once its first photos are decoded again.
+    preloader->showFrom(0);
+    EXPECT_EQ(loads, 1);
+    wait(100);
+    EXPECT_EQ(loads, 2);
+    EXPECT_THAT(whole(), ElementsAre(true, true, false, false, false, false, false, false, false, false));
+
+    // Each keeps its file, from which it is decoded again, and its size.
+    for (const auto& loader : loaders) {
+        const auto photo = BitmapData::decode(loader->file);
+        ASSERT_TRUE(photo);
+        EXPECT_EQ(loader->size, photo->rect().size());
+    }
 }
 
 }

@@ -1,5 +1,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/PictureLoader.h"
+#include "platform/qt/Pixels.h"
 #include "support/ScriptedTransport.h"
 #include "support/StageTest.h"
 
@@ -136,6 +137,31 @@ TEST_F(BitmapTest, LoadsWhatItEncodesAndOnlyLater)
     const auto jpeg = await(load(original->encodeJpeg()));
     EXPECT_EQ(jpeg->rect(), original->rect());
     EXPECT_EQ(jpeg->pixel(24, 8), 0xFFFFFF);
+}
+
+TEST_F(BitmapTest, AFileLoadedToShowLaterKeepsItsBytesAndDecodesAgainWithFewerPixelsThatShowAsLarge)
+{
+    const auto original = make<BitmapData>(200, 100, 0x000000);
+    original->fillRect({ 100, 0, 100, 100 }, 0xFF0000);
+    const auto png = original->encodePng();
+
+    for (const bool isWhole : { true, false }) {
+        const auto file = loadPictureFile("https://photos.test/1.png", isWhole);
+        ScriptedTransport::respond(ScriptedTransport::instance().last(), png);
+        const auto arrived = await(file);
+        EXPECT_EQ(arrived.bytes, png);
+        EXPECT_EQ(arrived.picture != nullptr, isWhole);
+        EXPECT_EQ(arrived.size, original->rect().size());
+    }
+
+    const auto narrow = await(decodePicture(png, 50));
+    EXPECT_EQ(narrow->rect(), original->rect());
+    EXPECT_EQ(narrow->pixels().image().width(), 50);
+    EXPECT_EQ(narrow->pixel(40, 50), 0x000000);
+    EXPECT_EQ(narrow->pixel(160, 50), 0xFF0000);
+    EXPECT_EQ(stage().add<Bitmap>(narrow)->bounds(), original->rect());
+    EXPECT_EQ(await(decodePicture(png))->pixels().image().width(), 200);
+    EXPECT_EQ(original->narrowed(400), original) << "no wider than asked";
 }
 
 TEST_F(BitmapTest, ABadPictureFailsItsLoad)

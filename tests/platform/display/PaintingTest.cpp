@@ -237,26 +237,49 @@ TEST_F(PaintingTest, APhotoSizedPictureThatTurnsInEveryFrameShowsEachTurnInItsOw
 
 TEST_F(PaintingTest, APictureTooLargeToKeepWholeFollowsWhatComesIntoView)
 {
-    // Far larger than any picture kept whole: four quarters of different colours, which the stage shows one by one.
-    constexpr double SIDE = 3000;
-    const auto large = stage().add<Sprite>();
-    const auto drawing = large->add<CountedShape>(Rect { 0, 0, SIDE / 2, SIDE / 2 }, RED);
-    drawing->graphics().fillRect({ SIDE / 2, 0, SIDE / 2, SIDE / 2 }, BLUE);
-    drawing->graphics().fillRect({ 0, SIDE / 2, SIDE / 2, SIDE / 2 }, 0x00FF00);
-    drawing->graphics().fillRect({ SIDE / 2, SIDE / 2, SIDE / 2, SIDE / 2 }, 0x000000);
-    large->setCacheAsBitmap(true);
-    settle();
+    // Far larger than any picture kept whole, and wider and taller than the stage: four quarters of different colours,
+    // which the stage shows one by one.
+    for (const double side : { 3000.0, 1800.0 }) {
+        stage().removeChildren();
+        const auto large = stage().add<Sprite>();
+        const auto drawing = large->add<CountedShape>(Rect { 0, 0, side / 2, side / 2 }, RED);
+        drawing->graphics().fillRect({ side / 2, 0, side / 2, side / 2 }, BLUE);
+        drawing->graphics().fillRect({ 0, side / 2, side / 2, side / 2 }, 0x00FF00);
+        drawing->graphics().fillRect({ side / 2, side / 2, side / 2, side / 2 }, 0x000000);
+        large->setCacheAsBitmap(true);
+        settle();
 
-    const int paints = drawing->paintCount();
-    EXPECT_EQ(at(windowAfterFrames(), 100, 100), RED);
-    EXPECT_EQ(drawing->paintCount(), paints);
+        const int paints = drawing->paintCount();
+        EXPECT_EQ(at(windowAfterFrames(), 100, 100), RED) << side;
+        EXPECT_EQ(drawing->paintCount(), paints) << side;
 
-    const std::pair<Point, Color> views[] = { { { -1400, 0 }, BLUE }, { { -1400, -1400 }, 0x000000 },
-        { { 0, -1400 }, 0x00FF00 }, { { -200, -200 }, RED } };
-    for (const auto& [position, color] : views) {
-        large->setPosition(position);
-        EXPECT_EQ(at(windowAfterFrames(), 300, 300), color) << position.x << ", " << position.y;
-        EXPECT_EQ(at(windowAfterFrames(3), 300, 300), color) << position.x << ", " << position.y;
+        const std::pair<Point, Color> views[] = { { { -1400, 0 }, BLUE }, { { -1400, -1400 }, 0x000000 },
+            { { 0, -1400 }, 0x00FF00 }, { { -200, -200 }, RED } };
+        for (const auto& [position, color] : views) {
+            large->setPosition(position);
+            EXPECT_EQ(at(windowAfterFrames(), 300, 300), color) << side << ": " << position.x << ", " << position.y;
+            EXPECT_EQ(at(windowAfterFrames(3), 300, 300), color) << side << ": " << position.x << ", " << position.y;
+        }
+    }
+}
+
+TEST_F(PaintingTest, APictureKeptWholeReachesPastTheStageOneWayAtMost)
+{
+    // Wider than the stage, a band is kept whole, so that it serves as it pans; a glow wider and taller than the stage
+    // keeps what shows of it.
+    const auto device = Renderer::stageDevice();
+    const std::pair<Size, bool> drawings[] = { { { 1000, 400 }, true }, { { 1800, 1800 }, false } };
+    for (const auto& [size, isWhole] : drawings) {
+        const auto drawing = make<Shape>(Rect { 0, 0, size.width, size.height }, RED);
+        drawing->setCacheAsBitmap(true);
+        const auto picture = Renderer::picture(*drawing, {}, {}, device).image.size();
+        if (isWhole) {
+            EXPECT_GE(picture.width(), size.width);
+            EXPECT_GE(picture.height(), size.height);
+        } else {
+            EXPECT_LE(picture.width(), device.width()) << size.width;
+            EXPECT_LE(picture.height(), device.height()) << size.width;
+        }
     }
 }
 

@@ -36,7 +36,7 @@ protected:
     static void prepare(const std::string& symbol, std::vector<std::string_view> parts = {},
         const PreparedPictures::Arrangement& arrange = {})
     {
-        PreparedPictures::instance().prepare(symbol, 1, parts, {}, arrange);
+        PreparedPictures::instance().prepare(stage(), symbol, 1, parts, {}, arrange);
         EventLoop::instance().runFor(0);
     }
 
@@ -80,6 +80,24 @@ TEST_F(PreparedPicturesTest, AClipOfAPreparedSymbolShowsThePictureFromItsFirstFr
     const auto picture = pictureOf(*rays);
     prepare(RAYS);
     EXPECT_EQ(pictureOf(*rays)->image.cacheKey(), picture->image.cacheKey());
+}
+
+TEST_F(PreparedPicturesTest, APictureGoesOnceAllWhoAskedForItHaveGoneOrLeftTheStage)
+{
+    const auto screen = stage().add<Sprite>();
+    auto next = make<Owner>();
+    PreparedPictures::instance().prepare(*screen, RAYS, 1);
+    // Asked for again while it is being made, and once it is.
+    PreparedPictures::instance().prepare(*next, RAYS, 1);
+    EventLoop::instance().runFor(0);
+    PreparedPictures::instance().prepare(*screen, RAYS, 1);
+
+    screen->removeFromParent();
+    PreparedPictures::instance().letGoOfOrphans();
+    EXPECT_TRUE(pictureOf(*make<MovieClip>(RAYS))) << "while one who asked for it lives";
+    next = nullptr;
+    PreparedPictures::instance().letGoOfOrphans();
+    EXPECT_FALSE(pictureOf(*make<MovieClip>(RAYS)));
 }
 
 TEST_F(PreparedPicturesTest, OnlyAnUntouchedClipThatOnlyDrawsTakesAPreparedPicture)
