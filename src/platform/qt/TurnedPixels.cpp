@@ -295,12 +295,13 @@ void drawTurnedPixels(
             keepWhere(start.x(), stepU, -1, width, from, to);
             keepWhere(start.y(), stepV, -1, height, from, to);
         }
-        // Within, the four pixels about each sample lie in the picture.
-        double innerFrom = from;
-        double innerTo = to;
+        // Within, the four pixels about each sample lie in the picture. A pixel more is left to the picture's edge on
+        // each side, lest rounding take a sample a hair beyond the last pair; where the area ends the row well within
+        // the picture, as a screen's edge ends a photo wider than itself, none is.
+        double innerFrom = from - 2;
+        double innerTo = to + 2;
         keepWhere(start.x(), stepU, 0, width - 1, innerFrom, innerTo);
         keepWhere(start.y(), stepV, 0, height - 1, innerFrom, innerTo);
-        // A pixel more is left to the edge on each side, lest rounding take a sample a hair beyond the last pair.
         const int first = static_cast<int>(std::ceil(from));
         const int end = std::max(first, static_cast<int>(std::ceil(to)));
         const int innerFirst = std::clamp(static_cast<int>(std::ceil(innerFrom)) + 1, first, end);
