@@ -225,8 +225,11 @@ template<int N>
 /// Paints the span's pixels from `from` on `N` at a time, to the end of `length` where it holds `N` at least, and
 /// returns where it stopped.
 template<int N>
-[[gnu::always_inline]] inline int drawSpan(const Span& span, QRgb* row, int from, int length)
+[[gnu::always_inline]] inline int drawSpan(const Span& given, QRgb* row, int from, int length)
 {
+    // A copy of its own, which the compiler knows that the row's pixels cannot overlap: otherwise it reads the span
+    // anew after each store.
+    const Span span = given;
     Positions<N> steps;
     for (int lane = 0; lane < N; ++lane)
         steps[lane] = from + lane;
@@ -235,10 +238,8 @@ template<int N>
     int x = from;
     for (; x + N <= length; x += N, u += N * span.stepU, v += N * span.stepV) {
         const auto colors = samplesAt<N>(span, u, v);
-        std::uint32_t common = ~0U;
-        for (int lane = 0; lane < N; ++lane)
-            common &= colors[lane];
-        if (span.alpha == 255 && common >> 24 == 255) {
+        // Tested in one step rather than lane by lane.
+        if (span.alpha == 255 && __builtin_reduce_or(~colors & 0xFF000000U) == 0) {
             std::memcpy(row + x, &colors, sizeof colors);
             continue;
         }
