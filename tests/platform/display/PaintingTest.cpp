@@ -369,6 +369,21 @@ TEST_F(PaintingTest, WhatOpaqueRectanglesHideWhollyIsNotPaintedAgain)
                 lower.graphics().clear().fillRect({ 0, 60, 120, 60 }, Paint(BLUE, 0.9));
             },
             false },
+        { "that is a photo",
+            [](Sprite& cover, Shape&) {
+                cover.removeChildren();
+                cover.add<Bitmap>(make<BitmapData>(120, 120, BLUE));
+            },
+            true },
+        // Opaque in each pixel, but of a kind that need not be.
+        { "that is a picture with alpha",
+            [](Sprite& cover, Shape&) {
+                cover.removeChildren();
+                const auto picture = make<BitmapData>(120, 120);
+                picture->fillRect({ 0, 0, 120, 120 }, BLUE);
+                cover.add<Bitmap>(picture);
+            },
+            false },
         { "that is faded", [](Sprite& cover, Shape&) { cover.setAlpha(0.9); }, false },
         { "that is masked",
             [](Sprite& cover, Shape&) {
