@@ -186,8 +186,8 @@ template<int N>
     if (columns[N - 1] - columns[0] == N - 1 && std::abs(rows[N - 1] - rows[0]) <= 1) {
         const auto* first = span.bits + top * span.rowBytes + columns[0] * static_cast<std::int32_t>(sizeof(QRgb));
         const auto* second = first + span.rowBytes;
-        // The next row of the device reads the picture's row below these: asked for now, it is at hand by then. The
-        // processor does not foresee reads that step from row to row of the picture as a turned row's do.
+        // The device's rows below this one read the picture's rows below these: asked for now, they are at hand by
+        // then. The processor does not foresee reads that step from row to row of the picture as a turned row's do.
         __builtin_prefetch(second + 2 * span.rowBytes);
         Corners<N> corners { pixelsAt<N>(first), pixelsAt<N>(first + sizeof(QRgb)), pixelsAt<N>(second),
             pixelsAt<N>(second + sizeof(QRgb)) };
