@@ -17,6 +17,9 @@ public:
 
 protected:
     Rect ownBounds() const override { return _data ? _data->rect() : Rect(); }
+    /// A photo covers what lies beneath it, which then needs no painting, and its picture is copied rather than
+    /// blended.
+    Rect opaqueArea() const override { return _data && _data->isOpaque() ? _data->rect() : Rect(); }
     void paint(Canvas& canvas) const override;
     bool overlapsItself() const override { return false; }
 

@@ -101,6 +101,11 @@ Ref<BitmapData> BitmapData::decode(std::string_view bytes)
     return make<BitmapData>(std::make_unique<Pixels>(std::move(image)));
 }
 
+bool BitmapData::isOpaque() const
+{
+    return !_pixels->image().hasAlphaChannel();
+}
+
 int BitmapData::width() const
 {
     return _pixels->size().width();

@@ -30,6 +30,8 @@ public:
     int width() const;
     int height() const;
     Rect rect() const { return { 0, 0, static_cast<double>(width()), static_cast<double>(height()) }; }
+    /// Whether it has no alpha, as a photo has none: each of its pixels is opaque.
+    bool isOpaque() const;
 
     /// Black and transparent outside the picture.
     Color pixel(int x, int y) const;

@@ -26,6 +26,8 @@ constexpr double SCALE_STEPS = 1 << 16;
 constexpr int SMALLEST_COVER = 32 * 32;
 /// An object's own drawing is kept to what shows of it where that saves at least one part in this many of its pixels.
 constexpr qint64 LEAST_SAVING_PARTS = 4;
+/// A turned rectangle is taken as one while the sides' directions are this close to square, as a cosine.
+constexpr double SQUARENESS = 1e-6;
 /// Further out than this, an area is taken to cover nothing.
 constexpr double FARTHEST_EDGE = 1e8;
 
@@ -213,8 +215,14 @@ void Renderer::findHidden(
     }
     // What a mask lets through is taken to cover nothing.
     auto toDevice = toQt(object.matrix()) * parentToDevice;
-    if (object.mask() || toDevice.type() > QTransform::TxScale)
+    if (object.mask())
         return;
+    if (toDevice.type() > QTransform::TxScale) {
+        const double alpha = opacity * std::min(object.alpha(), 1.0);
+        if (alpha >= 1 && !object.scrollRect())
+            cover.covered += turnedCover({ object, toDevice, alpha }) & clip;
+        return;
+    }
 
     auto inner = clip;
     if (const auto& window = object.scrollRect()) {
@@ -477,6 +485,37 @@ bool Renderer::servesAsItIs(const DisplayObject& object, const QTransform& atOri
     const auto& cache = object._paint.cache;
     return cache && cache->transform == atOrigin && cache->revision == object._paint.revision
         && (cache->image.isNull() || QRect(cache->offset, cache->image.size()).contains(needed));
+}
+
+QRect Renderer::turnedCover(const Job& job)
+{
+    if (!job.object._isCached || !job.object._cacheTurns)
+        return {};
+    const Job atOrigin { job.object, upright(job.toDevice), 1 };
+    const auto& cache = job.object._paint.cache;
+    if (!servesAsItIs(job.object, atOrigin.toDevice, extent(atOrigin)) || cache->image.isNull()
+        || cache->opaque.rectCount() != 1)
+        return {};
+    // A sample blends the four pixels about it, which lie in the opaque rectangle where the sample lies a pixel within.
+    const auto within = QRectF(cache->opaque.boundingRect().translated(cache->offset)).adjusted(1, 1, -1, -1);
+    const auto toDevice = atOrigin.toDevice.inverted() * job.toDevice;
+    const auto across = std::hypot(toDevice.m11(), toDevice.m12());
+    const auto down = std::hypot(toDevice.m21(), toDevice.m22());
+    const bool isSquare
+        = std::abs(toDevice.m11() * toDevice.m21() + toDevice.m12() * toDevice.m22()) <= SQUARENESS * across * down;
+    if (within.isEmpty() || toDevice.type() == QTransform::TxProject || !isSquare)
+        return {};
+    // Turned, though not slanted, the rectangle holds the upright one between its corners' middle two columns and
+    // middle two rows.
+    std::array corners { toDevice.map(within.topLeft()), toDevice.map(within.topRight()),
+        toDevice.map(within.bottomLeft()), toDevice.map(within.bottomRight()) };
+    std::array<double, 4> xs {};
+    std::array<double, 4> ys {};
+    std::ranges::transform(corners, xs.begin(), &QPointF::x);
+    std::ranges::transform(corners, ys.begin(), &QPointF::y);
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    return pixelsWithin(QRectF(QPointF(xs[1], ys[1]), QPointF(xs[2], ys[2])));
 }
 
 const PaintCache* Renderer::currentPicture(const Job& job, QSize device)

@@ -127,6 +127,9 @@ private:
         const DisplayObject& object, const QTransform& toDevice, double opacity, const QRect& clip, Cover& cover);
     /// Whether the object's cached picture, made or still to make, serves as it is at that transform for that area.
     static bool servesAsItIs(const DisplayObject& object, const QTransform& atOrigin, const QRect& needed);
+    /// What a turned object's picture, made and serving as it is, covers of the device with opaque pixels, or a part of
+    /// that: an upright rectangle within its turned one.
+    static QRect turnedCover(const Job& job);
     /// The picture that a cached object will be drawn from as it is, if it has one, on a device of that size.
     static const PaintCache* currentPicture(const Job& job, QSize device);
     /// Paints that area of the job at the origin into the picture, which keeps where it lies and what of it is opaque.

@@ -186,6 +186,9 @@ template<int N>
     if (columns[N - 1] - columns[0] == N - 1 && std::abs(rows[N - 1] - rows[0]) <= 1) {
         const auto* first = span.bits + top * span.rowBytes + columns[0] * static_cast<std::int32_t>(sizeof(QRgb));
         const auto* second = first + span.rowBytes;
+        // The device's rows below this one read the picture's rows below these: asked for now, they are at hand by
+        // then. The processor does not foresee reads that step from row to row of the picture as a turned row's do.
+        __builtin_prefetch(second + 2 * span.rowBytes);
         Corners<N> corners { pixelsAt<N>(first), pixelsAt<N>(first + sizeof(QRgb)), pixelsAt<N>(second),
             pixelsAt<N>(second + sizeof(QRgb)) };
         if (rows[0] == rows[N - 1])
@@ -212,10 +215,24 @@ template<int N>
     return { aboveLeft, aboveRight, belowLeft, belowRight };
 }
 
-/// Paints the span's pixels from `from` on `N` at a time, as many as fit in `length`, and returns where it stopped.
+/// The samples at those positions, from the four pixels about each.
 template<int N>
-[[gnu::always_inline]] inline int drawSpan(const Span& span, QRgb* row, int from, int length)
+[[gnu::always_inline]] inline Lanes<N> samplesAt(const Span& span, Positions<N> u, Positions<N> v)
 {
+    const auto corners = cornersAt<N>(span, u, v);
+    const auto across = weightsAt<N>(u);
+    return between<N>(between<N>(corners.aboveLeft, corners.aboveRight, across),
+        between<N>(corners.belowLeft, corners.belowRight, across), weightsAt<N>(v));
+}
+
+/// Paints the span's pixels from `from` on `N` at a time, to the end of `length` where it holds `N` at least, and
+/// returns where it stopped.
+template<int N>
+[[gnu::always_inline]] inline int drawSpan(const Span& given, QRgb* row, int from, int length)
+{
+    // A copy of its own, which the compiler knows that the row's pixels cannot overlap: otherwise it reads the span
+    // anew after each store.
+    const Span span = given;
     Positions<N> steps;
     for (int lane = 0; lane < N; ++lane)
         steps[lane] = from + lane;
@@ -223,14 +240,9 @@ template<int N>
     Positions<N> v = steps * span.stepV + span.v;
     int x = from;
     for (; x + N <= length; x += N, u += N * span.stepU, v += N * span.stepV) {
-        const auto corners = cornersAt<N>(span, u, v);
-        const auto across = weightsAt<N>(u);
-        const Lanes<N> colors = between<N>(between<N>(corners.aboveLeft, corners.aboveRight, across),
-            between<N>(corners.belowLeft, corners.belowRight, across), weightsAt<N>(v));
-        std::uint32_t common = ~0U;
-        for (int lane = 0; lane < N; ++lane)
-            common &= colors[lane];
-        if (span.alpha == 255 && common >> 24 == 255) {
+        const auto colors = samplesAt<N>(span, u, v);
+        // Tested in one step rather than lane by lane.
+        if (span.alpha == 255 && __builtin_reduce_or(~colors & 0xFF000000U) == 0) {
             std::memcpy(row + x, &colors, sizeof colors);
             continue;
         }
@@ -239,6 +251,16 @@ template<int N>
         const auto over = span.alpha < 255 ? byteMultiplied<N>(colors, Lanes<N> {} + span.alpha) : colors;
         const Lanes<N> blended = over + byteMultiplied<N>(under, 255 - (over >> 24));
         std::memcpy(row + x, &blended, sizeof blended);
+    }
+    // Fewer than `N` are left, which are taken from the last `N` of the span rather than sampled one by one, as the
+    // edge's are, at several times the cost.
+    if (x < length && length >= N) {
+        const int last = length - N;
+        const Positions<N> lanes = steps + (last - from);
+        const auto colors = samplesAt<N>(span, lanes * span.stepU + span.u, lanes * span.stepV + span.v);
+        for (int lane = x - last; lane < N; ++lane)
+            paintOver(row[last + lane], colors[lane], span.alpha);
+        x = length;
     }
     return x;
 }
@@ -277,12 +299,13 @@ void drawTurnedPixels(
             keepWhere(start.x(), stepU, -1, width, from, to);
             keepWhere(start.y(), stepV, -1, height, from, to);
         }
-        // Within, the four pixels about each sample lie in the picture.
-        double innerFrom = from;
-        double innerTo = to;
+        // Within, the four pixels about each sample lie in the picture. A pixel more is left to the picture's edge on
+        // each side, lest rounding take a sample a hair beyond the last pair; where the area ends the row well within
+        // the picture, as a screen's edge ends a photo wider than itself, none is.
+        double innerFrom = from - 2;
+        double innerTo = to + 2;
         keepWhere(start.x(), stepU, 0, width - 1, innerFrom, innerTo);
         keepWhere(start.y(), stepV, 0, height - 1, innerFrom, innerTo);
-        // A pixel more is left to the edge on each side, lest rounding take a sample a hair beyond the last pair.
         const int first = static_cast<int>(std::ceil(from));
         const int end = std::max(first, static_cast<int>(std::ceil(to)));
         const int innerFirst = std::clamp(static_cast<int>(std::ceil(innerFrom)) + 1, first, end);
@@ -302,8 +325,7 @@ void drawTurnedPixels(
             .stepU = fixed(stepU),
             .stepV = fixed(stepV),
             .alpha = alpha };
-        // What the wide code leaves of the span, the plain one takes, and the pixels left beyond are sampled one by
-        // one.
+        // A span too short for the wide code is left to the plain one, and the pixels beyond are sampled one by one.
         const int length = innerEnd - innerFirst;
         const int wide = isWide ? drawWideSpan(span, row + innerFirst, length) : 0;
         int x = innerFirst + drawSpan<LANES>(span, row + innerFirst, wide, length);

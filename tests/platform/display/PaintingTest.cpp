@@ -235,6 +235,34 @@ TEST_F(PaintingTest, APhotoSizedPictureThatTurnsInEveryFrameShowsEachTurnInItsOw
     EXPECT_EQ(at(windowAfterFrames(), turning->localToGlobal({ 0, 0 }).x, 500), 0x00FF00u);
 }
 
+TEST_F(PaintingTest, ATurnedPictureHidesWhatLiesWellWithinItsOpaquePixels)
+{
+    // A red square beneath a card that is turned a little: in its middle, and by a corner that the turn uncovers.
+    struct Case {
+        const char* where;
+        Point corner;
+        bool hides;
+    };
+    for (const auto& [where, corner, hides] :
+        { Case { "in its middle", { 300, 380 }, true }, Case { "by a corner", { 122, 252 }, false } }) {
+        stage().removeChildren();
+        const auto square = stage().add<CountedShape>(Rect { corner.x, corner.y, 40, 40 }, RED);
+        const auto [turning, drawing] = addTurningCard({ 400, 300 }, { 320, 400 });
+        turning->setRotation(8);
+        const auto dirt = stage().add<Shape>(Rect { 0, 0, 640, 800 }, Paint(0x000000, 0));
+        settle();
+
+        const int paints = square->paintCount();
+        dirt->moveBy(1, 0);
+        const auto window = windowAfterFrames();
+        EXPECT_EQ(square->paintCount() == paints, hides) << where;
+        const auto fresh = make<BitmapData>(640, 1136, WHITE);
+        fresh->draw(stage());
+        // Only the card's edges, which the turned picture softens a little, may differ.
+        EXPECT_LT(differingPixels(window, fresh->pixels().image().convertToFormat(window.format()), 31), 700) << where;
+    }
+}
+
 TEST_F(PaintingTest, APictureTooLargeToKeepWholeFollowsWhatComesIntoView)
 {
     // Far larger than any picture kept whole, and wider and taller than the stage: four quarters of different colours,
@@ -367,6 +395,21 @@ TEST_F(PaintingTest, WhatOpaqueRectanglesHideWhollyIsNotPaintedAgain)
         { "that lets a little through",
             [](Sprite&, Shape& lower) {
                 lower.graphics().clear().fillRect({ 0, 60, 120, 60 }, Paint(BLUE, 0.9));
+            },
+            false },
+        { "that is a photo",
+            [](Sprite& cover, Shape&) {
+                cover.removeChildren();
+                cover.add<Bitmap>(make<BitmapData>(120, 120, BLUE));
+            },
+            true },
+        // Opaque in each pixel, but of a kind that need not be.
+        { "that is a picture with alpha",
+            [](Sprite& cover, Shape&) {
+                cover.removeChildren();
+                const auto picture = make<BitmapData>(120, 120);
+                picture->fillRect({ 0, 0, 120, 120 }, BLUE);
+                cover.add<Bitmap>(picture);
             },
             false },
         { "that is faded", [](Sprite& cover, Shape&) { cover.setAlpha(0.9); }, false },
