@@ -43,16 +43,24 @@ QRectF snapped(const QRectF& rect, const QTransform& toDevice, int side)
     return toDevice.inverted().mapRect(QRectF(corner, QSizeF(side, side)));
 }
 
-/// Apart from Qt's own pool, whose threads a frame's large fills share out: those never wait behind drawings.
-QThreadPool& drawingThreads()
+/// One thread, apart from Qt's own pool, whose threads a frame's large fills share out: those never wait behind
+/// drawings. The app's thread takes back what it needs before this one has begun it. Spread over a thread to each core,
+/// a screen's drawings each ran where the caches held none of the drawing code, and the threads contended for the
+/// heap's two pools: they took more than twice the processor time of one thread drawing them in turn.
+class DrawingThread : public QThreadPool {
+public:
+    DrawingThread() { setMaxThreadCount(1); }
+};
+
+QThreadPool& drawingThread()
 {
     // Made on the app's thread after its Qt application, so that at exit it ends first and waits for the drawings
     // still underway: a drawing that outlived the application would paint with Qt's statics gone.
-    thread_local QThreadPool threads;
-    return threads;
+    thread_local DrawingThread thread;
+    return thread;
 }
 
-/// The pictures begun on the drawing threads and not yet done.
+/// The pictures handed to the drawing thread and not yet done.
 std::atomic<int> drawingsUnderway = 0;
 
 /// Its scale, as Canvas::resolution() finds it where the stage has a resolution of 1.
@@ -88,7 +96,15 @@ public:
         std::map<std::pair<std::string, Color>, Ref<Picture>> pictures;
     };
 
-    /// Only reads the drawing: it is parsed where it is drawn, most often on a drawing thread, so that a screen that
+    /// A picture that waits for the drawing thread. Whichever thread begins it draws it: the drawing thread, or the
+    /// app's, which needs it before that thread has come to it.
+    struct Underway {
+        std::atomic_flag isBegun;
+        std::promise<QImage> drawn;
+        std::future<QImage> pixels;
+    };
+
+    /// Only reads the drawing: it is parsed where it is drawn, most often on the drawing thread, so that a screen that
     /// makes much art does not parse it all on the app's thread.
     Picture(const std::string& source, Color color)
         : _isRound(source.starts_with("flag/"))
@@ -107,15 +123,18 @@ public:
         if (std::ranges::find(_recent, side, &QImage::width) != _recent.end() || _underway.contains(side)
             || _underway.size() >= SIZES_KEPT)
             return;
-        auto drawn = std::make_shared<std::promise<QImage>>();
-        _underway.emplace(side, drawn->get_future());
+        auto drawing = std::make_shared<Underway>();
+        drawing->pixels = drawing->drawn.get_future();
         ++drawingsUnderway;
-        drawingThreads().start([drawing = _drawing, side, isRound = _isRound, drawn] {
-            QSvgRenderer renderer(drawing);
-            drawn->set_value(render(renderer, side, isRound));
+        drawingThread().start([source = _drawing, side, isRound = _isRound, drawing] {
+            if (!drawing->isBegun.test_and_set()) {
+                QSvgRenderer renderer(source);
+                drawing->drawn.set_value(render(renderer, side, isRound));
+            }
             --drawingsUnderway;
             drawingsUnderway.notify_all();
         });
+        _underway.emplace(side, std::move(drawing));
     }
 
     /// Exactly `side` pixels wide, or for a drawing that is being resized perhaps a little wider.
@@ -151,22 +170,24 @@ private:
     void keepDrawnAhead()
     {
         for (auto underway = _underway.begin(); underway != _underway.end();) {
-            if (underway->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            auto& pixels = underway->second->pixels;
+            if (pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
                 ++underway;
                 continue;
             }
-            _recent.push_back(underway->second.get());
+            _recent.push_back(pixels.get());
             underway = _underway.erase(underway);
         }
     }
 
-    /// Waits for a picture of that side that is underway, or draws one.
+    /// Waits for a picture of that side that the drawing thread has begun, or draws one.
     QImage drawn(int side)
     {
         if (const auto underway = _underway.find(side); underway != _underway.end()) {
-            auto image = underway->second.get();
+            const auto drawing = underway->second;
             _underway.erase(underway);
-            return image;
+            if (drawing->isBegun.test_and_set())
+                return drawing->pixels.get();
         }
         if (!_renderer)
             _renderer = std::make_unique<QSvgRenderer>(_drawing);
@@ -178,7 +199,7 @@ private:
     std::unique_ptr<QSvgRenderer> _renderer;
     bool _isRound;
     std::list<QImage> _recent;
-    std::map<int, std::future<QImage>> _underway;
+    std::map<int, Ref<Underway>> _underway;
 };
 
 /// Art made since the last paint. Its pictures are drawn ahead once the frame has placed it, just before the paint: at

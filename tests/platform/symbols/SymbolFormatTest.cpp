@@ -2,6 +2,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/qt/Pixels.h"
+#include "platform/qt/StagePainter.h"
 #include "platform/symbols/Art.h"
 #include "platform/symbols/SymbolError.h"
 #include "support/Pictures.h"
@@ -142,6 +143,30 @@ TEST_F(SymbolFormatTest, ArtLooksAsDrawnWhileItGrowsAndIsDrawnExactlyOnceItStand
     paint(*still, 1.8);
     paint(*still, 1.9);
     EXPECT_TRUE(paint(*still, 1.9) == paint(*make<Art>("flag/fr", 100, 0x000002), 1.9));
+}
+
+TEST_F(SymbolFormatTest, ArtDrawnAheadForItsFirstFrameLooksAsArtThatThePaintDraws)
+{
+    // Made in this order and painted in the other, so that the paint comes to most before the drawing thread does.
+    constexpr std::array SOURCES { "emoji/palm-tree", "emoji/statue-of-liberty", "emoji/castle", "emoji/mount-fuji",
+        "emoji/ferris-wheel", "emoji/coin", "emoji/airplane", "emoji/globe-showing-europe-africa", "flag/fr",
+        "emoji/lion", "emoji/trophy", "emoji/gear" };
+    constexpr double SIDE = 150;
+    const auto show = [&](Color color) {
+        stage().removeChildren();
+        for (std::size_t index = 0; index < SOURCES.size(); ++index) {
+            const auto art = make<Art>(SOURCES[index], SIDE, color);
+            art->setPosition(
+                SIDE * (0.5 + static_cast<double>(index % 4)), SIDE * (0.5 + static_cast<double>(index / 4)));
+            stage().addChildAt(art, 0);
+        }
+    };
+    show(0x000001);
+    frames();
+    const auto drawnAhead = grabStage();
+    // Art takes no colour but an icon's: these are the same drawings, drawn afresh where the paint meets them.
+    show(0x000002);
+    EXPECT_TRUE(drawnAhead == grabStage());
 }
 
 TEST_F(SymbolFormatTest, DrawnWordsAreTranslatedAndShrinkToFitWhileSamplesStayInTheGallery)
