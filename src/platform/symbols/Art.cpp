@@ -117,7 +117,7 @@ public:
             throw SymbolError(fmt::format("the art \"{}\" was not baked", source));
     }
 
-    /// Starts drawing the picture at that side on another thread, unless it is kept or already underway there.
+    /// Starts drawing the picture at that side on the drawing thread, unless it is kept or already underway there.
     void prepare(int side)
     {
         if (std::ranges::find(_recent, side, &QImage::width) != _recent.end() || _underway.contains(side)
