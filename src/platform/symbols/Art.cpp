@@ -43,16 +43,24 @@ QRectF snapped(const QRectF& rect, const QTransform& toDevice, int side)
     return toDevice.inverted().mapRect(QRectF(corner, QSizeF(side, side)));
 }
 
-/// Apart from Qt's own pool, whose threads a frame's large fills share out: those never wait behind drawings.
-QThreadPool& drawingThreads()
+/// A screen's drawings are small, and a thread for each of them costs more processor time in its waking, and in the
+/// memory pools that the threads then contend for, than the drawing itself: one thread draws them in turn, and the
+/// app's thread draws those that it needs before that thread has begun them.
+class DrawingThread : public QThreadPool {
+public:
+    DrawingThread() { setMaxThreadCount(1); }
+};
+
+/// Apart from Qt's own pool, whose thread a frame's large fills share out: those never wait behind drawings.
+QThreadPool& drawingThread()
 {
     // Made on the app's thread after its Qt application, so that at exit it ends first and waits for the drawings
     // still underway: a drawing that outlived the application would paint with Qt's statics gone.
-    thread_local QThreadPool threads;
-    return threads;
+    thread_local DrawingThread thread;
+    return thread;
 }
 
-/// The pictures begun on the drawing threads and not yet done.
+/// The pictures begun on the drawing thread and not yet done.
 std::atomic<int> drawingsUnderway = 0;
 
 /// Its scale, as Canvas::resolution() finds it where the stage has a resolution of 1.
@@ -88,7 +96,7 @@ public:
         std::map<std::pair<std::string, Color>, Ref<Picture>> pictures;
     };
 
-    /// Only reads the drawing: it is parsed where it is drawn, most often on a drawing thread, so that a screen that
+    /// Only reads the drawing: it is parsed where it is drawn, most often on the drawing thread, so that a screen that
     /// makes much art does not parse it all on the app's thread.
     Picture(const std::string& source, Color color)
         : _isRound(source.starts_with("flag/"))
@@ -107,12 +115,14 @@ public:
         if (std::ranges::find(_recent, side, &QImage::width) != _recent.end() || _underway.contains(side)
             || _underway.size() >= SIZES_KEPT)
             return;
-        auto drawn = std::make_shared<std::promise<QImage>>();
-        _underway.emplace(side, drawn->get_future());
+        auto ahead = std::make_shared<Ahead>();
+        _underway.emplace(side, Underway { ahead, ahead->pixels.get_future() });
         ++drawingsUnderway;
-        drawingThreads().start([drawing = _drawing, side, isRound = _isRound, drawn] {
-            QSvgRenderer renderer(drawing);
-            drawn->set_value(render(renderer, side, isRound));
+        drawingThread().start([drawing = _drawing, side, isRound = _isRound, ahead] {
+            if (!ahead->isTaken.exchange(true)) {
+                QSvgRenderer renderer(drawing);
+                ahead->pixels.set_value(render(renderer, side, isRound));
+            }
             --drawingsUnderway;
             drawingsUnderway.notify_all();
         });
@@ -135,6 +145,16 @@ public:
     }
 
 private:
+    /// A picture to be drawn on the drawing thread, unless the app's thread takes it first.
+    struct Ahead {
+        std::atomic<bool> isTaken = false;
+        std::promise<QImage> pixels;
+    };
+    struct Underway {
+        Ref<Ahead> ahead;
+        std::future<QImage> pixels;
+    };
+
     std::list<QImage>::iterator closestLarger(int side)
     {
         auto closest = _recent.end();
@@ -151,22 +171,24 @@ private:
     void keepDrawnAhead()
     {
         for (auto underway = _underway.begin(); underway != _underway.end();) {
-            if (underway->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            if (underway->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
                 ++underway;
                 continue;
             }
-            _recent.push_back(underway->second.get());
+            _recent.push_back(underway->second.pixels.get());
             underway = _underway.erase(underway);
         }
     }
 
-    /// Waits for a picture of that side that is underway, or draws one.
+    /// Waits for a picture of that side that is being drawn, or draws one.
     QImage drawn(int side)
     {
         if (const auto underway = _underway.find(side); underway != _underway.end()) {
-            auto image = underway->second.get();
+            const bool isBegun = underway->second.ahead->isTaken.exchange(true);
+            auto image = isBegun ? underway->second.pixels.get() : QImage();
             _underway.erase(underway);
-            return image;
+            if (isBegun)
+                return image;
         }
         if (!_renderer)
             _renderer = std::make_unique<QSvgRenderer>(_drawing);
@@ -178,7 +200,7 @@ private:
     std::unique_ptr<QSvgRenderer> _renderer;
     bool _isRound;
     std::list<QImage> _recent;
-    std::map<int, std::future<QImage>> _underway;
+    std::map<int, Underway> _underway;
 };
 
 /// Art made since the last paint. Its pictures are drawn ahead once the frame has placed it, just before the paint: at

@@ -11,11 +11,11 @@ public:
     /// Throws SymbolError for art that was not baked.
     Art(const std::string& source, double size, Color color = 0xFFFFFF);
 
-    /// Waits until the pictures that are being drawn ahead on other threads are done, so that whoever weighs a frame
+    /// Waits until the pictures that are being drawn ahead on another thread are done, so that whoever weighs a frame
     /// can count them in the frame that asked for them.
     static void awaitDrawings();
 
-    /// Starts drawing, on other threads, the pictures of the art that shows within `symbol`, an object off the stage,
+    /// Starts drawing, on another thread, the pictures of the art that shows within `symbol`, an object off the stage,
     /// at the sizes that the stage will paint them where the symbol shows at `scale`: a screen that is yet to come then
     /// finds them drawn. Art that shows at another size is drawn again then.
     static void drawAhead(const DisplayObject& symbol, double scale);

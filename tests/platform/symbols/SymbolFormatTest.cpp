@@ -144,6 +144,29 @@ TEST_F(SymbolFormatTest, ArtLooksAsDrawnWhileItGrowsAndIsDrawnExactlyOnceItStand
     EXPECT_TRUE(paint(*still, 1.9) == paint(*make<Art>("flag/fr", 100, 0x000002), 1.9));
 }
 
+TEST_F(SymbolFormatTest, ArtDrawnAheadLooksAsDrawnByItsPaintWhetherItsDrawingHasBegunOrNot)
+{
+    const auto paint = [](const Art& art, int side) {
+        const auto bitmap = make<BitmapData>(side, side);
+        bitmap->draw(art, Matrix::translation(side / 2.0, side / 2.0));
+        return bitmap->pixels().image();
+    };
+    // A large drawing holds the drawing thread while the small ones behind it are painted, most likely before it has
+    // begun them. Each colour is a drawing of its own, though a flag takes none.
+    constexpr int LARGE = 1600;
+    const auto large = make<Art>("flag/fr", LARGE, 1);
+    Art::drawAhead(*large, 1);
+    std::vector<std::pair<int, Ref<Art>>> small;
+    for (int size = 40; size <= 60; size += 4) {
+        small.emplace_back(size, make<Art>("flag/fr", size, size));
+        Art::drawAhead(*small.back().second, 1);
+    }
+    for (const auto& [size, art] : small)
+        EXPECT_TRUE(paint(*art, size) == paint(*make<Art>("flag/fr", size, 0), size)) << size;
+    EXPECT_TRUE(paint(*large, LARGE) == paint(*make<Art>("flag/fr", LARGE, 0), LARGE));
+    Art::awaitDrawings();
+}
+
 TEST_F(SymbolFormatTest, DrawnWordsAreTranslatedAndShrinkToFitWhileSamplesStayInTheGallery)
 {
     load(
