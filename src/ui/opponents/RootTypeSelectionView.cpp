@@ -32,13 +32,14 @@ void RootTypeSelectionView::drawContent()
 
     const auto card = addWaiting("typeSelection.CardBackgound", 0);
     card->setHeight(UIUtils::currentHeight() / UIUtils::currentScale());
-    const auto horizon
-        = addWaiting("typeSelection.Horizon", (UIUtils::currentHeight() - _container->y()) / _currentScale);
-    // It takes the room that the buttons leave on a tall screen.
-    horizon->setVisible(
-        !presenter().canDisplayiOSConnect() && UIUtils::currentHeight() / _currentScale > UIUtils::DEFAULT_HEIGHT);
-
-    std::vector<ElementTransitionAnimation::Slide> entrance { { card, CARD_FRAMES }, { horizon, CARD_FRAMES } };
+    std::vector<ElementTransitionAnimation::Slide> entrance { { card, CARD_FRAMES } };
+    // It takes the room that the buttons leave on a tall screen, and is made only there: its art, hidden, would still
+    // be drawn ahead.
+    if (!presenter().canDisplayiOSConnect() && UIUtils::currentHeight() / _currentScale > UIUtils::DEFAULT_HEIGHT) {
+        entrance.push_back(
+            { addWaiting("typeSelection.Horizon", (UIUtils::currentHeight() - _container->y()) / _currentScale),
+                CARD_FRAMES });
+    }
     drawButtons(entrance);
     _entrance.startAnimation(-ENTRANCE_DISTANCE, entrance);
 }
