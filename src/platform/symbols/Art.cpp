@@ -286,16 +286,22 @@ void Art::awaitDrawings()
 
 void Art::drawAhead(const DisplayObject& symbol, double scale)
 {
-    if (!symbol.isVisible() || symbol.alpha() <= 0)
-        return;
+    drawAheadWithin(symbol, scale, false);
+}
+
+void Art::drawAheadWithin(const DisplayObject& symbol, double scale, bool isHidden)
+{
+    isHidden = isHidden || !symbol.isVisible() || symbol.alpha() <= 0;
     if (const auto* art = dynamic_cast<const Art*>(&symbol)) {
-        // Off the stage, the global matrix is the one within the symbol's outermost parent.
-        art->_picture->prepare(art->sideFor(Stage::instance().resolution() * scale * scaleOf(art->globalMatrix())));
+        // As Fresh draws it once it is on the stage. Off the stage, the global matrix is the one within the symbol's
+        // outermost parent.
+        const double resolution = Stage::instance().resolution();
+        art->_picture->prepare(art->sideFor(isHidden ? resolution : resolution * scale * scaleOf(art->globalMatrix())));
         return;
     }
     if (const auto* sprite = dynamic_cast<const Sprite*>(&symbol)) {
         for (int index = 0; index < sprite->numChildren(); ++index)
-            drawAhead(*sprite->childAt(index), scale);
+            drawAheadWithin(*sprite->childAt(index), scale, isHidden);
     }
 }
 
