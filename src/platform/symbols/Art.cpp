@@ -120,7 +120,7 @@ public:
     /// Starts drawing the picture at that side on the drawing thread, unless it is kept or already underway there.
     void prepare(int side)
     {
-        if (std::ranges::find(_recent, side, &QImage::width) != _recent.end() || _underway.contains(side)
+        if (std::ranges::find(_recent, side, &Kept::width) != _recent.end() || _underway.contains(side)
             || _underway.size() >= SIZES_KEPT)
             return;
         auto drawing = std::make_shared<Underway>();
@@ -141,20 +141,29 @@ public:
     const QImage& pixels(int side, bool isResizing)
     {
         keepDrawnAhead();
-        auto kept = std::ranges::find(_recent, side, &QImage::width);
+        auto kept = std::ranges::find(_recent, side, &Kept::width);
         if (kept == _recent.end() && isResizing)
             kept = closestLarger(side);
         if (kept == _recent.end())
-            _recent.push_front(drawn(isResizing ? std::min(int(side * HEADROOM), int(LARGEST_SIDE)) : side));
+            _recent.push_front({ drawn(isResizing ? std::min(int(side * HEADROOM), int(LARGEST_SIDE)) : side) });
         else
             _recent.splice(_recent.begin(), _recent, kept);
+        _recent.front().isAhead = false;
         while (_recent.size() > SIZES_KEPT)
-            _recent.pop_back();
-        return _recent.front();
+            letOneGo();
+        return _recent.front().image;
     }
 
 private:
-    std::list<QImage>::iterator closestLarger(int side)
+    struct Kept {
+        QImage image;
+        /// Drawn ahead, and not yet asked for by a paint.
+        bool isAhead = false;
+
+        int width() const { return image.width(); }
+    };
+
+    std::list<Kept>::iterator closestLarger(int side)
     {
         auto closest = _recent.end();
         for (auto picture = _recent.begin(); picture != _recent.end(); ++picture) {
@@ -165,8 +174,7 @@ private:
         return closest;
     }
 
-    /// Pictures drawn ahead that no paint has asked for yet join the kept ones as the least recent: one that the screen
-    /// shows at another size is then let go like any other, and the picture may be drawn ahead again.
+    /// Pictures drawn ahead that no paint has asked for yet join the kept ones as the least recent.
     void keepDrawnAhead()
     {
         for (auto underway = _underway.begin(); underway != _underway.end();) {
@@ -175,9 +183,25 @@ private:
                 ++underway;
                 continue;
             }
-            _recent.push_back(pixels.get());
+            _recent.push_back({ pixels.get(), true });
             underway = _underway.erase(underway);
         }
+    }
+
+    /// The least recent picture that a paint has asked for goes, but not the one just asked for: an animation that
+    /// paints the drawing at size after size would otherwise let go of one drawn ahead for a screen that is yet to show
+    /// it, as the intro's turning globe did of the home's. Only where all the others are drawn ahead does the least
+    /// recent of them go, so that no more than SIZES_KEPT are kept.
+    void letOneGo()
+    {
+        const auto last = std::prev(_recent.end());
+        for (auto kept = last; kept != _recent.begin(); --kept) {
+            if (!kept->isAhead) {
+                _recent.erase(kept);
+                return;
+            }
+        }
+        _recent.erase(last);
     }
 
     /// Waits for a picture of that side that the drawing thread has begun, or draws one.
@@ -198,7 +222,7 @@ private:
     /// Parsed at the first size that is drawn on the app's thread.
     std::unique_ptr<QSvgRenderer> _renderer;
     bool _isRound;
-    std::list<QImage> _recent;
+    std::list<Kept> _recent;
     std::map<int, Ref<Underway>> _underway;
 };
 
@@ -283,16 +307,22 @@ void Art::awaitDrawings()
 
 void Art::drawAhead(const DisplayObject& symbol, double scale)
 {
-    if (!symbol.isVisible() || symbol.alpha() <= 0)
-        return;
+    drawAheadWithin(symbol, scale, false);
+}
+
+void Art::drawAheadWithin(const DisplayObject& symbol, double scale, bool isHidden)
+{
+    isHidden = isHidden || !symbol.isVisible() || symbol.alpha() <= 0;
     if (const auto* art = dynamic_cast<const Art*>(&symbol)) {
-        // Off the stage, the global matrix is the one within the symbol's outermost parent.
-        art->_picture->prepare(art->sideFor(Stage::instance().resolution() * scale * scaleOf(art->globalMatrix())));
+        // As Fresh draws it once it is on the stage. Off the stage, the global matrix is the one within the symbol's
+        // outermost parent.
+        const double resolution = Stage::instance().resolution();
+        art->_picture->prepare(art->sideFor(isHidden ? resolution : resolution * scale * scaleOf(art->globalMatrix())));
         return;
     }
     if (const auto* sprite = dynamic_cast<const Sprite*>(&symbol)) {
         for (int index = 0; index < sprite->numChildren(); ++index)
-            drawAhead(*sprite->childAt(index), scale);
+            drawAheadWithin(*sprite->childAt(index), scale, isHidden);
     }
 }
 

@@ -53,12 +53,15 @@ constexpr Point MENU_ZONE_END { -200, 100 };
 constexpr auto HEADER = "home.HomeHeader";
 constexpr auto BACKGROUND = "home.DefaultBackgroundView";
 constexpr auto FRAME = "home.CloudPvpFrame";
+constexpr auto ROW = "home.CurrentGameElement";
+/// Below a row that is tapped.
+constexpr auto PANEL = "home.DropDownMenuAnimation";
 constexpr std::array<std::string_view, 4> BACKGROUND_CLOUDS
     = { "leftCloud", "rightCloud", "lowerCloud", "middleCloud" };
 constexpr std::array<std::string_view, 1> FRAME_CLOUDS = { "frameCloud" };
 /// What the first frame writes in: the header, the buttons, the rows and the side menu.
-constexpr std::array<std::string_view, 7> TEXT_SYMBOLS = { HEADER, BACKGROUND, FRAME, "home.CurrentGameElement",
-    "home.CurrentGameOverElement", "home.PlayButton", "home.SideMenuView" };
+constexpr std::array<std::string_view, 7> TEXT_SYMBOLS
+    = { HEADER, BACKGROUND, FRAME, ROW, "home.CurrentGameOverElement", "home.PlayButton", "home.SideMenuView" };
 
 constexpr std::pair<const char*, void (PvpListPresenter::*)()> BUTTONS[] = {
     { "startGameButton", &PvpListPresenter::createNewGame },
@@ -83,6 +86,12 @@ void stretchMiddleCloud(MovieClip& background, double scale)
     cloud->moveBy(0, growth / 2);
 }
 
+/// Android's turns at half the rate, as the device scrolls at half the frame rate.
+const char* pullIndicator()
+{
+    return DeviceUtil::isAndroid() ? "home.PullToRefreshSlow" : "home.PullToRefresh";
+}
+
 /// Null where no advertising shows.
 Ref<MobileAdManager> adManager()
 {
@@ -105,9 +114,15 @@ void PvpScreen::preparePictures(const Owner& asker)
 
 void PvpScreen::drawArtAhead()
 {
-    // Both show at the scale of the screen's width.
-    for (const auto* symbol : { HEADER, BACKGROUND })
+    // All show at the scale of the screen's width. The pull indicator and the rows' panel stay hidden until a pull or
+    // a tap, and the first frame draws their art as hidden art.
+    for (const auto* symbol : { HEADER, BACKGROUND, ROW })
         Art::drawAhead(*make<MovieClip>(symbol), UIUtils::widthScale());
+    for (const auto* symbol : { pullIndicator(), PANEL }) {
+        const auto hidden = make<MovieClip>(symbol);
+        hidden->setVisible(false);
+        Art::drawAhead(*hidden, UIUtils::widthScale());
+    }
 }
 
 PvpScreen::PvpScreen()
@@ -187,8 +202,7 @@ void PvpScreen::drawContent()
     _list = _container->add<PvpListView>(_presenter);
     _list->playSelected.add(this, &PvpScreen::playMatch);
 
-    _pullIndicator
-        = _cloudBackground->add<MovieClip>(DeviceUtil::isAndroid() ? "home.PullToRefreshSlow" : "home.PullToRefresh");
+    _pullIndicator = _cloudBackground->add<MovieClip>(pullIndicator());
     _pullIndicator->setY(PULL_INDICATOR_Y);
     _pullIndicator->setScale(PULL_INDICATOR_SCALE);
 
