@@ -97,7 +97,7 @@ Sum channelsAt(const std::uint16_t* channels)
 
 }
 
-QImage boxBlur(const QImage& image, double boxWidth, double boxHeight)
+QImage boxBlur(const QImage& image, double boxWidth, double boxHeight, QImage spent)
 {
     const Window across(boxWidth);
     const Window down(boxHeight);
@@ -114,7 +114,8 @@ QImage boxBlur(const QImage& image, double boxWidth, double boxHeight)
         std::transform(columns.begin(), columns.end(), row(y), columns.begin(),
             [](std::uint16_t sum, uchar channel) { return static_cast<std::uint16_t>(sum + channel); });
 
-    QImage result(image.size(), image.format());
+    const bool isReusable = spent.size() == image.size() && spent.format() == image.format() && spent.isDetached();
+    QImage result = isReusable ? std::move(spent) : QImage(image.size(), image.format());
     // A row of the columns' means, its edges repeated as far as the box reaches beyond them.
     const int radius = across.radius();
     const auto edge = static_cast<std::size_t>(radius) * CHANNELS;
