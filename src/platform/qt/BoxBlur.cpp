@@ -130,6 +130,9 @@ QImage boxBlur(const QImage& image, double boxWidth, double boxHeight, QImage sp
             [](std::uint16_t sum, uchar channel) { return static_cast<std::uint16_t>(sum + channel); });
 
     const bool isReusable = spent.size() == image.size() && spent.format() == image.format() && spent.isDetached();
+    // One that does not fit goes before the new memory is taken.
+    if (!isReusable)
+        spent = QImage();
     QImage result = isReusable ? std::move(spent) : QImage(image.size(), image.format());
     // A row of the columns' means, its edges repeated as far as the box reaches beyond them.
     const int radius = across.radius();
