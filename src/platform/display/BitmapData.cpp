@@ -141,14 +141,18 @@ Ref<BitmapData> BitmapData::narrowed(int pixels) const
     return make<BitmapData>(std::make_unique<Pixels>(std::move(fewer), density, _pixels->size()));
 }
 
-Ref<BitmapData> BitmapData::blurred(double amountX, double amountY) const
+Ref<BitmapData> BitmapData::blurred(double amountX, double amountY, Ref<BitmapData> spent) const
 {
     const double density = _pixels->density();
     const int coarseness = coarsenessFor(*_pixels, std::min(amountX, amountY));
     const auto source = coarseness == 1 ? _pixels->image() : _pixels->coarse(coarseness);
     const double blurDensity = density / coarseness;
-    return make<BitmapData>(std::make_unique<Pixels>(
-        boxBlur(source, amountX * blurDensity, amountY * blurDensity), blurDensity, _pixels->size()));
+    QImage reused;
+    if (spent && spent.use_count() == 1 && spent.get() != this)
+        reused = std::move(spent->_pixels->edit());
+    return make<BitmapData>(
+        std::make_unique<Pixels>(boxBlur(source, amountX * blurDensity, amountY * blurDensity, std::move(reused)),
+            blurDensity, _pixels->size()));
 }
 
 void BitmapData::prepareBlur(double amount)

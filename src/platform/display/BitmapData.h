@@ -44,8 +44,9 @@ public:
     Ref<BitmapData> narrowed(int pixels) const;
 
     /// A copy in which each pixel is the mean of a box of that many pixels around it. Less than 2 is no blur. A wide
-    /// blur is worked out on fewer pixels, which show it as well.
-    Ref<BitmapData> blurred(double amountX, double amountY) const;
+    /// blur is worked out on fewer pixels, which show it as well. The copy takes over the memory of `spent`, a picture
+    /// let go, where nothing else holds it and its pixels fit: taking new memory costs a photo's blur twice the blur.
+    Ref<BitmapData> blurred(double amountX, double amountY, Ref<BitmapData> spent = nullptr) const;
 
     /// Works out on another thread the coarser copy that a blur of that amount starts from, which blurred() otherwise
     /// makes at each call, and keeps it until the pixels change: for a picture that will blur in a busy frame.

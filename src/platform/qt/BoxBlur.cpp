@@ -53,6 +53,21 @@ __attribute__((target_clones("avx2", "default"))) void slide(
         columns[channel] = static_cast<std::uint16_t>(columns[channel] + entering[channel] - leaving[channel]);
 }
 
+/// What each pixel's sum changes by to the next pixel's: what enters the window less what leaves it, the four channels
+/// of a pixel as one number, whose channels may borrow from each other while the sums they lead to stay whole. Worked
+/// out apart from the sums, many pixels at a time, they leave the running sum one addition a pixel.
+__attribute__((target_clones("avx2", "default"))) void stepsAlong(
+    const std::uint16_t* entering, const std::uint16_t* leaving, Sum* steps, std::size_t pixels)
+{
+    for (std::size_t pixel = 0; pixel < pixels; ++pixel) {
+        Sum enters = 0;
+        Sum leaves = 0;
+        std::memcpy(&enters, entering + pixel * CHANNELS, sizeof enters);
+        std::memcpy(&leaves, leaving + pixel * CHANNELS, sizeof leaves);
+        steps[pixel] = enters - leaves;
+    }
+}
+
 /// A row or a column of pixels that slides along the image.
 class Window {
 public:
@@ -97,7 +112,7 @@ Sum channelsAt(const std::uint16_t* channels)
 
 }
 
-QImage boxBlur(const QImage& image, double boxWidth, double boxHeight)
+QImage boxBlur(const QImage& image, double boxWidth, double boxHeight, QImage spent)
 {
     const Window across(boxWidth);
     const Window down(boxHeight);
@@ -114,13 +129,18 @@ QImage boxBlur(const QImage& image, double boxWidth, double boxHeight)
         std::transform(columns.begin(), columns.end(), row(y), columns.begin(),
             [](std::uint16_t sum, uchar channel) { return static_cast<std::uint16_t>(sum + channel); });
 
-    QImage result(image.size(), image.format());
+    const bool isReusable = spent.size() == image.size() && spent.format() == image.format() && spent.isDetached();
+    // One that does not fit goes before the new memory is taken.
+    if (!isReusable)
+        spent = QImage();
+    QImage result = isReusable ? std::move(spent) : QImage(image.size(), image.format());
     // A row of the columns' means, its edges repeated as far as the box reaches beyond them.
     const int radius = across.radius();
     const auto edge = static_cast<std::size_t>(radius) * CHANNELS;
     std::vector<std::uint16_t> paddedMeans(channels + 2 * edge + CHANNELS);
     std::uint16_t* means = paddedMeans.data() + edge;
     std::vector<std::uint16_t> sums(channels);
+    std::vector<Sum> steps(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         down.divide(columns.data(), means, channels);
         const auto* entering = row(y + down.radius() + 1);
@@ -135,10 +155,10 @@ QImage boxBlur(const QImage& image, double boxWidth, double boxHeight)
         Sum sum = 0;
         for (std::size_t at = 0; at <= 2 * edge; at += CHANNELS)
             sum += channelsAt(paddedMeans.data() + at);
-        for (std::size_t at = 0; at < channels; at += CHANNELS) {
-            std::memcpy(sums.data() + at, &sum, sizeof sum);
-            sum += channelsAt(means + at + edge + CHANNELS);
-            sum -= channelsAt(means + at - edge);
+        stepsAlong(means + edge + CHANNELS, means - edge, steps.data(), steps.size());
+        for (std::size_t pixel = 0; pixel < steps.size(); ++pixel) {
+            std::memcpy(sums.data() + pixel * CHANNELS, &sum, sizeof sum);
+            sum += steps[pixel];
         }
         across.divide(sums.data(), result.scanLine(y), channels);
     }

@@ -20,8 +20,8 @@ public:
     virtual void pause() = 0;
     virtual void resume() = 0;
     virtual void tick(Sprite& container) = 0;
-    /// Comes between two ticks, to work out what the next one shows, so that no frame both works out a picture and
-    /// paints it.
+    /// Comes between the start or a tick and the next tick, to work out what that one shows, so that no frame both
+    /// works out a picture and paints it.
     virtual void prepareTick() { }
     /// Shows the photo plainly.
     virtual void stop(Sprite& container) = 0;

@@ -118,6 +118,7 @@ void BlurEffect::start(Sprite& container)
     _source = photoIn(container).bitmapData();
     _amount = FIRST_BLUR;
     _next = nullptr;
+    _spent = nullptr;
     show(container);
 }
 
@@ -132,13 +133,14 @@ void BlurEffect::prepareTick()
 {
     if (_source && !_isPaused && nextAmount() > 0 && !(_next && _nextAmount == nextAmount())) {
         _nextAmount = nextAmount();
-        _next = _source->blurred(_nextAmount, _nextAmount);
+        _next = _source->blurred(_nextAmount, _nextAmount, std::exchange(_spent, nullptr));
     }
 }
 
 void BlurEffect::stop(Sprite& container)
 {
     _next = nullptr;
+    _spent = nullptr;
     photoIn(container).setBitmapData(std::exchange(_source, nullptr));
 }
 
@@ -147,12 +149,19 @@ int BlurEffect::nextAmount() const
     return _amount - (_amount > FINE_BLUR ? COARSE_BLUR_STEP : FINE_BLUR_STEP);
 }
 
-void BlurEffect::show(const Sprite& container) const
+void BlurEffect::show(const Sprite& container)
 {
+    auto& photo = photoIn(container);
+    auto shown = photo.bitmapData();
     if (_amount <= 0)
-        photoIn(container).setBitmapData(_source);
+        photo.setBitmapData(_source);
+    else if (_next && _nextAmount == _amount)
+        photo.setBitmapData(_next);
     else
-        photoIn(container).setBitmapData(_next && _nextAmount == _amount ? _next : _source->blurred(_amount, _amount));
+        photo.setBitmapData(_source->blurred(_amount, _amount, std::exchange(_spent, nullptr)));
+    // Kept only for a blur still to come.
+    if (nextAmount() > 0 && shown != _source && shown != photo.bitmapData())
+        _spent = std::move(shown);
 }
 
 void FadeInEffect::start(Sprite& container)

@@ -66,13 +66,15 @@ public:
 
 private:
     int nextAmount() const;
-    void show(const Sprite& container) const;
+    void show(const Sprite& container);
 
     Ref<BitmapData> _source;
     int _amount = 0;
     /// The photo blurred by the next tick's amount, once it has been worked out ahead.
     Ref<BitmapData> _next;
     int _nextAmount = 0;
+    /// The blur that the photo showed before the one it shows, whose memory the next blur takes over.
+    Ref<BitmapData> _spent;
 };
 
 /// Fades the photo in. After a pause it catches up at once.

@@ -56,6 +56,7 @@ void QuizPhoto::startEffect()
     _effectTimer.reset();
     _effectTimer.setDelay(_effect->hasCustomTimer() ? _effect->timerDelay() : USUAL_TICK);
     _effectTimer.start();
+    prepareEffectTick();
 }
 
 void QuizPhoto::tickEffect()
@@ -65,6 +66,11 @@ void QuizPhoto::tickEffect()
         stopEffect();
         return;
     }
+    prepareEffectTick();
+}
+
+void QuizPhoto::prepareEffectTick()
+{
     callLater(this, _effectTimer.delay() / 2, [this] {
         if (_effectTimer.isRunning())
             _effect->prepareTick();

@@ -28,6 +28,8 @@ public:
 private:
     void startEffect();
     void tickEffect();
+    /// Halfway to the next tick, in a frame that has little else to do.
+    void prepareEffectTick();
     void centre();
 
     Rect _area;

@@ -1,5 +1,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/PictureLoader.h"
+#include "platform/qt/BoxBlur.h"
 #include "platform/qt/Pixels.h"
 #include "support/ScriptedTransport.h"
 #include "support/StageTest.h"
@@ -106,6 +107,38 @@ TEST_F(BitmapTest, AWideBlurPreparedAheadLooksTheSameAndFollowsThePixels)
     EXPECT_EQ(data->blurred(40, 40)->pixel(5, 50), 0x3366CC);
     data->fillRect({ 0, 0, 203, 101 }, 0x000000);
     EXPECT_EQ(data->blurred(40, 40)->pixel(198, 100), 0x000000);
+}
+
+TEST_F(BitmapTest, ABlurTakesOverTheMemoryOfASpentPictureOnlyWhereNothingElseHoldsIt)
+{
+    const auto data = make<BitmapData>(203, 101, 0x000000);
+    data->fillRect({ 100, 0, 103, 101 }, 0xFA6432);
+    data->fillRect({ 0, 60, 203, 41 }, 0x3366CC);
+    const auto expected = data->blurred(6, 6);
+    const auto held = data->blurred(5, 5);
+    const auto heldAsItWas = held->clone();
+    const auto samePixels = [](const BitmapData& one, const BitmapData& other) {
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                if (one.pixel(x, y) != other.pixel(x, y))
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    // Let go, held elsewhere, of another size.
+    EXPECT_TRUE(samePixels(*data->blurred(6, 6, data->blurred(5, 5)), *expected));
+    EXPECT_TRUE(samePixels(*data->blurred(6, 6, held), *expected));
+    EXPECT_TRUE(samePixels(*data->blurred(6, 6, make<BitmapData>(20, 20, 0xFFFFFF)), *expected));
+    EXPECT_TRUE(samePixels(*held, *heldAsItWas));
+
+    // Where it can, in the very memory, as new memory costs more than the blur.
+    QImage image(203, 101, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    auto spent = boxBlur(image, 5, 5);
+    const auto* memory = spent.constBits();
+    EXPECT_EQ(boxBlur(image, 6, 6, std::move(spent)).constBits(), memory);
 }
 
 TEST_F(BitmapTest, DrawsASubtreeFromItsOwnCoordinatesAndAsSharplyAsTheScreen)
