@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/PictureMemory.h"
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/TurnedPixels.h"
 #include "platform/symbols/PreparedPictures.h"
@@ -653,7 +654,7 @@ QRect Renderer::extent(const Job& job)
 
 QImage Renderer::layer(const QRect& area, const Job& job, void (Renderer::*step)(const Job&), Caches caches)
 {
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    auto image = newPicture(area.size());
     if (image.isNull())
         return image;
     image.fill(0);
