@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/PictureMemory.h"
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/TurnedPixels.h"
 #include "platform/symbols/PreparedPictures.h"
@@ -322,6 +323,17 @@ void copyPixels(const QImage& from, QImage& to, const QRect& area)
         std::memcpy(target + y * to.bytesPerLine(), source + y * from.bytesPerLine(), bytes);
 }
 
+/// Makes that area of the picture transparent.
+void clear(QImage& image, const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    const auto bytes = static_cast<std::size_t>(area.width()) * (image.depth() / 8);
+    auto* pixels = image.bits() + area.left() * (image.depth() / 8);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memset(pixels + y * image.bytesPerLine(), 0, bytes);
+}
+
 }
 
 void Renderer::copy(const QImage& picture, const QRegion& within)
@@ -530,9 +542,9 @@ const PaintCache* Renderer::currentPicture(const Job& job, QSize device)
 
 void Renderer::paintPicture(PaintCache& picture, const Job& atOrigin, const QRect& area, Caches caches)
 {
-    picture.image = layer(area, atOrigin, &Renderer::drawBlended, caches);
-    picture.offset = area.topLeft();
     picture.opaque = opaqueIn(atOrigin, area);
+    picture.image = layer(area, atOrigin, &Renderer::drawBlended, caches, picture.opaque);
+    picture.offset = area.topLeft();
 }
 
 QRegion Renderer::opaqueIn(const Job& atOrigin, const QRect& area)
@@ -651,12 +663,23 @@ QRect Renderer::extent(const Job& job)
     return pixelsAround(job.toDevice.mapRect(toQt(job.object.paintedExtent())));
 }
 
-QImage Renderer::layer(const QRect& area, const Job& job, void (Renderer::*step)(const Job&), Caches caches)
+QImage Renderer::layer(
+    const QRect& area, const Job& job, void (Renderer::*step)(const Job&), Caches caches, const QRegion& opaque)
 {
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    auto image = newPicture(area.size());
     if (image.isNull())
         return image;
-    image.fill(0);
+    // What opaque rectangles cover is painted over whole, and clearing it first would only write it twice.
+    const auto hole = opaque.boundingRect() & image.rect();
+    if (hole.isEmpty()) {
+        image.fill(0);
+    } else if (opaque.rectCount() == 1) {
+        for (const auto& rect : around(image.rect(), hole))
+            clear(image, rect);
+    } else {
+        for (const auto& rect : QRegion(image.rect()).subtracted(opaque))
+            clear(image, rect);
+    }
     {
         QPainter painter(&image);
         Renderer renderer(painter, image.rect(), caches);

@@ -3,6 +3,7 @@
 #include "base/Scope.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/PictureMemory.h"
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/Renderer.h"
 
@@ -92,6 +93,7 @@ void fillBare(QPainter& painter, const QRegion& bare)
 
 void paintStage(QPainter& painter, const QRegion& region)
 {
+    agePictureMemory();
     const auto& stage = Stage::instance();
     const auto stageToDevice = painter.deviceTransform();
     const auto regionToDevice = painter.worldTransform().inverted() * stageToDevice;

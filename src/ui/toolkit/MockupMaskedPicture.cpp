@@ -2,6 +2,8 @@
 
 #include "ui/toolkit/PictureCache.h"
 
+#include <typeinfo>
+
 namespace ombrix {
 
 MockupMaskedPicture::MockupMaskedPicture(std::string pictureUrl, double side)
@@ -46,6 +48,15 @@ void MockupMaskedPicture::show(const Ref<BitmapData>& picture)
     _bitmap->setBitmapData(picture ? picture : PictureCache::instance().defaultAvatar());
     _bitmap->setSize(_side, _side);
     _bitmap->setTint(picture ? std::nullopt : _defaultTint);
+}
+
+const void* MockupMaskedPicture::look() const
+{
+    const bool isRound = typeid(*this) == typeid(MockupRoundedMaskedPicture);
+    const bool isUntouched = (isRound || typeid(*this) == typeid(MockupMaskedPicture)) && numChildren() == 1
+        && ownBounds().isEmpty() && !tint() && _bitmap->bitmapData();
+    return isUntouched ? PictureCache::instance().lookOf(_bitmap->bitmapData(), _side, isRound, _bitmap->tint())
+                       : nullptr;
 }
 
 MockupRoundedMaskedPicture::MockupRoundedMaskedPicture(std::string pictureUrl, double radius)

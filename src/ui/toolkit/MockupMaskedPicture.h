@@ -21,6 +21,9 @@ public:
     const Ref<BitmapData>& bitmapData() const { return _bitmap->bitmapData(); }
     bool showsDefault() const { return _showsDefault; }
 
+    /// That of every widget of its kind that shows the same picture at the same side, while nothing is added to it.
+    const void* look() const override;
+
 protected:
     Ref<Bitmap> _bitmap = add<Bitmap>();
 

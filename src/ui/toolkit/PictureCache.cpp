@@ -45,4 +45,12 @@ const Ref<BitmapData>& PictureCache::defaultAvatar()
     return _defaultAvatar;
 }
 
+const void* PictureCache::lookOf(
+    const Ref<BitmapData>& picture, double side, bool isRound, const std::optional<Tint>& tint)
+{
+    const auto key = std::tuple(
+        picture.get(), side, isRound, tint ? std::optional(tint->color) : std::nullopt, tint ? tint->amount : 0.0);
+    return &*_looks.try_emplace(key, picture).first;
+}
+
 }

@@ -4,6 +4,8 @@
 #include "platform/display/BitmapData.h"
 
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace ombrix {
 
@@ -27,9 +29,15 @@ public:
 
     const Ref<BitmapData>& defaultAvatar();
 
+    /// Names what an avatar shows of that picture at that side, round or square, and tinted so (see
+    /// DisplayObject::look()): the avatars of a list's rows that show the same face share one picture of it.
+    const void* lookOf(const Ref<BitmapData>& picture, double side, bool isRound, const std::optional<Tint>& tint);
+
 private:
     std::map<std::string, PictureDataStatus> _entries;
     Ref<BitmapData> _defaultAvatar;
+    /// Each holds its picture, so that no other picture takes its place in memory while the look is named.
+    std::map<std::tuple<const BitmapData*, double, bool, std::optional<Color>, double>, Ref<BitmapData>> _looks;
 };
 
 }

@@ -291,6 +291,26 @@ TEST_F(PaintingTest, APictureTooLargeToKeepWholeFollowsWhatComesIntoView)
     }
 }
 
+TEST_F(PaintingTest, APictureMadeInTheMemoryOfOneLetGoShowsNothingOfIt)
+{
+    // Rows large enough that the memory of one's picture is kept for the next: a red one, then one that is mostly bare.
+    const Rect rowRect { 0, 0, 400, 200 };
+    const auto red = stage().add<Shape>(rowRect, RED);
+    red->setCacheAsBitmap(true);
+    settle();
+    red->setCacheAsBitmap(false);
+    red->removeFromParent();
+
+    const auto bare = stage().add<Sprite>();
+    bare->add<Shape>(Rect { 0, 0, 40, 40 }, BLUE);
+    bare->add<Shape>(rowRect, Paint(RED, 0));
+    bare->setCacheAsBitmap(true);
+    settle();
+    const auto window = windowAfterFrames();
+    EXPECT_EQ(at(window, 20, 20), BLUE);
+    EXPECT_EQ(at(window, 200, 100), stage().color());
+}
+
 TEST_F(PaintingTest, APictureKeptWholeReachesPastTheStageOneWayAtMost)
 {
     // Wider than the stage, a band is kept whole, so that it serves as it pans; a glow wider and taller than the stage

@@ -122,6 +122,47 @@ TEST_F(Pictures, AreFetchedOnceAndShownRoundInEveryAvatarThatStillWantsThem)
     EXPECT_EQ(network().sent(ADA).size(), 1U);
 }
 
+TEST_F(Pictures, ShareTheirLookOnlyWithAvatarsThatShowTheSameFaceAlike)
+{
+    const auto avatar = stage().add<MockupRoundedMaskedPicture>(ADA, 30);
+    stage().add<MockupRoundedMaskedPicture>(BOB, 30);
+    deliver(ADA);
+    deliver(BOB);
+    ASSERT_NE(avatar->look(), nullptr);
+
+    const std::pair<std::string, std::function<Ref<MockupMaskedPicture>()>> others[] = {
+        { "alike", [] { return make<MockupRoundedMaskedPicture>(ADA, 30); } },
+        { "tinted if it showed no face",
+            [] {
+                const auto other = make<MockupRoundedMaskedPicture>(ADA, 30);
+                other->setDefaultImageColor(0x0000FF);
+                return other;
+            } },
+        { "smaller", [] { return make<MockupRoundedMaskedPicture>(ADA, 20); } },
+        { "of another face", [] { return make<MockupRoundedMaskedPicture>(BOB, 30); } },
+        { "square", [] { return make<MockupMaskedPicture>(ADA, 60); } },
+        { "tinted",
+            [] {
+                const auto other = make<MockupRoundedMaskedPicture>(ADA, 30);
+                other->setTint(Tint { 0x0000FF, 0.5 });
+                return other;
+            } },
+        { "with more in it",
+            [] {
+                const auto other = make<MockupRoundedMaskedPicture>(ADA, 30);
+                other->add<Shape>(Rect { 0, 0, 10, 10 }, RED);
+                return other;
+            } },
+    };
+    for (const auto& [name, makeOther] : others) {
+        const auto other = makeOther();
+        const bool isAlike = name == "alike" || name == "tinted if it showed no face";
+        EXPECT_EQ(other->look() == avatar->look(), isAlike) << name;
+        if (name == "with more in it" || name == "tinted")
+            EXPECT_EQ(other->look(), nullptr) << name;
+    }
+}
+
 TEST_F(Pictures, ThatFailedAreTriedAgainByTheNextAvatar)
 {
     const auto first = stage().add<MockupMaskedPicture>(ADA);
