@@ -236,8 +236,8 @@ Ref<KivDuo> DuoService::processDuoData(const Json& record, bool dispatchNow)
         return nullptr;
 
     const auto duo = Kiv::store().getOrCreateModel<KivDuo>(contactId);
-    if (hasMember(record, "viaMeIdentifier"))
-        duo->applyMember(record, "viaMeIdentifier", &KivDuo::_viaMeIdentifier);
+    if (const Json* viaMe = findMember(record, "viaMeIdentifier"))
+        duo->changeProperty(&KivDuo::_viaMeIdentifier, *viaMe);
     else if (const auto me = Kiv::me())
         duo->changeProperty(&KivDuo::_viaMeIdentifier, UserIdentifier::KIV_ID + me->id());
     duo->applyMember(record, "viaUserIdentifier", &KivDuo::_viaUserIdentifier);
