@@ -263,7 +263,7 @@ DuoService::Duos DuoService::processDuos(const Json& answer, std::string_view gr
 
 void DuoService::linkUser(const Ref<KivDuo>& duo, const std::string& userId)
 {
-    const auto user = Kiv::userService().processUserData({ { "userId", userId } });
+    const auto user = Kiv::userService().processUserId(userId);
     duo->changeProperty(&KivDuo::_user, user);
     if (user->isKivUserCreated() && user->profile()->userName().empty() && _fetchedUserIds.insert(userId).second)
         Kiv::userService().getUser(userId);
