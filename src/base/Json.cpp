@@ -575,6 +575,12 @@ Json* findMember(Json& object, std::string_view name)
     return found == object.end() ? nullptr : &*found;
 }
 
+const Json* findMember(const Json& object, std::string_view name)
+{
+    const auto found = object.find(name);
+    return found == object.end() ? nullptr : &*found;
+}
+
 Json& ensureMember(Json& object, std::string_view name)
 {
     if (!object.is_object())

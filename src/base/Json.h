@@ -36,6 +36,8 @@ const Json& member(const Json& object, std::string_view name, std::string_view n
 
 /// The member itself, for changing it in place; nullptr when it is absent.
 Json* findMember(Json& object, std::string_view name);
+/// The same for reading: one look-up where hasMember() and member() would take two.
+const Json* findMember(const Json& object, std::string_view name);
 
 /// The member, for writing: it is added as null when absent, and `object` becomes an object if it is anything else.
 Json& ensureMember(Json& object, std::string_view name);
@@ -58,6 +60,20 @@ const Json::array_t& elements(const Json& list);
 /// The members of an object by name, or the elements of a list by "0", "1"...; none for anything else.
 /// They refer into `value`.
 std::vector<std::pair<std::string, const Json&>> entries(const Json& value);
+
+/// Calls `visit(name, value)` for each of the entries, in their order, without a copy of an object's names.
+template<class Visit>
+void forEachEntry(const Json& value, Visit&& visit)
+{
+    if (value.is_object()) {
+        for (const auto& [name, item] : value.get_ref<const Json::object_t&>())
+            visit(name, item);
+    } else if (value.is_array()) {
+        std::size_t index = 0;
+        for (const auto& item : value.get_ref<const Json::array_t&>())
+            visit(std::to_string(index++), item);
+    }
+}
 
 /// False for null, false, 0, NaN and "". Lists and objects are truthy even when empty.
 bool isTruthy(const Json& value);

@@ -16,6 +16,7 @@ Scope::Scope()
     if (currentScope)
         throw std::logic_error("Only one Scope can exist at a time");
     currentScope = this;
+    noteChange();
 }
 
 Scope::~Scope()
@@ -32,10 +33,13 @@ Scope::~Scope()
             if (const auto found = _byName.find(member->first.name());
                 found != _byName.end() && found->second == member->second.get())
                 _byName.erase(found);
+            // Before the member goes, so that no thread is given it again.
+            noteChange();
             _members.erase(member);
         }
     }
     currentScope = nullptr;
+    noteChange();
 }
 
 Scope& Scope::current()
@@ -62,6 +66,7 @@ void Scope::adopt(std::type_index key, ScopeMember* member)
 {
     _members.emplace_back(key, Ref<ScopeMember>(member));
     _byName.try_emplace(key.name(), member);
+    noteChange();
     static_cast<Owner&>(*member).init();
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/Owner.h"
 
+#include <atomic>
+#include <cstdint>
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
@@ -47,10 +49,15 @@ private:
 
     /// Null when there is no scope, or no such member yet.
     static ScopeMember* find(std::type_index key);
+    /// Counts the scopes and the members that have come and gone, so that what find() gave stays good while it stays.
+    static std::uint64_t changes() { return _changes.load(std::memory_order_relaxed); }
+    static void noteChange() { _changes.fetch_add(1, std::memory_order_relaxed); }
     [[noreturn]] static void throwNotInstalled(const std::type_info& type);
 
     /// Takes the new member over, and runs its init().
     void adopt(std::type_index key, ScopeMember* member);
+
+    static inline std::atomic<std::uint64_t> _changes = 1;
 
     std::vector<std::pair<std::type_index, Ref<ScopeMember>>> _members;
     /// By the address of the type's name: private classes of two files may be spelled alike.
@@ -67,12 +74,11 @@ public:
 
     static T& instance()
     {
-        if (auto* existing = Scope::find(typeid(T)))
-            return static_cast<T&>(*existing);
-        if constexpr (std::is_default_constructible_v<T>)
-            return Scope::current().install<T>();
-        else
-            Scope::throwNotInstalled(typeid(T));
+        // Each thread keeps the member that it found last, for as long as no member has come or gone: records ask for
+        // the store and its queue at every step, tens of thousands of times in a start-up.
+        if (_knownAt == Scope::changes() && _known) [[likely]]
+            return static_cast<T&>(*_known);
+        return findOrMake();
     }
 
     static bool hasInstance() { return Scope::find(typeid(T)) != nullptr; }
@@ -88,6 +94,24 @@ protected:
     Singleton()
         : Singleton("singleton, use .instance")
     {
+    }
+
+private:
+    static inline thread_local ScopeMember* _known = nullptr;
+    static inline thread_local std::uint64_t _knownAt = 0;
+
+    [[gnu::noinline]] static T& findOrMake()
+    {
+        const auto now = Scope::changes();
+        if (auto* existing = Scope::find(typeid(T))) {
+            _known = existing;
+            _knownAt = now;
+            return static_cast<T&>(*existing);
+        }
+        if constexpr (std::is_default_constructible_v<T>)
+            return Scope::current().install<T>();
+        else
+            Scope::throwNotInstalled(typeid(T));
     }
 };
 

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cwctype>
 #include <limits>
 
@@ -64,6 +66,21 @@ locale_t unicodeLocale()
 {
     static auto* const unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
     return unicode;
+}
+
+/// How many bytes at the front are ASCII, read eight at a time: an answer of a server runs to megabytes.
+std::size_t asciiLength(std::string_view bytes)
+{
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+    std::size_t length = 0;
+    for (std::uint64_t word = 0; length + sizeof word <= bytes.size(); length += sizeof word) {
+        std::memcpy(&word, bytes.data() + length, sizeof word);
+        if ((word & HIGH_BITS) != 0)
+            break;
+    }
+    while (length < bytes.size() && (bytes[length] & 0x80) == 0)
+        ++length;
+    return length;
 }
 
 std::string mapCase(std::string_view text, std::wint_t (*convert)(std::wint_t, locale_t))
@@ -136,9 +153,9 @@ std::string toValidUtf8(std::string_view bytes)
     std::string text;
     text.reserve(bytes.size());
     while (!bytes.empty()) {
-        const auto ascii = std::ranges::find_if(bytes, [](char byte) { return (byte & 0x80) != 0; }) - bytes.begin();
-        text.append(bytes.substr(0, static_cast<std::size_t>(ascii)));
-        bytes.remove_prefix(static_cast<std::size_t>(ascii));
+        const auto ascii = asciiLength(bytes);
+        text.append(bytes.substr(0, ascii));
+        bytes.remove_prefix(ascii);
         if (bytes.empty())
             break;
         const auto rest = bytes;

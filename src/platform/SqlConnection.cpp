@@ -25,37 +25,58 @@ ServerError describeFailure(const std::string& message)
             { "column", halves[1] } });
 }
 
-void bindParameter(SQLite::Statement& statement, int index, const Json& value)
+/// Throws the engine's message for its code, unless the call went well.
+void check(sqlite3* database, int code)
+{
+    if (code != SQLITE_OK)
+        throw SQLite::Exception(database, code);
+}
+
+void bindParameter(sqlite3* database, sqlite3_stmt* statement, int index, const Json& value)
 {
     if (value.is_boolean())
-        statement.bind(index, value.get<bool>() ? 1 : 0);
+        check(database, sqlite3_bind_int(statement, index, value.get<bool>() ? 1 : 0));
     else if (value.is_number_integer())
-        statement.bind(index, value.get<std::int64_t>());
+        check(database, sqlite3_bind_int64(statement, index, value.get<std::int64_t>()));
     else if (value.is_number())
-        statement.bind(index, value.get<double>());
-    else if (!value.is_null())
-        statement.bind(index, toText(value));
+        check(database, sqlite3_bind_double(statement, index, value.get<double>()));
+    else if (!value.is_null()) {
+        const auto text = toText(value);
+        check(database,
+            sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    }
+}
+
+/// Whether the statement has given another row.
+bool step(sqlite3* database, sqlite3_stmt* statement)
+{
+    const int code = sqlite3_step(statement);
+    if (code == SQLITE_ROW)
+        return true;
+    if (code == SQLITE_DONE)
+        return false;
+    throw SQLite::Exception(database, code);
 }
 
 /// A cell's type is asked once: a start-up reads hundreds of thousands of cells.
-void readCell(const SQLite::Column& column, SqlConnection::Table& table)
+void readCell(sqlite3_stmt* statement, int column, SqlConnection::Table& table)
 {
     using Cell = SqlConnection::Cell;
-    switch (column.getType()) {
+    switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
         table.cells.emplace_back();
         return;
     case SQLITE_INTEGER:
-        table.cells.push_back({ .type = Cell::INTEGER, .integer = column.getInt64() });
+        table.cells.push_back({ .type = Cell::INTEGER, .integer = sqlite3_column_int64(statement, column) });
         return;
     case SQLITE_FLOAT:
-        table.cells.push_back({ .type = Cell::REAL, .real = column.getDouble() });
+        table.cells.push_back({ .type = Cell::REAL, .real = sqlite3_column_double(statement, column) });
         return;
     default:
-        // Its bytes, as the engine gives them for a text or a blob alike.
-        const auto size = static_cast<std::size_t>(column.getBytes());
-        table.addText(
-            size == 0 ? std::string_view() : std::string_view(static_cast<const char*>(column.getBlob()), size));
+        // Its bytes, as the engine gives them for a text or a blob alike: first the bytes, then their count.
+        const void* bytes = sqlite3_column_blob(statement, column);
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+        table.addText(size == 0 ? std::string_view() : std::string_view(static_cast<const char*>(bytes), size));
     }
 }
 
@@ -125,27 +146,37 @@ SqlConnection::Table SqlConnection::run(const std::string& sql, const Json& para
     if (!_database)
         throw SQLite::Exception("the database is not open");
 
+    sqlite3* database = _database->getHandle();
     auto& prepared = _statements[sql];
-    if (!prepared)
-        prepared = std::make_unique<SQLite::Statement>(*_database, sql);
-    auto& statement = *prepared;
-    statement.tryReset();
-    statement.clearBindings();
+    if (!prepared) {
+        sqlite3_stmt* made = nullptr;
+        const int code = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &made, nullptr);
+        prepared.reset(made);
+        check(database, code);
+    }
+    sqlite3_stmt* statement = prepared.get();
+    sqlite3_reset(statement);
+    check(database, sqlite3_clear_bindings(statement));
     for (const auto& [name, value] : entries(parameters)) {
-        if (const int index = statement.getIndex(name.c_str()))
-            bindParameter(statement, index, value);
+        if (const int index = sqlite3_bind_parameter_index(statement, name.c_str()))
+            bindParameter(database, statement, index, value);
     }
 
     Table table;
-    while (statement.executeStep()) {
+    while (step(database, statement)) {
         if (table.columns.empty()) {
-            for (int column = 0; column < statement.getColumnCount(); ++column)
-                table.columns.emplace_back(statement.getColumnName(column));
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                table.columns.emplace_back(sqlite3_column_name(statement, column));
         }
         for (int column = 0; column < std::ssize(table.columns); ++column)
-            readCell(statement.getColumn(column), table);
+            readCell(statement, column, table);
     }
     return table;
+}
+
+void SqlConnection::Finalize::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
 }
 
 std::string_view SqlConnection::Table::textOf(const Cell& cell) const

@@ -10,8 +10,9 @@
 
 namespace SQLite {
 class Database;
-class Statement;
 }
+
+struct sqlite3_stmt;
 
 namespace ombrix {
 
@@ -85,8 +86,13 @@ private:
 
     Table run(const std::string& sql, const Json& parameters);
 
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
     std::unique_ptr<SQLite::Database> _database;
-    std::map<std::string, std::unique_ptr<SQLite::Statement>> _statements;
+    /// Held as the engine gives them, whose cells are read without a wrapper object for each.
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> _statements;
 };
 
 }

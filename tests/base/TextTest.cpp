@@ -23,6 +23,14 @@ TEST(Text, ReplacesWhatIsNotUtf8)
         EXPECT_EQ(toValidUtf8(std::string("a") + bytes + "z"), "a\uFFFDz");
     EXPECT_EQ(toValidUtf8("é😀日\uFFFD"), "é😀日\uFFFD");
     EXPECT_EQ(toValidUtf8("é\x80日\xE6\x97"), "é\uFFFD日\uFFFD");
+    // Wherever a character or a faulty byte falls among long runs of ASCII, which are read several bytes at a time.
+    const std::string ascii(21, 'a');
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+        const auto before = ascii.substr(0, at);
+        const auto after = ascii.substr(at);
+        EXPECT_EQ(toValidUtf8(before + "\x80" + after), before + "\uFFFD" + after) << at;
+        EXPECT_EQ(toValidUtf8(before + "日" + after), before + "日" + after) << at;
+    }
 }
 
 TEST(Text, ChangesCaseBeyondAscii)

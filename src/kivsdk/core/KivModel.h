@@ -12,6 +12,17 @@ template<class Model, PlainField T>
 bool KivModel::changeProperty(T Model::*field, const Json& value)
 {
     T& current = static_cast<Model&>(*this).*field;
+    if constexpr (std::same_as<T, std::string>) {
+        // A text given as a text is compared where it lies, and copied only when it differs: most answers repeat what
+        // the record holds.
+        if (value.is_string()) {
+            const auto& text = value.get_ref<const std::string&>();
+            const bool differs = current != text;
+            if (differs)
+                current = text;
+            return noteChange(differs, false);
+        }
+    }
     T next = FieldTraits<T>::convert(value);
     // Two texts or two numbers are loosely equal when they are equal; a JSON copy of each would only say so slower.
     bool differs = false;
@@ -37,7 +48,8 @@ bool KivModel::changeProperty(Link<Child> Model::*field, const std::type_identit
 template<class Model, class T>
 bool KivModel::applyMember(const Json& record, std::string_view name, T Model::*field)
 {
-    return hasMember(record, name) && changeProperty(field, member(record, name));
+    const Json* value = findMember(record, name);
+    return value && changeProperty(field, *value);
 }
 
 template<class Model, class Item>

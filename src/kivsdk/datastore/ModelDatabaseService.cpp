@@ -41,6 +41,16 @@ std::optional<std::size_t> columnOf(const Table& table, std::string_view name)
                                          : std::optional(static_cast<std::size_t>(column - table.columns.begin()));
 }
 
+/// Where each of a kind's fields lies in the rows of a table; nowhere for one that the database leaves out of its
+/// records.
+FieldColumns columnsFor(const Table& table, const ModelKind& kind, const KivModel& model)
+{
+    const auto leftOut = model.doNotParse();
+    return mapped(kind.fields, [&](const ModelField& field) {
+        return leftOut.contains(field.name) ? std::nullopt : columnOf(table, field.name);
+    });
+}
+
 /// A cell's text, as toText() gives its value, without a copy when it holds a text already.
 std::string_view textIn(const Table& table, const Cell& cell, std::string& spare)
 {
@@ -172,15 +182,6 @@ public:
         return rows;
     }
 
-    /// The fields that a kind's rows leave out, asked once for all of its records.
-    const std::set<std::string>& leftOut(const KivModel& model)
-    {
-        const auto [entry, isNew] = _leftOut.try_emplace(&model.kind());
-        if (isNew)
-            entry->second = model.doNotParse();
-        return entry->second;
-    }
-
     /// The kind that a row of a table names, looked up again only when it names another than the table's last row:
     /// the rows of a table name one kind, and a start-up turns from table to table as it follows references.
     const ModelKind* kindNamed(const Table& table, std::string_view name)
@@ -197,13 +198,12 @@ public:
     /// their own, and the store copies the id of a record that it enters.
     const std::string& idText(std::string_view id) { return _idText.assign(id); }
 
-    /// Where a kind's fields lie in the rows of a table, found once for all of its rows.
-    const FieldColumns& columnsOf(const Table& table, const ModelKind& kind)
+    /// columnsFor(), found once for all the rows of a table that hold records of the kind.
+    const FieldColumns& columnsOf(const Table& table, const ModelKind& kind, const KivModel& model)
     {
         const auto [entry, isNew] = _columns.try_emplace({ &table, &kind });
-        if (isNew) {
-            entry->second = mapped(kind.fields, [&](const ModelField& field) { return columnOf(table, field.name); });
-        }
+        if (isNew)
+            entry->second = columnsFor(table, kind, model);
         return entry->second;
     }
 
@@ -227,7 +227,6 @@ private:
 
     std::map<std::string, Read, std::less<>> _tables;
     std::deque<std::string> _otherIds;
-    std::map<const ModelKind*, std::set<std::string>> _leftOut;
     std::map<std::pair<const Table*, const ModelKind*>, FieldColumns> _columns;
     std::unordered_map<const Table*, NamedKind> _lastKinds;
     std::string _idText;
@@ -292,6 +291,13 @@ public:
         // A text or a number is stored as it is held, and is written from its cell without a copy between.
         if (!field.isSecret && field.type == FieldType::Text && cell.type == Cell::TEXT)
             return field.writeText(*_model, _table.textOf(cell));
+        // A dynamic object is read from its cell as it lies and moved into its field; a text that holds none is kept.
+        if (!field.isSecret && field.type == FieldType::DynamicObject && field.dynamicObject
+            && cell.type == Cell::TEXT) {
+            auto parsed = parseJson(_table.textOf(cell));
+            (*_model).*field.dynamicObject = parsed ? std::move(*parsed) : Json(_table.textOf(cell));
+            return;
+        }
         const auto value = _table.valueOf(cell);
         if (!field.isSecret && (field.type == FieldType::Text || field.type == FieldType::Number))
             field.writePlain(*_model, value);
@@ -420,17 +426,11 @@ Acquired rebuild(const Row& row, const Ref<AllRows>& allRows)
     if (!isNew)
         return { model, std::nullopt, {} };
     RecordRebuilder rebuilder(model, *row.table, allRows);
-    const auto ownLeftOut = allRows ? std::set<std::string>() : model->doNotParse();
-    const auto& leftOut = allRows ? allRows->leftOut(*model) : ownLeftOut;
-    const auto ownColumns = allRows
-        ? FieldColumns()
-        : mapped(kind->fields, [&](const ModelField& field) { return columnOf(*row.table, field.name); });
-    const auto& columns = allRows ? allRows->columnsOf(*row.table, *kind) : ownColumns;
+    const auto ownColumns = allRows ? FieldColumns() : columnsFor(*row.table, *kind, *model);
+    const auto& columns = allRows ? allRows->columnsOf(*row.table, *kind, *model) : ownColumns;
     for (std::size_t index = 0; index < kind->fields.size(); ++index) {
-        const auto& field = kind->fields[index];
-        if (const Cell* cell = row.cell(columns[index]);
-            cell && cell->type != Cell::NONE && !leftOut.contains(field.name))
-            rebuilder.restore(field, *cell);
+        if (const Cell* cell = row.cell(columns[index]); cell && cell->type != Cell::NONE)
+            rebuilder.restore(kind->fields[index], *cell);
     }
     return rebuilder.finish();
 }

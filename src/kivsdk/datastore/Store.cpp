@@ -54,7 +54,8 @@ Ref<KivModel> Store::getOrCreateModel(const ModelKind& kind, const std::string& 
 
 std::string Store::idOf(const Json& record, std::string_view name)
 {
-    return textAt(record, hasMember(record, name) ? name : "id");
+    const Json* own = findMember(record, name);
+    return own ? (own->is_structured() ? std::string() : toText(*own)) : textAt(record, "id");
 }
 
 void Store::logStore() const

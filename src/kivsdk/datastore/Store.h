@@ -155,10 +155,14 @@ public:
     static auto processModelsDictionaryWithData(const Json& data, std::string_view fieldName, Processor processor)
     {
         std::vector<std::invoke_result_t<Processor&, const std::string&, const Json&>> models;
-        for (const auto& [key, value] : entries(member(data, fieldName))) {
+        const Json& group = member(data, fieldName);
+        if (group.is_structured())
+            models.reserve(group.size());
+        // The members' names as they are held: a full listing names tens of thousands.
+        forEachEntry(group, [&](const std::string& key, const Json& value) {
             if (auto model = processor(key, value))
                 models.push_back(std::move(model));
-        }
+        });
         return models;
     }
 

@@ -360,7 +360,7 @@ Ref<KivMessage> ChatService::processMessageData(
     if (sentAt.empty() || senderId.empty() || !hasMember(msgData, "type"))
         return nullptr;
 
-    const auto sender = Kiv::userService().processProfileData({ { "userId", senderId } });
+    const auto sender = Kiv::userService().processProfileId(senderId);
     const auto* kind = MessageKinds::kindOf(msgData);
     if (!kind) {
         KivLogger::error("Message is not of a recognized type.", member(msgData, "type"));

@@ -255,6 +255,25 @@ Ref<KivProfile> UserService::processProfileData(const Json& record)
     return Kiv::store().updateModel(profile);
 }
 
+Ref<KivUser> UserService::processUserId(const std::string& userId)
+{
+    if (userId.empty() || isMe(userId))
+        return processUserData({ { "userId", userId } });
+    const auto user = Kiv::store().getOrCreateModel<KivUser>(userId);
+    user->changeProperty(&KivUser::_profile, processProfileId(userId));
+    return Kiv::store().updateModel(user);
+}
+
+Ref<KivProfile> UserService::processProfileId(const std::string& userId)
+{
+    if (userId.empty())
+        return nullptr;
+    const auto profile = Kiv::store().getOrCreateModel<KivProfile>(userId);
+    // A record without apps lists none, which leaves the list as it is but moves a written profile on to idle.
+    profile->changeIterableProperty(&KivProfile::_apps, {});
+    return Kiv::store().updateModel(profile);
+}
+
 UserService::Users UserService::processUsers(const Json& answer, std::string_view groupName)
 {
     return Store::processMultipleModelsWithData(

@@ -63,6 +63,11 @@ public:
     Ref<KivUser> processUserData(const Json& record, bool dispatchNow = false);
     Ref<KivProfile> processProfileData(const Json& record);
 
+    /// The same for a record that holds the id alone, `{ "userId": userId }`, which a contact and a message name their
+    /// users by: it changes nothing that the record has not, and makes no record to be read back.
+    Ref<KivUser> processUserId(const std::string& userId);
+    Ref<KivProfile> processProfileId(const std::string& userId);
+
     /// Upserts every entry of an answer's object of user records.
     Users processUsers(const Json& answer, std::string_view groupName);
 

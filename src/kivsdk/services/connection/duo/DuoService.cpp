@@ -236,8 +236,8 @@ Ref<KivDuo> DuoService::processDuoData(const Json& record, bool dispatchNow)
         return nullptr;
 
     const auto duo = Kiv::store().getOrCreateModel<KivDuo>(contactId);
-    if (hasMember(record, "viaMeIdentifier"))
-        duo->applyMember(record, "viaMeIdentifier", &KivDuo::_viaMeIdentifier);
+    if (const Json* viaMe = findMember(record, "viaMeIdentifier"))
+        duo->changeProperty(&KivDuo::_viaMeIdentifier, *viaMe);
     else if (const auto me = Kiv::me())
         duo->changeProperty(&KivDuo::_viaMeIdentifier, UserIdentifier::KIV_ID + me->id());
     duo->applyMember(record, "viaUserIdentifier", &KivDuo::_viaUserIdentifier);
@@ -263,7 +263,7 @@ DuoService::Duos DuoService::processDuos(const Json& answer, std::string_view gr
 
 void DuoService::linkUser(const Ref<KivDuo>& duo, const std::string& userId)
 {
-    const auto user = Kiv::userService().processUserData({ { "userId", userId } });
+    const auto user = Kiv::userService().processUserId(userId);
     duo->changeProperty(&KivDuo::_user, user);
     if (user->isKivUserCreated() && user->profile()->userName().empty() && _fetchedUserIds.insert(userId).second)
         Kiv::userService().getUser(userId);
