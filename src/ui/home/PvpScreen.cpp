@@ -21,7 +21,7 @@
 #include "ui/home/PvpViewModel.h"
 #include "ui/home/SideMenuOffCanvasView.h"
 #include "ui/home/SuggestedFriendsView.h"
-#include "ui/result/ResultScreen.h"
+#include "ui/result/PreviousResultScreen.h"
 #include "ui/toolkit/UIButtonUtils.h"
 #include "ui/tutorial/HomeScreenTutorialOverlay.h"
 
@@ -435,7 +435,7 @@ void PvpScreen::playMatch(int position)
         hideAd();
         // A match whose last quiz both have answered opens on its result, once the match has loaded.
         if (_presenter->getPvpModelFromPosition(position)->data()->previousQuiz())
-            ResultScreen::preparePictures(*this);
+            PreviousResultScreen::preparePictures(*this);
         _presenter->onPvpSelected(position);
     });
     startExit(nullptr);

@@ -26,7 +26,8 @@ public:
     /// long as the asker lives, and the faces of its texts loaded.
     static void preparePictures(const Owner& asker);
 
-    /// Has the art of the header and the buttons drawn ahead, which the screen's first frame would draw otherwise.
+    /// Has the art of the header, the buttons, the rows, their panel and the pull indicator drawn ahead, which the
+    /// screen's first frame would draw otherwise.
     static void drawArtAhead();
 
     /// When delayed, all the calls of one frame make one redraw on the next.

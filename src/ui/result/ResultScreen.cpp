@@ -5,6 +5,7 @@
 #include "logic/presentation/SoundManager.h"
 #include "logic/presentation/UIUtils.h"
 #include "platform/display/Stage.h"
+#include "platform/symbols/Art.h"
 #include "platform/symbols/PreparedPictures.h"
 #include "ui/home/PvpScreen.h"
 #include "ui/result/DetailedResultsView.h"
@@ -20,6 +21,11 @@ namespace ombrix {
 namespace {
 
 constexpr auto BACKDROP = "result.ResultBackdrop";
+/// Its first frame is the winner's.
+constexpr auto WINNER_CARD = "result.UserContainer";
+constexpr auto DETAILS_BACK_BUTTON = "result.DetailBackButton";
+/// Three coins drop as one does.
+constexpr auto DROPPING_COIN = "result.CoinRewardAnimation1";
 
 constexpr double SCORE_RECAP_Y = 30;
 constexpr double FOOTER_MARGIN = 35;
@@ -108,6 +114,14 @@ void ResultScreen::preparePictures(const Owner& asker)
     const double scale = UIUtils::widthScale();
     PreparedPictures::instance().prepare(asker, BACKDROP, scale);
     ResultRecapView::prepareClouds(asker, scale);
+    // The players' cards show the winner's crown; the back button of the details and the coins that drop are hidden
+    // in the first frame.
+    Art::drawAhead(*make<MovieClip>(WINNER_CARD), scale);
+    for (const auto* symbol : { DETAILS_BACK_BUTTON, DROPPING_COIN }) {
+        const auto hidden = make<MovieClip>(symbol);
+        hidden->setVisible(false);
+        Art::drawAhead(*hidden, scale);
+    }
 }
 
 Ref<ResultPresenter> ResultScreen::createPresenter() const

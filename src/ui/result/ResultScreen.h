@@ -15,7 +15,7 @@ class XpSummaryView;
 class ResultScreen : public BaseScreen {
 public:
     /// Has the backdrop and the clouds pictured ahead, which would cost the first frame more than all the rest to draw,
-    /// for as long as the asker lives.
+    /// for as long as the asker lives, and the art of the cards and the coins drawn ahead.
     static void preparePictures(const Owner& asker);
 
 protected:
