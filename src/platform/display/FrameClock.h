@@ -21,6 +21,8 @@ public:
 
     /// Makes sure that another frame comes.
     void requestFrame();
+    /// Whether another frame is to come.
+    bool isTicking() const { return _nextFrame.has_value(); }
 
     /// Follows the last step of each frame, and keeps no frames coming.
     Signal<> readyToPaint;

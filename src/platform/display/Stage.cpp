@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 #include "platform/display/DamageTracker.h"
 #include "platform/display/FrameClock.h"
+#include "platform/qt/PictureMemory.h"
 
 namespace ombrix {
 
@@ -139,6 +140,7 @@ void Stage::reportDamage()
     if (const auto areas = DamageTracker::collect({ this, _nativeLayer.get() }, ownBounds(), ++_damageCount);
         !areas.empty())
         damaged.dispatch(areas);
+    agePictureMemory(!FrameClock::instance().isTicking());
 }
 
 }

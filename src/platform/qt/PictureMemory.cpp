@@ -14,8 +14,8 @@ namespace {
 constexpr qsizetype SMALLEST_KEPT = 128 * 1024;
 /// What is kept at most: a picture of the whole stage, or a dozen rows of a list.
 constexpr std::size_t MOST_KEPT = 4 << 20;
-/// A picture's memory that no other has taken within this many paints is given back.
-constexpr unsigned KEPT_PAINTS = 8;
+/// A picture's memory that no other has taken within this many frames is given back.
+constexpr unsigned KEPT_FRAMES = 8;
 /// A picture keeps the memory of one at most this much larger, in parts of its own size, as it is.
 constexpr std::size_t LARGER_PARTS = 4;
 
@@ -25,7 +25,7 @@ constexpr int BYTES_PER_PIXEL = 4;
 struct Block {
     uchar* pixels;
     std::size_t capacity;
-    /// The paint in which its picture was let go of.
+    /// The frame in which its picture was let go of.
     unsigned freedAt = 0;
 };
 
@@ -70,9 +70,15 @@ public:
         std::vector<Block*> given;
         {
             const std::scoped_lock lock(_mutex);
-            block->freedAt = _paints;
-            _blocks.push_back(block);
-            _bytes += block->capacity;
+            // What is let go of once the frames have stopped, as a screen that has left the stage is, would wait for
+            // the next frame.
+            if (!_isTicking) {
+                given.push_back(block);
+            } else {
+                block->freedAt = _frames;
+                _blocks.push_back(block);
+                _bytes += block->capacity;
+            }
             while (_bytes > MOST_KEPT)
                 given.push_back(dropOldest());
         }
@@ -80,13 +86,14 @@ public:
             give(old);
     }
 
-    void age()
+    void age(bool isLastFrame)
     {
         std::vector<Block*> given;
         {
             const std::scoped_lock lock(_mutex);
-            ++_paints;
-            while (!_blocks.empty() && _paints - _blocks.front()->freedAt > KEPT_PAINTS)
+            ++_frames;
+            _isTicking = !isLastFrame;
+            while (!_blocks.empty() && (isLastFrame || _frames - _blocks.front()->freedAt > KEPT_FRAMES))
                 given.push_back(dropOldest());
         }
         for (auto* old : given)
@@ -111,7 +118,8 @@ private:
     std::mutex _mutex;
     std::vector<Block*> _blocks;
     std::size_t _bytes = 0;
-    unsigned _paints = 0;
+    unsigned _frames = 0;
+    bool _isTicking = false;
 };
 
 /// Pictures are let go of on any thread, and some only as the process ends, after every static would have gone: so it
@@ -149,9 +157,9 @@ QImage newPicture(QSize size)
     return image;
 }
 
-void agePictureMemory()
+void agePictureMemory(bool isLastFrame)
 {
-    kept().age();
+    kept().age(isLastFrame);
 }
 
 }

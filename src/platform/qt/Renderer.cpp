@@ -543,7 +543,7 @@ const PaintCache* Renderer::currentPicture(const Job& job, QSize device)
 void Renderer::paintPicture(PaintCache& picture, const Job& atOrigin, const QRect& area, Caches caches)
 {
     picture.opaque = opaqueIn(atOrigin, area);
-    picture.image = layer(area, atOrigin, &Renderer::drawBlended, caches, picture.opaque);
+    picture.image = layer(area, atOrigin, &Renderer::drawBlended, caches, Lasting::Kept, picture.opaque);
     picture.offset = area.topLeft();
 }
 
@@ -663,10 +663,13 @@ QRect Renderer::extent(const Job& job)
     return pixelsAround(job.toDevice.mapRect(toQt(job.object.paintedExtent())));
 }
 
-QImage Renderer::layer(
-    const QRect& area, const Job& job, void (Renderer::*step)(const Job&), Caches caches, const QRegion& opaque)
+QImage Renderer::layer(const QRect& area, const Job& job, void (Renderer::*step)(const Job&), Caches caches,
+    Lasting lasting, const QRegion& opaque)
 {
-    auto image = newPicture(area.size());
+    // A picture that lasts only for a paint, if it came from memory kept for the next, would keep that memory resident
+    // between the frames of a fade that takes one in each.
+    auto image
+        = lasting == Lasting::Kept ? newPicture(area.size()) : QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     // What opaque rectangles cover is painted over whole, and clearing it first would only write it twice.

@@ -149,10 +149,12 @@ private:
     /// both ways, what the device shows of it; or nothing.
     static std::optional<QRect> pictureArea(const Job& atOrigin, const QRect& needed, QSize stage);
 
+    /// Whether a picture serves the paint that makes it alone, or is kept by its object for those that follow.
+    enum class Lasting { Paint, Kept };
     /// A picture of that area, in which the job has gone on from that step, fully opaque. `opaque` names the pixels of
     /// the picture that the job's opaque rectangles cover, which are not cleared before it paints over them.
     static QImage layer(const QRect& area, const Job& job, void (Renderer::*step)(const Job&), Caches caches,
-        const QRegion& opaque = {});
+        Lasting lasting = Lasting::Paint, const QRegion& opaque = {});
     /// Draws the picture with its top left corner at that pixel. `opaque` names pixels of it that are known to be
     /// opaque.
     void blit(const QImage& image, QPoint position, double opacity, const QRegion& opaque = {});

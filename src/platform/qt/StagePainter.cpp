@@ -1,6 +1,7 @@
 #include "platform/qt/StagePainter.h"
 
 #include "base/Scope.h"
+#include "platform/display/FrameClock.h"
 #include "platform/display/Stage.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/PictureMemory.h"
@@ -93,7 +94,6 @@ void fillBare(QPainter& painter, const QRegion& bare)
 
 void paintStage(QPainter& painter, const QRegion& region)
 {
-    agePictureMemory();
     const auto& stage = Stage::instance();
     const auto stageToDevice = painter.deviceTransform();
     const auto regionToDevice = painter.worldTransform().inverted() * stageToDevice;
@@ -140,6 +140,9 @@ void paintStage(QPainter& painter, const QRegion& region)
         renderer.draw(stage, stageToDevice);
         renderer.draw(stage.nativeLayer(), stageToDevice);
     }
+    // A window paints after the frame that asked for it, which may have been the last.
+    if (!FrameClock::instance().isTicking())
+        agePictureMemory(true);
 }
 
 QImage grabStage(double resolution)

@@ -293,7 +293,9 @@ TEST_F(PaintingTest, APictureTooLargeToKeepWholeFollowsWhatComesIntoView)
 
 TEST_F(PaintingTest, APictureMadeInTheMemoryOfOneLetGoShowsNothingOfIt)
 {
-    // Rows large enough that the memory of one's picture is kept for the next: a red one, then one that is mostly bare.
+    // Rows large enough that the memory of one's picture is kept for the next, while the frames go on as they do in a
+    // list that scrolls: a red one, then one that is mostly bare.
+    stage().on(Event::FRAME, this, [] {});
     const Rect rowRect { 0, 0, 400, 200 };
     const auto red = stage().add<Shape>(rowRect, RED);
     red->setCacheAsBitmap(true);
