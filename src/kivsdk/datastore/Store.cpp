@@ -147,6 +147,19 @@ Store::Models Store::select(const ModelKind& kind, const Properties& properties)
     return mapped(selected, [](const Entry& entry) { return *entry.second; });
 }
 
+void Store::flagGarbage(const ModelKind& kind, const Properties& properties)
+{
+    const auto models = _models.find(&kind);
+    if (models == _models.end())
+        return;
+    models->second.anyOf([&](std::string_view, const Ref<KivModel>& model) {
+        const auto holds = [&](const auto& property) { return model->propertyEquals(property.first, property.second); };
+        if (std::ranges::all_of(properties, holds))
+            model->_isGarbage = true;
+        return false;
+    });
+}
+
 bool Store::hasModel(const ModelKind& kind, const std::function<bool(const KivModel&)>& test) const
 {
     const auto models = _models.find(&kind);

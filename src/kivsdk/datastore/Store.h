@@ -84,8 +84,7 @@ public:
     template<class Model>
     void flagGarbage(const std::string& propName = {}, const FieldValue& propVal = {})
     {
-        for (const auto& model : getModelsOfType<Model>(propName, propVal))
-            model->_isGarbage = true;
+        flagGarbage(Model::modelKind(), where(propName, propVal));
     }
 
     /// Removes those that are still marked.
@@ -213,6 +212,8 @@ private:
     void scopeWillEnd() override;
     AnyModelSignal& signal(const ModelKind& kind, Change change);
     Models select(const ModelKind& kind, const Properties& properties) const;
+    /// Marks the selected records where they lie, in no order, as a full listing marks tens of thousands.
+    void flagGarbage(const ModelKind& kind, const Properties& properties);
     bool hasModel(const ModelKind& kind, const std::function<bool(const KivModel&)>& test) const;
     void update(const Ref<KivModel>& model, bool dispatchNow, bool write);
     void queue(Change change, const Ref<KivModel>& model);
@@ -223,7 +224,8 @@ private:
 
     /// Hashed, as a start-up enters tens of thousands of records one by one.
     std::unordered_map<const ModelKind*, ModelsById> _models;
-    std::map<const ModelKind*, std::array<Ref<AnyModelSignal>, CHANGE_COUNT>> _signals;
+    /// Hashed, as each record that a start-up enters queues its signals.
+    std::unordered_map<const ModelKind*, std::array<Ref<AnyModelSignal>, CHANGE_COUNT>> _signals;
 };
 
 }
