@@ -15,10 +15,10 @@ public:
     /// can count them in the frame that asked for them.
     static void awaitDrawings();
 
-    /// Starts drawing, on art's own thread, the pictures of the art within `symbol`, an object off the stage, at the sizes
-    /// that a screen's first frame asks for where the symbol shows at `scale`: a screen that is yet to come then finds
-    /// them drawn. Art that is hidden there is drawn at the stage's own scale, as the first frame draws it ahead; art
-    /// that shows at another size is drawn again then.
+    /// Starts drawing, on art's own thread, the pictures of the art within `symbol`, an object off the stage, at the
+    /// sizes that a screen's first frame asks for where the symbol shows at `scale`: a screen that is yet to come then
+    /// finds them drawn. Art that is hidden there is drawn at the stage's own scale, as the first frame draws it ahead;
+    /// art that shows at another size is drawn again then.
     static void drawAhead(const DisplayObject& symbol, double scale);
 
 protected:
