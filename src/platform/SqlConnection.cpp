@@ -153,6 +153,9 @@ SqlConnection::Table SqlConnection::run(const std::string& sql, const Json& para
         const int code = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &made, nullptr);
         prepared.reset(made);
         check(database, code);
+        // A text of comments or spaces alone prepares well, into no statement.
+        if (!prepared)
+            throw SQLite::Exception("the text holds no statement");
     }
     sqlite3_stmt* statement = prepared.get();
     sqlite3_reset(statement);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <semaphore>
+#include <thread>
+
 namespace ombrix {
 namespace {
 
@@ -55,6 +58,63 @@ TEST(Scope, OwnsOneInstanceOfEachSingletonUntilItEnds)
     Scope scope;
     EXPECT_EQ(Counter::instance().count, 0);
     EXPECT_FALSE(Abstract::hasInstance());
+}
+
+/// A thread that stays from run to run, asking for the counter when it is told to: -1 where there is no run.
+class Asker {
+public:
+    Asker()
+        : _thread([this] {
+            for (_ask.acquire(); !_isDone; _ask.acquire()) {
+                try {
+                    _count = Counter::instance().count;
+                } catch (const std::logic_error&) {
+                    _count = -1;
+                }
+                _answered.release();
+            }
+        })
+    {
+    }
+    Asker(const Asker&) = delete;
+    Asker& operator=(const Asker&) = delete;
+    ~Asker()
+    {
+        _isDone = true;
+        _ask.release();
+        _thread.join();
+    }
+
+    int count()
+    {
+        _ask.release();
+        _answered.acquire();
+        return _count;
+    }
+
+private:
+    std::binary_semaphore _ask { 0 };
+    std::binary_semaphore _answered { 0 };
+    bool _isDone = false;
+    int _count = -1;
+    std::thread _thread;
+};
+
+TEST(Scope, GivesEachThreadTheSingletonOfTheRunThatIsUnderway)
+{
+    Asker asker;
+    {
+        Scope scope;
+        Counter::instance().count = 3;
+        EXPECT_EQ(asker.count(), 3);
+        scope.install<Concrete>();
+        EXPECT_EQ(asker.count(), 3);
+    }
+    // What the thread was given last has gone, though the next run's counter may lie where it did.
+    EXPECT_EQ(asker.count(), -1);
+    Scope scope;
+    Counter::instance().count = 5;
+    EXPECT_EQ(asker.count(), 5);
 }
 
 TEST(Scope, GivesASingletonThatHasEndedAnewToALaterOneThatEnds)

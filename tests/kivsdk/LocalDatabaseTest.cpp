@@ -228,6 +228,10 @@ TEST_F(LocalDatabaseTest, SelectsSortsAndDeletesRows)
     // A column named twice holds the later cell.
     EXPECT_EQ(
         toJsonText(await(database().executeStatement("SELECT 1 AS a, 2 AS b, 3 AS a")).at(0)), R"({"a":3,"b":2})");
+    // A text that holds no statement fails, as one that the engine refuses does, and leaves the connection working.
+    for (const auto* sql : { "", "-- nothing", "SELECT FROM" })
+        EXPECT_FALSE(awaitError(database().executeStatement(sql)).code().empty()) << sql;
+    EXPECT_EQ(await(database().executeStatement("SELECT 1 AS a")).size(), 1U);
 }
 
 }
