@@ -310,6 +310,11 @@ void Art::drawAhead(const DisplayObject& symbol, double scale)
     drawAheadWithin(symbol, scale, false);
 }
 
+void Art::drawAheadHidden(const DisplayObject& symbol)
+{
+    drawAheadWithin(symbol, 1, true);
+}
+
 void Art::drawAheadWithin(const DisplayObject& symbol, double scale, bool isHidden)
 {
     isHidden = isHidden || !symbol.isVisible() || symbol.alpha() <= 0;

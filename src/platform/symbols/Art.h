@@ -20,6 +20,9 @@ public:
     /// finds them drawn. Art that is hidden there is drawn at the stage's own scale, as the first frame draws it ahead;
     /// art that shows at another size is drawn again then.
     static void drawAhead(const DisplayObject& symbol, double scale);
+    /// As drawAhead(), for a symbol that the screen to come holds hidden at first: its art is drawn at the stage's
+    /// scale.
+    static void drawAheadHidden(const DisplayObject& symbol);
 
 protected:
     void init() override;

@@ -118,11 +118,8 @@ void PvpScreen::drawArtAhead()
     // a tap, and the first frame draws their art as hidden art.
     for (const auto* symbol : { HEADER, BACKGROUND, ROW })
         Art::drawAhead(*make<MovieClip>(symbol), UIUtils::widthScale());
-    for (const auto* symbol : { pullIndicator(), PANEL }) {
-        const auto hidden = make<MovieClip>(symbol);
-        hidden->setVisible(false);
-        Art::drawAhead(*hidden, UIUtils::widthScale());
-    }
+    for (const auto* symbol : { pullIndicator(), PANEL })
+        Art::drawAheadHidden(*make<MovieClip>(symbol));
 }
 
 PvpScreen::PvpScreen()

@@ -117,11 +117,8 @@ void ResultScreen::preparePictures(const Owner& asker)
     // The players' cards show the winner's crown; the back button of the details and the coins that drop are hidden
     // in the first frame.
     Art::drawAhead(*make<MovieClip>(WINNER_CARD), scale);
-    for (const auto* symbol : { DETAILS_BACK_BUTTON, DROPPING_COIN }) {
-        const auto hidden = make<MovieClip>(symbol);
-        hidden->setVisible(false);
-        Art::drawAhead(*hidden, scale);
-    }
+    for (const auto* symbol : { DETAILS_BACK_BUTTON, DROPPING_COIN })
+        Art::drawAheadHidden(*make<MovieClip>(symbol));
 }
 
 Ref<ResultPresenter> ResultScreen::createPresenter() const
