@@ -99,10 +99,10 @@ void EventLoop::runInBackground(Task work, Task done, Purpose purpose)
 {
     if (Clock::instance().isVirtual()) {
         double spent = 0;
-        // Timed by the thread that works: the process's clock is exact for the thread that reads it, and the app's
-        // thread may read it before the working thread has stopped and had its own time counted.
+        // Timed by the thread that works, on its own clock: the art's thread may draw meanwhile, and what it spends
+        // belongs to the frames.
         HandOff::runOn(inlineWorker.get(), [&] {
-            const ProcessorTime watch;
+            const ProcessorTime watch(ProcessorTime::Spender::ThisThread);
             work();
             spent = watch.elapsed();
         });

@@ -39,9 +39,10 @@ void LocalBackend::runServerApart()
 void LocalBackend::serve(const std::function<void()>& work)
 {
     const Stopwatch watch;
-    // Timed by the thread that works, whose own time the process's clock tells exactly.
+    // Timed by the thread that works, on its own clock: the art's thread may draw meanwhile, and what it spends
+    // belongs to the frames.
     HandOff::runOn(_serverThread.get(), [&] {
-        const ProcessorTime processor;
+        const ProcessorTime processor(ProcessorTime::Spender::ThisThread);
         work();
         _serverProcessorTime += processor.elapsed();
     });
