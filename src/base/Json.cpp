@@ -212,9 +212,31 @@ private:
 /// decides those.
 class QuickReader {
 public:
-    explicit QuickReader(std::string_view text)
+    /// What the open objects and lists hold so far, by depth. They become values once complete, at their size, and
+    /// keep their room for the next of their depth; a thread keeps them from text to text, as most texts are small
+    /// and making the lists anew would cost more than reading them.
+    struct Scratch {
+        std::deque<std::vector<std::pair<std::string, Json>>> members;
+        std::deque<std::vector<Json>> items;
+
+        /// Lets go of the room that a long text took.
+        void trim()
+        {
+            constexpr std::size_t KEPT = 256;
+            const auto trimOne = [](auto& list) {
+                if (list.capacity() > KEPT)
+                    std::exchange(list, {});
+            };
+            std::ranges::for_each(members, trimOne);
+            std::ranges::for_each(items, trimOne);
+        }
+    };
+
+    QuickReader(std::string_view text, Scratch& scratch)
         : _at(text.data())
         , _end(text.data() + text.size())
+        , _members(scratch.members)
+        , _items(scratch.items)
     {
     }
 
@@ -527,10 +549,8 @@ private:
 
     const char* _at;
     const char* _end;
-    /// What the open objects and lists hold so far, by depth. They become values once complete, at their size, and
-    /// keep their room for the next of their depth.
-    std::deque<std::vector<std::pair<std::string, Json>>> _members;
-    std::deque<std::vector<Json>> _items;
+    std::deque<std::vector<std::pair<std::string, Json>>>& _members;
+    std::deque<std::vector<Json>>& _items;
 };
 }
 
@@ -538,7 +558,10 @@ std::optional<Json> parseJson(std::string_view text)
 {
     if (isNestedTooDeep(text))
         return std::nullopt;
-    if (auto value = QuickReader(text).read())
+    thread_local QuickReader::Scratch scratch;
+    auto value = QuickReader(text, scratch).read();
+    scratch.trim();
+    if (value)
         return value;
     ValueBuilder builder;
     if (!Json::sax_parse(text, &builder))

@@ -46,7 +46,7 @@ struct ModelKind {
         kind.fields.insert(kind.fields.end(), ownFields.begin(), ownFields.end());
         if (!tableOverride.empty())
             kind.tableOverride = tableOverride;
-        kind.create = [](const std::string& id) -> Ref<KivModel> { return make<Model>(id); };
+        kind.create = [](std::string id) -> Ref<KivModel> { return make<Model>(std::move(id)); };
         kind.createSignal = []() -> Ref<AnyModelSignal> { return std::make_shared<ModelSignal<Model>>(); };
         return kind;
     }
@@ -62,7 +62,7 @@ struct ModelKind {
     const ModelKind* parent = nullptr;
     std::vector<ModelField> fields;
     std::string tableOverride;
-    Ref<KivModel> (*create)(const std::string& id) = nullptr;
+    Ref<KivModel> (*create)(std::string id) = nullptr;
     Ref<AnyModelSignal> (*createSignal)() = nullptr;
 };
 

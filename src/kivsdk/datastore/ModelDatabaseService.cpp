@@ -194,10 +194,6 @@ public:
         return last.kind;
     }
 
-    /// The id of a row, in a text kept from row to row: most ids are too long to be held without an allocation of
-    /// their own, and the store copies the id of a record that it enters.
-    const std::string& idText(std::string_view id) { return _idText.assign(id); }
-
     /// columnsFor(), found once for all the rows of a table that hold records of the kind.
     const FieldColumns& columnsOf(const Table& table, const ModelKind& kind, const KivModel& model)
     {
@@ -229,7 +225,6 @@ private:
     std::deque<std::string> _otherIds;
     std::map<std::pair<const Table*, const ModelKind*>, FieldColumns> _columns;
     std::unordered_map<const Table*, NamedKind> _lastKinds;
-    std::string _idText;
 };
 
 /// A record that is rebuilt at once, or has failed to be, needs no future: only one whose rows the database has yet
@@ -419,10 +414,7 @@ Acquired rebuild(const Row& row, const Ref<AllRows>& allRows)
     }
     // Entered before its fields are read, so that a child that refers back to it finds it.
     bool isNew = false;
-    std::string ownId;
-    const auto idText = row.textIn("id", spare);
-    const auto& id = allRows ? allRows->idText(idText) : (ownId = idText);
-    const auto model = Store::instance().getOrCreateModel(*kind, id, &isNew);
+    const auto model = Store::instance().getOrCreateModel(*kind, row.textIn("id", spare), &isNew);
     if (!isNew)
         return { model, std::nullopt, {} };
     RecordRebuilder rebuilder(model, *row.table, allRows);

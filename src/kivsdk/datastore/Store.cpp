@@ -32,7 +32,7 @@ Ref<KivModel> Store::getModel(const ModelKind& kind, const std::string& id) cons
     return model ? *model : nullptr;
 }
 
-Ref<KivModel> Store::getOrCreateModel(const ModelKind& kind, const std::string& id, bool* isNew)
+Ref<KivModel> Store::getOrCreateModel(const ModelKind& kind, std::string_view id, bool* isNew)
 {
     auto& models = _models[&kind];
     const auto* found = models.find(id);
@@ -42,7 +42,7 @@ Ref<KivModel> Store::getOrCreateModel(const ModelKind& kind, const std::string& 
         return *found;
 
     // Entered once made, as making it may enter others of its kind.
-    auto model = kind.create(id);
+    auto model = kind.create(std::string(id));
     if (model->_state == ModelState::STATE_CHANGED || model->_state == ModelState::STATE_SUBCHANGE) {
         models.insertOrAssign(id, model);
         queue(ADDED, model);

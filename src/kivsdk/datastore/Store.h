@@ -43,10 +43,10 @@ public:
     }
 
     /// A record that is not cached yet is entered, and so announced as added; `isNew` tells which it was.
-    Ref<KivModel> getOrCreateModel(const ModelKind& kind, const std::string& id, bool* isNew = nullptr);
+    Ref<KivModel> getOrCreateModel(const ModelKind& kind, std::string_view id, bool* isNew = nullptr);
 
     template<class Model>
-    Ref<Model> getOrCreateModel(const std::string& id)
+    Ref<Model> getOrCreateModel(std::string_view id)
     {
         return std::static_pointer_cast<Model>(getOrCreateModel(Model::modelKind(), id));
     }
