@@ -556,13 +556,14 @@ private:
 
 std::optional<Json> parseJson(std::string_view text)
 {
-    if (isNestedTooDeep(text))
-        return std::nullopt;
+    // The quick reader goes no deeper than the library is let go; a long answer is not scanned twice.
     thread_local QuickReader::Scratch scratch;
     auto value = QuickReader(text, scratch).read();
     scratch.trim();
     if (value)
         return value;
+    if (isNestedTooDeep(text))
+        return std::nullopt;
     ValueBuilder builder;
     if (!Json::sax_parse(text, &builder))
         return std::nullopt;

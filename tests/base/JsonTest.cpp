@@ -42,6 +42,11 @@ TEST(Json, RefusesBrokenAndBottomlessTexts)
     EXPECT_FALSE(parseJson("{\"a\":"));
     EXPECT_FALSE(parseJson(std::string(50'000, '[') + std::string(50'000, ']')));
     EXPECT_TRUE(parseJson("\"\\\"" + std::string(500, '[') + '"'));
+    // As deep as a text may go, and a step deeper, whichever reader takes it.
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(parseJson(nested(100)));
+    EXPECT_FALSE(parseJson(nested(101)));
+    EXPECT_FALSE(parseJson("\xEF\xBB\xBF" + nested(101)));
 }
 
 TEST(Json, ReadsWhatTheLibraryReadsAndLetsTheLastOfTwinMembersWinInThePlaceOfTheFirst)
