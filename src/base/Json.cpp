@@ -558,10 +558,12 @@ std::optional<Json> parseJson(std::string_view text)
 {
     // The quick reader goes no deeper than the library is let go; a long answer is not scanned twice.
     thread_local QuickReader::Scratch scratch;
-    auto value = QuickReader(text, scratch).read();
-    scratch.trim();
-    if (value)
+    if (auto value = QuickReader(text, scratch).read()) {
+        scratch.trim();
         return value;
+    }
+    // A read that gave up leaves what it had built so far in the lists, which would hold it until a later text.
+    scratch = {};
     if (isNestedTooDeep(text))
         return std::nullopt;
     ValueBuilder builder;

@@ -108,8 +108,11 @@ struct Spread {
     double p50 = 0;
 };
 
+/// A moment without a frame would weigh nothing, and pass for quick.
 Spread spreadOf(const std::vector<double>& frames)
 {
+    if (frames.empty())
+        throw std::runtime_error("a moment that the bench weighs showed no frame");
     return { percentile95(frames), median(frames) };
 }
 
@@ -127,8 +130,9 @@ Spread medianOf(const std::vector<Spread>& spreads)
 /// The moment whose frames are the dearest.
 Spread dearestOf(const std::vector<std::vector<double>>& moments)
 {
-    const auto spreads = mapped(moments, &spreadOf);
-    return spreads.empty() ? Spread() : std::ranges::max(spreads, {}, &Spread::p95);
+    if (moments.empty())
+        throw std::runtime_error("the bench saw none of the moments that it weighs");
+    return std::ranges::max(mapped(moments, &spreadOf), {}, &Spread::p95);
 }
 
 }
