@@ -690,10 +690,14 @@ std::int32_t toInt32(const Json& value)
     return std::isfinite(number) ? static_cast<std::int32_t>(static_cast<std::int64_t>(std::fmod(number, WRAP))) : 0;
 }
 
+std::string plainText(const Json& value)
+{
+    return value.is_structured() ? std::string() : toText(value);
+}
+
 std::string textAt(const Json& object, std::string_view name)
 {
-    const Json& value = member(object, name);
-    return value.is_structured() ? std::string() : toText(value);
+    return plainText(member(object, name));
 }
 
 double numberAt(const Json& object, std::string_view name)

@@ -91,6 +91,9 @@ double toNumber(const Json& value);
 /// The whole part of toNumber(), wrapped into 32 bits; 0 for NaN and the infinities.
 std::int32_t toInt32(const Json& value);
 
+/// A value as text; "" when it is null, a list or an object.
+std::string plainText(const Json& value);
+
 /// A member as text; "" when it is absent, null, a list or an object.
 std::string textAt(const Json& object, std::string_view name);
 

@@ -11,6 +11,12 @@ namespace ombrix {
 
 namespace {
 
+bool holdsAll(const KivModel& model, const Store::Properties& properties)
+{
+    return std::ranges::all_of(
+        properties, [&](const auto& property) { return model.propertyEquals(property.first, property.second); });
+}
+
 void deleteRow(const ModelKind& kind, const std::string& id)
 {
     LocalDatabase::instance().removeEntriesOfTableWithValue(kind.tableName(), "id", id);
@@ -55,7 +61,7 @@ Ref<KivModel> Store::getOrCreateModel(const ModelKind& kind, std::string_view id
 std::string Store::idOf(const Json& record, std::string_view name)
 {
     const Json* own = findMember(record, name);
-    return own ? (own->is_structured() ? std::string() : toText(*own)) : textAt(record, "id");
+    return own ? plainText(*own) : textAt(record, "id");
 }
 
 void Store::logStore() const
@@ -137,8 +143,7 @@ Store::Models Store::select(const ModelKind& kind, const Properties& properties)
     if (properties.empty())
         selected.reserve(models->second.size());
     models->second.anyOf([&](std::string_view id, const Ref<KivModel>& model) {
-        const auto holds = [&](const auto& property) { return model->propertyEquals(property.first, property.second); };
-        if (std::ranges::all_of(properties, holds))
+        if (holdsAll(*model, properties))
             selected.emplace_back(id, &model);
         return false;
     });
@@ -153,8 +158,7 @@ void Store::flagGarbage(const ModelKind& kind, const Properties& properties)
     if (models == _models.end())
         return;
     models->second.anyOf([&](std::string_view, const Ref<KivModel>& model) {
-        const auto holds = [&](const auto& property) { return model->propertyEquals(property.first, property.second); };
-        if (std::ranges::all_of(properties, holds))
+        if (holdsAll(*model, properties))
             model->_isGarbage = true;
         return false;
     });
